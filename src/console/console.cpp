@@ -1,0 +1,185 @@
+#include "console/console.h"
+
+#include <algorithm>
+
+namespace vardun {
+
+Console::Console(ConsoleBackend& backend) : backend_(backend) {}
+
+void Console::Color(int fg, int bg) {
+  fg_ = std::clamp(fg, 0, 31);
+  bg_ = std::clamp(bg, 0, 15);
+}
+
+void Console::Locate(int row, int col) {
+  row_ = std::clamp(row, 1, kScreenRows);
+  col_ = std::clamp(col, 1, kScreenCols);
+}
+
+void Console::PutCell(int row, int col, uint8_t ch, int fg, int bg) {
+  if (row < 1 || row > kScreenRows || col < 1 || col > kScreenCols) return;
+  Cell& c = screen_.at(row, col);
+  c.ch = ch;
+  c.fg = static_cast<uint8_t>(fg & 15);
+  c.blink = (fg & 16) != 0;
+  c.bg = static_cast<uint8_t>(bg & 15);
+}
+
+void Console::ScrollWindow() {
+  for (int r = top_; r < bottom_; ++r)
+    for (int c = 1; c <= kScreenCols; ++c) screen_.at(r, c) = screen_.at(r + 1, c);
+  for (int c = 1; c <= kScreenCols; ++c)
+    screen_.at(bottom_, c) = Cell{' ', 7, static_cast<uint8_t>(bg_), false};
+}
+
+void Console::NewLine() {
+  col_ = 1;
+  if (row_ >= bottom_ && row_ >= top_) {
+    if (row_ == bottom_) ScrollWindow();
+    row_ = std::min(row_, bottom_);
+  } else {
+    ++row_;
+  }
+}
+
+void Console::PutChar(uint8_t ch) {
+  // A character after column 80 wraps first; the wrap is deferred so that the
+  // last cell of the bottom row can be written without scrolling.
+  if (col_ > kScreenCols) NewLine();
+  PutCell(row_, col_, ch, fg_, bg_);
+  ++col_;
+}
+
+void Console::Print(std::string_view text) {
+  for (char c : text) PutChar(static_cast<uint8_t>(c));
+}
+
+void Console::PrintLine(std::string_view text) {
+  Print(text);
+  NewLine();
+}
+
+void Console::NextZone() {
+  int next = ((std::min(col_, kScreenCols + 1) - 1) / 14 + 1) * 14 + 1;
+  if (next > kScreenCols) {
+    NewLine();
+  } else {
+    col_ = next;
+  }
+}
+
+void Console::PrintAt(int row, int col, std::string_view text) {
+  Locate(row, col);
+  Print(text);
+}
+
+void Console::Cls() {
+  for (int r = top_; r <= bottom_; ++r)
+    for (int c = 1; c <= kScreenCols; ++c) PutCell(r, c, ' ', fg_ & 15, bg_);
+  row_ = top_;
+  col_ = 1;
+}
+
+void Console::ClearScreen() {
+  for (int r = 1; r <= kScreenRows; ++r)
+    for (int c = 1; c <= kScreenCols; ++c) PutCell(r, c, ' ', fg_ & 15, bg_);
+  row_ = top_;
+  col_ = 1;
+}
+
+void Console::SetTextWindow(int top, int bottom) {
+  top = std::clamp(top, 1, kScreenRows);
+  bottom = std::clamp(bottom, top, kScreenRows);
+  top_ = top;
+  bottom_ = bottom;
+  row_ = top_;
+  col_ = 1;
+}
+
+void Console::RestoreScreen(const TextScreen& saved) {
+  screen_ = saved;
+}
+
+void Console::Present() {
+  backend_.Present(screen_, PointerView{pointerVisible_, mouseX, mouseY});
+}
+
+std::string Console::Inkey() {
+  Present();
+  auto key = backend_.ReadKey();
+  return key ? *key : std::string();
+}
+
+std::string Console::WaitForKey() {
+  for (;;) {
+    std::string k = Inkey();
+    if (!k.empty()) return k;
+  }
+}
+
+void Console::MouseReset() {
+  pointerVisible_ = false;
+  MouseResetRanges();
+}
+
+void Console::MouseCursor(int flag) {
+  pointerVisible_ = flag != 0;
+}
+
+void Console::MouseStatus() {
+  Present();
+  MouseState m = backend_.ReadMouse();
+  mouseButtons = m.buttons;
+  mouseX = std::clamp(m.x, minX_, maxX_);
+  mouseY = std::clamp(m.y, minY_, maxY_);
+}
+
+void Console::MouseMoveTo(int row, int col) {
+  mouseX = std::clamp(col * 8 - 8, minX_, maxX_);
+  mouseY = std::clamp(row * 8 - 8, minY_, maxY_);
+  backend_.MovePointer(mouseX, mouseY);
+}
+
+void Console::MouseWaitRelease() {
+  while (mouseButtons > 0) MouseStatus();
+}
+
+void Console::MouseRangeX(int minX, int maxX) {
+  minX_ = std::min(minX, maxX);
+  maxX_ = std::max(minX, maxX);
+}
+
+void Console::MouseRangeY(int minY, int maxY) {
+  minY_ = std::min(minY, maxY);
+  maxY_ = std::max(minY, maxY);
+}
+
+void Console::MouseResetRanges() {
+  minX_ = 0;
+  maxX_ = graphics_ ? 639 : kScreenCols * 8 - 1;
+  minY_ = 0;
+  maxY_ = graphics_ ? 479 : kScreenRows * 8 - 1;
+}
+
+void Console::WaitForClick() {
+  MouseWaitRelease();
+  do {
+    MouseStatus();
+  } while (mouseButtons <= 0);
+}
+
+void Console::Sleep(double seconds) {
+  Present();
+  backend_.Sleep(seconds);
+}
+
+void Console::Beep() {
+  if (sound_) backend_.Bell();
+}
+
+void Console::Tone(int /*hertz*/, double /*ticks*/) {
+  // A terminal cannot play a tone of its own pitch; the bell stands for it.
+  if (sound_) backend_.Bell();
+}
+
+}  // namespace vardun

@@ -1,0 +1,90 @@
+#include "console/numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vardun {
+
+std::string NumText(long long value) {
+  if (value < 0) return std::to_string(value);
+  return " " + std::to_string(value);
+}
+
+std::string NumScreen(long long value) {
+  return NumText(value) + " ";
+}
+
+std::string RightAlignedText(std::string_view text, int n) {
+  if (n <= 0) return {};
+  std::string s(static_cast<std::size_t>(n), ' ');
+  s += text;
+  return s.substr(s.size() - static_cast<std::size_t>(n));
+}
+
+std::string RightAligned(long long value, int n) {
+  return RightAlignedText(NumText(value), n);
+}
+
+double WordValue(std::string_view word) {
+  std::size_t i = 0;
+  while (i < word.size() && word[i] == ' ') ++i;
+  bool negative = false;
+  if (i < word.size() && (word[i] == '-' || word[i] == '+')) {
+    negative = word[i] == '-';
+    ++i;
+  }
+  double value = 0;
+  bool any = false;
+  while (i < word.size() && word[i] >= '0' && word[i] <= '9') {
+    value = value * 10 + (word[i] - '0');
+    any = true;
+    ++i;
+  }
+  if (i < word.size() && word[i] == '.') {
+    ++i;
+    double scale = 0.1;
+    while (i < word.size() && word[i] >= '0' && word[i] <= '9') {
+      value += (word[i] - '0') * scale;
+      scale /= 10;
+      any = true;
+      ++i;
+    }
+  }
+  if (!any) return 0;
+  return negative ? -value : value;
+}
+
+double RoundHalfEven(double value) {
+  if (!std::isfinite(value)) return value;
+  double floor = std::floor(value);
+  double diff = value - floor;
+  if (diff > 0.5) return floor + 1;
+  if (diff < 0.5) return floor;
+  return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+}
+
+namespace {
+template <typename T>
+T Saturate(double value) {
+  if (std::isnan(value)) return 0;
+  double r = RoundHalfEven(value);
+  if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+  if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  return static_cast<T>(r);
+}
+}  // namespace
+
+int16_t ToInt16(double value) {
+  return Saturate<int16_t>(value);
+}
+int32_t ToInt32(double value) {
+  return Saturate<int32_t>(value);
+}
+int16_t WordInt16(std::string_view word) {
+  return ToInt16(WordValue(word));
+}
+int32_t WordInt32(std::string_view word) {
+  return ToInt32(WordValue(word));
+}
+
+}  // namespace vardun
