@@ -1,0 +1,33 @@
+// A device that shows the graphics screen to a person (a desktop window) and
+// reads the keyboard and mouse while it is shown. The terminal backend hands
+// input over to it between BeginGraphics and EndGraphics.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "console/backend.h"
+#include "console/framebuffer.h"
+
+namespace vardun {
+
+class GraphicsDevice {
+ public:
+  virtual ~GraphicsDevice() = default;
+  // False when no real display is there; Problem() then says why, in German.
+  virtual bool Open() = 0;
+  virtual std::string Problem() const = 0;
+  virtual void Present(const Framebuffer& fb) = 0;
+  // Same conventions as ConsoleBackend: "\0" + scan code for extended keys;
+  // mouse in screen pixels.
+  virtual std::optional<std::string> ReadKey() = 0;
+  virtual MouseState ReadMouse() = 0;
+  virtual void MovePointer(int x, int y) = 0;
+  virtual void Close() = 0;
+};
+
+// The desktop window device.
+std::unique_ptr<GraphicsDevice> MakeWindowGraphicsDevice();
+
+}  // namespace vardun
