@@ -18,7 +18,9 @@ std::string KeyWithin(Console& con, double seconds) {
   }
 }
 
-void EditorBeep(Console& con) { con.Tone(1200, 1); }
+void EditorBeep(Console& con) {
+  con.Tone(1200, 1);
+}
 
 }  // namespace
 

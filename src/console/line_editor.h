@@ -22,8 +22,12 @@ void BlinkKey(Console& con, std::string& ch);
 void WaitKey(Console& con);
 
 // True for the two-character form of an extended key.
-inline bool IsExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
-inline int ScanCode(const std::string& key) { return IsExtended(key) ? static_cast<uint8_t>(key[1]) : 0; }
+inline bool IsExtended(const std::string& key) {
+  return key.size() == 2 && key[0] == '\0';
+}
+inline int ScanCode(const std::string& key) {
+  return IsExtended(key) ? static_cast<uint8_t>(key[1]) : 0;
+}
 
 // Scan codes of the extended keys the program reads.
 enum Scan : int {

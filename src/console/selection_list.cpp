@@ -18,7 +18,9 @@ std::string EntryLine(const std::string& entry, int width) {
   return " " + s;
 }
 
-void ListBeep(Console& con) { con.Tone(880, 0.5); }
+void ListBeep(Console& con) {
+  con.Tone(880, 0.5);
+}
 
 }  // namespace
 
@@ -51,11 +53,13 @@ void SelectionList(Console& con, SharedState& state, int count, int width) {
         step = Step::Draw;
         break;
       case Step::Draw: {
-        con.PrintAt(kTop, kLeft, "\xC9" + std::string(static_cast<std::size_t>(width), '\xCD') + "\xBB");
+        con.PrintAt(kTop, kLeft,
+                    "\xC9" + std::string(static_cast<std::size_t>(width), '\xCD') + "\xBB");
         for (int i = 1; i <= visible; ++i) {
           con.PrintAt(kTop + i, kLeft, "\xBA");
           int j = std::max(i + first - 1, 1);
-          con.Print(j <= count ? EntryLine(item(j), width) : std::string(static_cast<std::size_t>(width), ' '));
+          con.Print(j <= count ? EntryLine(item(j), width)
+                               : std::string(static_cast<std::size_t>(width), ' '));
           con.PrintAt(kTop + i, kLeft + 1 + width, "\xBA");
         }
         con.PrintAt(kTop + visible + 1, kLeft,

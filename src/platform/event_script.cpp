@@ -8,16 +8,18 @@
 namespace vardun {
 namespace {
 
-std::string Extended(int scan) { return std::string(1, '\0') + static_cast<char>(scan); }
+std::string Extended(int scan) {
+  return std::string(1, '\0') + static_cast<char>(scan);
+}
 
 const std::map<std::string, std::string>& KeyNames() {
   static const std::map<std::string, std::string> names = [] {
     std::map<std::string, std::string> m = {
-        {"enter", "\r"},          {"esc", "\x1b"},          {"escape", "\x1b"},
-        {"tab", "\t"},            {"backspace", "\b"},      {"space", " "},
-        {"up", Extended(72)},     {"down", Extended(80)},   {"left", Extended(75)},
-        {"right", Extended(77)},  {"pgup", Extended(73)},   {"pgdn", Extended(81)},
-        {"home", Extended(71)},   {"end", Extended(79)},    {"ins", Extended(82)},
+        {"enter", "\r"},         {"esc", "\x1b"},        {"escape", "\x1b"},
+        {"tab", "\t"},           {"backspace", "\b"},    {"space", " "},
+        {"up", Extended(72)},    {"down", Extended(80)}, {"left", Extended(75)},
+        {"right", Extended(77)}, {"pgup", Extended(73)}, {"pgdn", Extended(81)},
+        {"home", Extended(71)},  {"end", Extended(79)},  {"ins", Extended(82)},
         {"del", Extended(83)},
     };
     for (int f = 1; f <= 10; ++f) m["f" + std::to_string(f)] = Extended(58 + f);
@@ -35,7 +37,8 @@ std::string Lower(std::string_view s) {
 
 std::string_view TrimView(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -77,7 +80,8 @@ std::vector<ScriptEvent> ParseEventScript(std::string_view text) {
     if (line.empty() || line.front() == '#') continue;
     auto space = line.find_first_of(" \t");
     std::string name = Lower(line.substr(0, space));
-    std::string_view rest = space == std::string_view::npos ? std::string_view() : line.substr(space);
+    std::string_view rest =
+        space == std::string_view::npos ? std::string_view() : line.substr(space);
     auto fail = [&](const std::string& why) {
       return EventScriptError{lineNo, "Zeile " + std::to_string(lineNo) + ": " + why};
     };

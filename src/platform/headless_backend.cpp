@@ -5,7 +5,9 @@ namespace vardun {
 HeadlessBackend::HeadlessBackend(std::vector<ScriptEvent> events)
     : queue_(events.begin(), events.end()) {}
 
-void HeadlessBackend::Present(const TextScreen& screen, const PointerView&) { screen_ = &screen; }
+void HeadlessBackend::Present(const TextScreen& screen, const PointerView&) {
+  screen_ = &screen;
+}
 
 void HeadlessBackend::Advance() {
   while (!queue_.empty()) {
@@ -84,7 +86,9 @@ void HeadlessBackend::Sleep(double seconds) {
   if (seconds > 0) clock_ += seconds;
 }
 
-bool HeadlessBackend::BeginGraphics() { return true; }
+bool HeadlessBackend::BeginGraphics() {
+  return true;
+}
 
 void HeadlessBackend::PresentGraphics(const Framebuffer& fb) {
   if (!graphics_) graphics_ = std::make_unique<Framebuffer>();

@@ -19,6 +19,8 @@ class NoWindow : public GraphicsDevice {
 
 }  // namespace
 
-std::unique_ptr<GraphicsDevice> MakeWindowGraphicsDevice() { return std::make_unique<NoWindow>(); }
+std::unique_ptr<GraphicsDevice> MakeWindowGraphicsDevice() {
+  return std::make_unique<NoWindow>();
+}
 
 }  // namespace vardun

@@ -16,10 +16,14 @@ int RunCommandLine(int argc, char** argv) {
   std::string config, events, screenOut, coloursOut;
   uint64_t seed = 0;
   app.add_option("--game-dir", gameDir, "Spielverzeichnis (Vorgabe: das aktuelle Verzeichnis)");
-  app.add_option("--config", config, "Einstellungsdatei (Vorgabe: vardun.toml im Spielverzeichnis)");
-  auto* eventsOpt = app.add_option("--events", events, "Ereignisdatei: ohne Terminal ablaufen lassen");
-  app.add_option("--screen-out", screenOut, "Bildschirminhalt am Ende (mit --events)")->needs(eventsOpt);
-  app.add_option("--colours-out", coloursOut, "Bildschirmfarben am Ende (mit --events)")->needs(eventsOpt);
+  app.add_option("--config", config,
+                 "Einstellungsdatei (Vorgabe: vardun.toml im Spielverzeichnis)");
+  auto* eventsOpt =
+      app.add_option("--events", events, "Ereignisdatei: ohne Terminal ablaufen lassen");
+  app.add_option("--screen-out", screenOut, "Bildschirminhalt am Ende (mit --events)")
+      ->needs(eventsOpt);
+  app.add_option("--colours-out", coloursOut, "Bildschirmfarben am Ende (mit --events)")
+      ->needs(eventsOpt);
   auto* seedOpt = app.add_option("--seed", seed, "fester Startwert des Zufallsgenerators");
 
   try {

@@ -12,7 +12,8 @@ void NotBuiltNotice(Session& s, int item) {
   Console& con = s.con;
   con.Color(7, 0);
   con.PrintAt(24, 1, std::string(80, ' '));
-  con.PrintAt(24, 1, Trim(MenuTable()[item].label) + ": dieser Befehl ist noch nicht eingebaut."_cp);
+  con.PrintAt(24, 1,
+              Trim(MenuTable()[item].label) + ": dieser Befehl ist noch nicht eingebaut."_cp);
   con.Locate(25, 1);
   WaitKey(con);
 }

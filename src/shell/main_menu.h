@@ -27,7 +27,9 @@ const std::array<MenuItem, kMenuItemCount + 1>& MenuTable();
 int MenuHit(int row, int col);
 
 // True for the three headings, which run nothing.
-inline bool IsMenuHeading(int item) { return item == 5 || item == 13 || item == 23; }
+inline bool IsMenuHeading(int item) {
+  return item == 5 || item == 13 || item == 23;
+}
 
 // Draws the menu screen (one pass of the loop, steps 1 to 7).
 void DrawMainMenu(Session& s, int highlighted);

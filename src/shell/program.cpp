@@ -20,7 +20,9 @@
 namespace vardun {
 namespace {
 
-void Complain(const std::string& utf8) { std::cerr << "vardun: " << utf8 << "\n"; }
+void Complain(const std::string& utf8) {
+  std::cerr << "vardun: " << utf8 << "\n";
+}
 
 bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -81,8 +83,9 @@ int RunProgram(const ProgramOptions& options) {
   BuildSharedTables(state);
   auto turn = ReadTurnNumber(dir);
   if (!turn) {
-    Complain("Die Datei spielzug.dat fehlt oder ist nicht lesbar; ohne sie kann kein Spiel "
-             "geöffnet werden.");
+    Complain(
+        "Die Datei spielzug.dat fehlt oder ist nicht lesbar; ohne sie kann kein Spiel "
+        "geöffnet werden.");
     return kExitStartFailed;
   }
   state.turnNumber = *turn;

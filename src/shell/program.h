@@ -20,9 +20,9 @@ struct ProgramOptions {
 
 // Exit statuses of a run.
 constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;        // a game file error ended the run
-constexpr int kExitStartFailed = 2;   // nothing was written
-constexpr int kExitInputUsedUp = 3;   // headless: a command still waited for input
+constexpr int kExitFailed = 1;       // a game file error ended the run
+constexpr int kExitStartFailed = 2;  // nothing was written
+constexpr int kExitInputUsedUp = 3;  // headless: a command still waited for input
 
 int RunProgram(const ProgramOptions& options);
 

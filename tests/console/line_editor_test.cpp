@@ -26,8 +26,8 @@ TEST(LineEditor, Answers) {
     const char* want;
   } cases[] = {
       {"type abc\nkey Enter", "", 5, "abc"},
-      {"key Enter", "  12  ", 6, "12"},         // default confirmed, trimmed
-      {"key Enter", "   ", 3, ""},              // only spaces
+      {"key Enter", "  12  ", 6, "12"},           // default confirmed, trimmed
+      {"key Enter", "   ", 3, ""},                // only spaces
       {"type xy\nkey Enter", "abcd", 4, "xycd"},  // typing overwrites
       {"type abcdef\nkey Enter", "", 3, "abc"},   // stops at maxLength
       {"key Right\nkey Del\nkey Enter", "abcd", 4, "acd"},

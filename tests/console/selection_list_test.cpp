@@ -55,13 +55,10 @@ TEST(SelectionList, KeyMovesAndScrolling) {
     int want;
     int topEntry;  // the entry shown in the first window line at the end
   } cases[] = {
-      {"key PgDn\nkey Enter", 5, 5, 1},
-      {"key Down\nkey Down\nkey Up\nkey Enter", 5, 2, 1},
+      {"key PgDn\nkey Enter", 5, 5, 1},      {"key Down\nkey Down\nkey Up\nkey Enter", 5, 2, 1},
       {"key Up\nkey Enter", 5, 1, 1},  // beep at the top
-      {"key End\nkey Enter", 50, 50, 31},
-      {"key End\nkey Home\nkey Enter", 50, 1, 1},
-      {"key PgDn\nkey Enter", 50, 20, 20},
-      {"key End\nkey Down\nkey Enter", 50, 50, 31},
+      {"key End\nkey Enter", 50, 50, 31},    {"key End\nkey Home\nkey Enter", 50, 1, 1},
+      {"key PgDn\nkey Enter", 50, 20, 20},   {"key End\nkey Down\nkey Enter", 50, 50, 31},
       {"key x\nkey F5\nkey Enter", 3, 1, 1},
   };
   for (const auto& c : cases) {

@@ -13,10 +13,9 @@ TEST(MenuHit, CellsOfLabels) {
   struct Case {
     int row, col, item;
   } cases[] = {
-      {4, 2, 1},  {4, 19, 1}, {4, 20, 0},  // " Alles darstellen " ends at column 20
-      {11, 18, 7}, {11, 19, 41}, {11, 20, 42}, {11, 21, 42}, {11, 22, 0},
-      {4, 69, 4},  {4, 78, 4},  {4, 79, 0}, {2, 30, 0}, {1, 1, 0}, {25, 80, 0},
-      {7, 8, 5},   {23, 2, 26}, {22, 77, 40},
+      {4, 2, 1},   {4, 19, 1},   {4, 20, 0},  // " Alles darstellen " ends at column 20
+      {11, 18, 7}, {11, 19, 41}, {11, 20, 42}, {11, 21, 42}, {11, 22, 0}, {4, 69, 4},  {4, 78, 4},
+      {4, 79, 0},  {2, 30, 0},   {1, 1, 0},    {25, 80, 0},  {7, 8, 5},   {23, 2, 26}, {22, 77, 40},
   };
   for (const auto& c : cases) EXPECT_EQ(MenuHit(c.row, c.col), c.item) << c.row << "," << c.col;
   EXPECT_EQ(MenuTable()[6].label, " ( 4) autom. r\x81sten ");

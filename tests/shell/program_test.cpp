@@ -30,8 +30,8 @@ TEST(TurnNumber, FirstItemOfSpielzugDat) {
   struct Case {
     const char* text;
     int turn;
-  } cases[] = {{"12\r\n", 12},  {" 12.5\r\n", 12}, {"13.5", 14},  {"\r\n", 0},
-               {"", 0},         {"  7,x\r\n", 7},  {"-3\n", -3},  {"99999\r\n", 32767}};
+  } cases[] = {{"12\r\n", 12}, {" 12.5\r\n", 12}, {"13.5", 14}, {"\r\n", 0},
+               {"", 0},        {"  7,x\r\n", 7},  {"-3\n", -3}, {"99999\r\n", 32767}};
   for (const auto& c : cases) EXPECT_EQ(TurnNumberOf(c.text), c.turn) << c.text;
 }
 
@@ -53,7 +53,8 @@ TEST(Program, ScreenAndColourDumps) {
   tmp.Write("spielzug.dat", "7\r\n");
   tmp.Write("ev", "screen\nclick 4 70\n");
   std::string args = "--game-dir " + tmp.path().string() + " --events " + (tmp / "ev").string() +
-                     " --screen-out " + (tmp / "s").string() + " --colours-out " + (tmp / "c").string();
+                     " --screen-out " + (tmp / "s").string() + " --colours-out " +
+                     (tmp / "c").string();
   ASSERT_EQ(RunVardun(args, tmp).status, 0);
   std::istringstream screens(tmp.Read("s"));
   std::string line;
@@ -89,11 +90,13 @@ TEST(Program, StartUpFailuresWriteNothing) {
   // Unknown event, with its line number.
   tmp.Write("leer/spielzug.dat", "1\r\n");
   tmp.Write("bad", "\n# comment\nklick 4 70\n");
-  r = RunVardun("--game-dir " + (tmp / "leer").string() + " --events " + (tmp / "bad").string(), tmp);
+  r = RunVardun("--game-dir " + (tmp / "leer").string() + " --events " + (tmp / "bad").string(),
+                tmp);
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("Zeile 3"), std::string::npos);
   // Unreadable events file.
-  r = RunVardun("--game-dir " + (tmp / "leer").string() + " --events " + (tmp / "fehlt").string(), tmp);
+  r = RunVardun("--game-dir " + (tmp / "leer").string() + " --events " + (tmp / "fehlt").string(),
+                tmp);
   EXPECT_EQ(r.status, 2);
   // Malformed settings, with the line.
   tmp.Write("leer/vardun.toml", "sound = true\nexit_directory = \n");

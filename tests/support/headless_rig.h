@@ -53,13 +53,15 @@ class HeadlessRig {
   // Row r (1-based) of the screen as UTF-8, all 80 columns.
   std::string Row(int r) const {
     std::string out;
-    for (int c = 1; c <= kScreenCols; ++c) AppendUtf8(out, Cp437ToUnicode(con_.screen().at(r, c).ch));
+    for (int c = 1; c <= kScreenCols; ++c)
+      AppendUtf8(out, Cp437ToUnicode(con_.screen().at(r, c).ch));
     return out;
   }
   // Columns c..c+n-1 of row r as code page 437 bytes.
   std::string Text(int r, int c, int n) const {
     std::string out;
-    for (int i = 0; i < n && c + i <= kScreenCols; ++i) out += static_cast<char>(con_.screen().at(r, c + i).ch);
+    for (int i = 0; i < n && c + i <= kScreenCols; ++i)
+      out += static_cast<char>(con_.screen().at(r, c + i).ch);
     return out;
   }
   const Cell& At(int r, int c) const { return con_.screen().at(r, c); }
