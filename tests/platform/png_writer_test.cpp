@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "platform/test_dir.h"
+#include "support/temp_dir.h"
 
 namespace vardun {
 namespace {
-using gfxtest::TestDir;
+using test::TempDir;
 
 struct Picture {
   int width = 0;
@@ -38,7 +38,7 @@ TEST(PngWriter, RoundTripGivesTheVgaColoursAtEveryScale) {
   for (int c = 0; c < 16; ++c) fb.FillRect(c * 40, 0, c * 40 + 39, 479, c);
   fb.SetPixel(1, 1, 15);
   fb.SetPixel(639, 479, 9);
-  TestDir dir;
+  TempDir dir;
   for (int scale : {1, 3}) {
     const auto file = dir.path() / ("map" + std::to_string(scale) + ".png");
     std::string problem;
@@ -59,7 +59,7 @@ TEST(PngWriter, RoundTripGivesTheVgaColoursAtEveryScale) {
 
 TEST(PngWriter, BadScaleOrPlaceIsReportedAndLeavesNoFile) {
   Framebuffer fb;
-  TestDir dir;
+  TempDir dir;
   std::string problem;
   for (int scale : {0, -1, kMaxPictureScale + 1}) {
     EXPECT_FALSE(WritePng(dir.path() / "a.png", fb, scale, problem));

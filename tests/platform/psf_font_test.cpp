@@ -5,11 +5,11 @@
 #include <fstream>
 
 #include "platform/cp437.h"
-#include "platform/test_dir.h"
+#include "support/temp_dir.h"
 
 namespace vardun {
 namespace {
-using gfxtest::TestDir;
+using test::TempDir;
 
 bool FontsInstalled() {
   return std::filesystem::exists(kConsoleFontDir / "Uni2-VGA16.psf.gz") &&
@@ -46,7 +46,7 @@ TEST(PsfFont, CellFontHasAGlyphForEveryCodePage437Character) {
 }
 
 TEST(PsfFont, MissingOrBrokenFontsAreReportedInGerman) {
-  TestDir dir;
+  TempDir dir;
   std::string problem;
   EXPECT_FALSE(LoadCellFont(dir.path(), problem));
   EXPECT_NE(problem.find("console-setup-linux"), std::string::npos);
@@ -64,7 +64,7 @@ TEST(PsfFont, MissingOrBrokenFontsAreReportedInGerman) {
 TEST(PsfFont, TableMapsCodePointsButNotSequences) {
   // A small PSF1 font of 256 glyphs with 2 rows each: glyph 1 stands for U+0041
   // and for the sequence U+0042 U+0301; glyph 2 for U+263A.
-  TestDir dir;
+  TempDir dir;
   std::string bytes = {'\x36', '\x04', '\x02', '\x02'};
   for (int g = 0; g < 256; ++g) {
     bytes += static_cast<char>(g);
