@@ -1,0 +1,209 @@
+#include "worldgen/armament_gen.h"
+
+#include <map>
+
+#include "console/format.h"
+#include "platform/cp437.h"
+
+namespace vardun::worldgen {
+namespace {
+
+int Capacity(char kind) {
+  switch (kind) {
+    case 'H':
+      return 200000;
+    case 'F':
+      return 100000;
+    case 'S':
+      return 40000;
+    default:
+      return 20000;
+  }
+}
+
+int Rate(int number) {
+  switch (number / 100) {
+    case 1:
+      return 5;
+    case 2:
+      return 10;
+    case 3:
+      return 20;
+    case 4:
+      return 500;
+    case 5:
+      return 2000;
+    case 6:
+      return 25000;
+    default:
+      return 0;
+  }
+}
+
+double Booked(const WorldBuilding& b) {
+  double sum = 0;
+  for (float v : b.armament) sum += v;
+  return sum;
+}
+
+enum class Rejection { kNone, kNoArmingPlace, kSite, kCapacity, kForeign, kArmyElsewhere };
+
+class RealmArmament {
+ public:
+  RealmArmament(const World& w, const WorldRealm& realm) : w_(w), realm_(realm) {
+    for (const WorldArmy& a : realm.armies) used_[a.number] = true;
+  }
+
+  // The next army number of a class that the realm does not use.
+  int FreeNumber(int cls) {
+    for (int n = cls * 100 + 1; n < cls * 100 + 99; ++n)
+      if (!used_[n]) {
+        used_[n] = true;
+        return n;
+      }
+    return 0;
+  }
+
+  // An order that passes, if the building's remaining capacity allows it.
+  void Order(const WorldBuilding& at, int fieldRecord, int number, int count, const char* kind,
+             int leaders) {
+    if (number == 0 || count <= 0) return;
+    const long long cost = 1LL * count * Rate(number) + leaders * 500LL;
+    double& booked = booked_[&at];
+    if (booked == 0) booked = Booked(at);
+    if (booked + static_cast<double>(cost) > Capacity(at.kind)) return;
+    booked += static_cast<double>(cost);
+    lines_.push_back(Text(number, fieldRecord, count, kind, leaders));
+  }
+
+  void Raw(int number, int fieldRecord, int count, const char* kind, int leaders) {
+    if (number != 0 && fieldRecord != 0) lines_.push_back(Text(number, fieldRecord, count, kind, leaders));
+  }
+
+  // A water field next to a finished building of the realm.
+  int HarbourOf(const WorldBuilding& b) const {
+    for (int d = 1; d <= 6; ++d) {
+      const int n = Neighbour(b.mapRecord, d);
+      if (IsPlayable(n) && w_.at(n).terrain == kWater) return n;
+    }
+    return 0;
+  }
+
+  std::vector<std::string>& lines() { return lines_; }
+
+ private:
+  static std::string Text(int number, int fieldRecord, int count, const char* kind, int leaders) {
+    std::string s = std::to_string(number) + " " + FieldNo4(FieldNumberOf(fieldRecord)) + " " +
+                    std::to_string(count) + " " + kind;
+    if (leaders > 0) s += " " + std::to_string(leaders);
+    return s;
+  }
+
+  const World& w_;
+  const WorldRealm& realm_;
+  std::map<int, bool> used_;
+  std::map<const WorldBuilding*, double> booked_;
+  std::vector<std::string> lines_;
+};
+
+void AddRejected(const World& w, const WorldRealm& realm, RealmArmament& arm, Rejection kind,
+                 WorldRng& rng) {
+  switch (kind) {
+    case Rejection::kNoArmingPlace:
+      for (int r = 1; r <= kMapRecords; ++r)
+        if (w.at(r).owner == realm.letter && w.at(r).building == 0 && w.at(r).terrain != kWater) {
+          arm.Raw(arm.FreeNumber(1), r, 300, "A", 0);
+          return;
+        }
+      return;
+    case Rejection::kSite:
+      for (const WorldBuilding& b : realm.buildings)
+        if (!b.finished) {
+          arm.Raw(arm.FreeNumber(2), b.mapRecord, 500, "K", 1);
+          return;
+        }
+      return;
+    case Rejection::kCapacity:
+      for (const WorldBuilding& b : realm.buildings)
+        if (b.finished && b.kind != 'H') {
+          const double left = Capacity(b.kind) - Booked(b);
+          arm.Raw(arm.FreeNumber(3), b.mapRecord, static_cast<int>(left / 20) / 10 * 10 + 100, "R", 0);
+          return;
+        }
+      return;
+    case Rejection::kForeign: {
+      std::vector<int> foreign;
+      for (const TerritoryEntry& e : realm.territory)
+        if (e.seenOwner != realm.letter && IsPlayable(e.mapRecord) &&
+            w.at(e.mapRecord).terrain != kWater)
+          foreign.push_back(e.mapRecord);
+      if (!foreign.empty()) arm.Raw(arm.FreeNumber(2), rng.Pick(foreign), 400, "K", 0);
+      return;
+    }
+    case Rejection::kArmyElsewhere:
+      for (const WorldArmy& a : realm.armies)
+        if (a.number / 100 == 2 && a.mapRecord != realm.capital) {
+          arm.Raw(a.number, realm.capital, 200, "K", 0);
+          return;
+        }
+      return;
+    case Rejection::kNone:
+      return;
+  }
+}
+
+}  // namespace
+
+std::vector<TextFileData> ArmamentOrders(const World& world, WorldRng rng) {
+  // Some realms get one order that the check turns down, one kind after the
+  // other.
+  const Rejection kinds[] = {Rejection::kNoArmingPlace, Rejection::kSite, Rejection::kCapacity,
+                             Rejection::kForeign, Rejection::kArmyElsewhere};
+  std::vector<TextFileData> out;
+  int nextRejection = rng.Below(5);
+  for (const WorldRealm& realm : world.realms) {
+    RealmArmament arm(world, realm);
+    const WorldBuilding& capital = realm.buildings.front();
+    // Reinforcement of the capital's guard, new warriors at the capital.
+    for (const WorldArmy& a : realm.armies)
+      if (a.number / 100 == 2 && a.mapRecord == realm.capital) {
+        arm.Order(capital, realm.capital, a.number, rng.Between(2, 8) * 50, "K", rng.Between(0, 1));
+        break;
+      }
+    arm.Order(capital, realm.capital, arm.FreeNumber(2), rng.Between(3, 9) * 100, "K",
+              rng.Between(1, 2));
+    if (rng.Percent(25)) arm.Order(capital, realm.capital, arm.FreeNumber(6), 1, "Z", 0);
+    for (std::size_t i = 1; i < realm.buildings.size() && i < 4; ++i) {
+      const WorldBuilding& b = realm.buildings[i];
+      if (!b.finished) continue;
+      if (rng.Percent(60))
+        arm.Order(b, b.mapRecord, arm.FreeNumber(rng.Percent(50) ? 3 : 1), rng.Between(1, 4) * 100,
+                  rng.Percent(50) ? "R" : "A", 0);
+    }
+    // A new ship on the water next to a finished building.
+    if (realm.coastal) {
+      for (const WorldBuilding& b : realm.buildings) {
+        const int harbour = b.finished ? arm.HarbourOf(b) : 0;
+        if (harbour == 0) continue;
+        const bool war = rng.Percent(40);
+        arm.Order(b, harbour, arm.FreeNumber(war ? 5 : 4), rng.Between(1, 3), war ? "KS" : "TS",
+                  war ? 1 : 0);
+        break;
+      }
+    }
+    const int share = world.size == GameSize::kSmall ? 25 : 35;
+    if (rng.Percent(share)) {
+      AddRejected(world, realm, arm, kinds[nextRejection], rng);
+      nextRejection = (nextRejection + 1) % 5;
+    }
+    TextFileData t;
+    t.name = "ruest." + std::string(1, realm.letter);
+    t.lines.push_back(Utf8ToCp437("Rüstung Reich ") + std::string(1, realm.letter));
+    t.lines.push_back("Spielzug " + std::to_string(world.turn));
+    for (std::string& line : arm.lines()) t.lines.push_back(std::move(line));
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+}  // namespace vardun::worldgen
