@@ -2,6 +2,8 @@
 
 #include "console/format.h"
 #include "console/line_editor.h"
+#include "map/text_map_viewer.h"
+#include "map/update_armies.h"
 #include "platform/cp437.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
@@ -21,11 +23,17 @@ void NotBuiltNotice(Session& s, int item) {
 void RunMenuItem(Session& s, int item) {
   if (IsMenuHeading(item)) return;
   switch (item) {
+    case 2:
+      TextMapViewer(s);
+      return;
     case 3:
       RunEditor(s, s.settings.wordstar);
       return;
     case 20:
       RunEditor(s, s.settings.tse);
+      return;
+    case 26:
+      UpdateArmiesOnMap(s);
       return;
     case 33:
       RunEditor(s, s.settings.qedit);
