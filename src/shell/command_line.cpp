@@ -1,0 +1,45 @@
+#include "shell/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "shell/program.h"
+
+namespace vardun {
+
+int RunCommandLine(int argc, char** argv) {
+  CLI::App app{"vardun: die Spielleiterkonsole für Vardun"};
+  app.set_version_flag("--version", "vardun 0.1");
+
+  ProgramOptions opts;
+  std::string gameDir = ".";
+  std::string config, events, screenOut, coloursOut;
+  uint64_t seed = 0;
+  app.add_option("--game-dir", gameDir, "Spielverzeichnis (Vorgabe: das aktuelle Verzeichnis)");
+  app.add_option("--config", config,
+                 "Einstellungsdatei (Vorgabe: vardun.toml im Spielverzeichnis)");
+  auto* eventsOpt =
+      app.add_option("--events", events, "Ereignisdatei: ohne Terminal ablaufen lassen");
+  app.add_option("--screen-out", screenOut, "Bildschirminhalt am Ende (mit --events)")
+      ->needs(eventsOpt);
+  app.add_option("--colours-out", coloursOut, "Bildschirmfarben am Ende (mit --events)")
+      ->needs(eventsOpt);
+  auto* seedOpt = app.add_option("--seed", seed, "fester Startwert des Zufallsgenerators");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    int code = app.exit(e);
+    return code == 0 ? 0 : kExitStartFailed;
+  }
+
+  opts.gameDir = gameDir;
+  opts.configFile = config;
+  if (!events.empty()) opts.eventsFile = events;
+  if (!screenOut.empty()) opts.screenOut = screenOut;
+  if (!coloursOut.empty()) opts.coloursOut = coloursOut;
+  if (*seedOpt) opts.seed = seed;
+  return RunProgram(opts);
+}
+
+}  // namespace vardun
