@@ -113,6 +113,9 @@ int RunProgram(const ProgramOptions& options) {
   } catch (const GameError& e) {
     Complain(Cp437ToUtf8(e.what()));
     status = kExitFailed;
+  } catch (const std::exception& e) {
+    Complain(std::string("Unerwarteter Fehler: ") + e.what());
+    status = kExitFailed;
   }
 
   // Exit: the files are closed by now; go to the exit directory.
