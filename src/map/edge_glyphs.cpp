@@ -26,8 +26,7 @@ int EdgeVariant(const SharedState& st, int kind, int bit, const EdgeData& e) {
 int CornerVariant(const SharedState& st, int kind, int neighbourRivers, const EdgeData& e) {
   for (int v = 1; v <= 8; ++v) {
     const int* g = st.MapGlyphTable[kind][v];
-    if ((e.rivers & kind) == g[1] && (e.rivers & g[2]) == g[3] &&
-        (neighbourRivers & g[4]) == g[5])
+    if ((e.rivers & kind) == g[1] && (e.rivers & g[2]) == g[3] && (neighbourRivers & g[4]) == g[5])
       return v;
   }
   return 0;

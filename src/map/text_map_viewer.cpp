@@ -56,7 +56,7 @@ class Viewer {
   void Run() {
     con_.MouseCursor(1);
     con_.MouseMoveTo(18, 79);
-    s_.st.edgeEditLayer = "S";
+    s_.st.edgeEditLayer.assign(1, 'S');
     Draw();
     Step step = Step::kPrompt;
     for (;;) {

@@ -27,7 +27,7 @@ std::string Padded(std::string_view s, std::size_t width) {
 std::string DirListingLine(std::string_view base, std::string_view extension, long long size,
                            long long modifiedSeconds) {
   std::string line = Padded(UpperAscii(base), 8) + ' ' + Padded(UpperAscii(extension), 3);
-  char sizeText[16];
+  char sizeText[24];
   std::snprintf(sizeText, sizeof sizeText, "%10lld", size < 0 ? 0 : size);
   line += sizeText;
   line += ' ';
