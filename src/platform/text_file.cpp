@@ -17,6 +17,8 @@ namespace vardun {
 namespace {
 
 constexpr char kDosEndOfFile = 26;
+// Far beyond any text file of a game; a larger file is no game file.
+constexpr std::size_t kMaxTextBytes = 64u << 20;
 
 bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
@@ -65,6 +67,10 @@ std::string ReadWholeFile(const std::filesystem::path& path, std::string_view na
     }
     if (got == 0) break;
     text.append(buf, static_cast<std::size_t>(got));
+    if (text.size() > kMaxTextBytes) {
+      ::close(fd);
+      throw GameFileError(FileMessage(name, "viel zu groß für eine Spieldatei"_cp));
+    }
   }
   ::close(fd);
   return text;
