@@ -1,8 +1,11 @@
 #include "shell/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 
+#include "records/show_file.h"
 #include "shell/program.h"
 
 namespace vardun {
@@ -26,11 +29,25 @@ int RunCommandLine(int argc, char** argv) {
       ->needs(eventsOpt);
   auto* seedOpt = app.add_option("--seed", seed, "fester Startwert des Zufallsgenerators");
 
+  std::string showName;
+  std::optional<int> showRecord;
+  auto* show = app.add_subcommand("show", "eine Spieldatei als Tabelle ausgeben");
+  show->add_option("file", showName, "Dateiname im Spielverzeichnis, z. B. land.dat oder heere.A")
+      ->required();
+  show->add_option("--record", showRecord, "nur diesen Satz (bei Textdateien: diese Zeile)");
+  show->fallthrough();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     int code = app.exit(e);
     return code == 0 ? 0 : kExitStartFailed;
+  }
+
+  if (*show) {
+    std::error_code ec;
+    return ShowGameFile(GameDir(std::filesystem::absolute(gameDir, ec)), showName, showRecord,
+                        std::cout, std::cerr);
   }
 
   opts.gameDir = gameDir;

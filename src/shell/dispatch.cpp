@@ -2,6 +2,7 @@
 
 #include "console/format.h"
 #include "console/line_editor.h"
+#include "economy/mark_sight_reported.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
 #include "platform/cp437.h"
@@ -28,6 +29,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 3:
       RunEditor(s, s.settings.wordstar);
+      return;
+    case 15:
+      MarkSightReported(s);
       return;
     case 20:
       RunEditor(s, s.settings.tse);
