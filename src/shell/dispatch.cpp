@@ -2,6 +2,7 @@
 
 #include "console/format.h"
 #include "console/line_editor.h"
+#include "map/graphics_map.h"
 #include "platform/cp437.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
@@ -21,6 +22,9 @@ void NotBuiltNotice(Session& s, int item) {
 void RunMenuItem(Session& s, int item) {
   if (IsMenuHeading(item)) return;
   switch (item) {
+    case 1:
+      GraphicsMapDisplay(s);
+      return;
     case 3:
       RunEditor(s, s.settings.wordstar);
       return;
