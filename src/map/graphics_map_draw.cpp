@@ -69,11 +69,27 @@ constexpr std::array<ViewName, 9> kViewNames = {{
 }  // namespace
 
 const std::string& MenuLabel(int entry) {
-  static const std::array<std::string, kMenuEntries> labels = {
-      "Wüste"_cp,    "Wasser"_cp,  "Hochland"_cp, "Tiefland"_cp, "Vulkan"_cp, "Sumpf"_cp,
-      "Bergland"_cp, "Gebirge"_cp, "Neu zeichnen"_cp, "Reiche"_cp, "Flüsse"_cp, "Straßen"_cp,
-      "Brücken"_cp,  "Städte"_cp,  "Heere"_cp,    "Minen"_cp,    "Sichtbereich"_cp,
-      "",            "",           "",            "Ende"_cp};
+  static const std::array<std::string, kMenuEntries> labels = {"Wüste"_cp,
+                                                               "Wasser"_cp,
+                                                               "Hochland"_cp,
+                                                               "Tiefland"_cp,
+                                                               "Vulkan"_cp,
+                                                               "Sumpf"_cp,
+                                                               "Bergland"_cp,
+                                                               "Gebirge"_cp,
+                                                               "Neu zeichnen"_cp,
+                                                               "Reiche"_cp,
+                                                               "Flüsse"_cp,
+                                                               "Straßen"_cp,
+                                                               "Brücken"_cp,
+                                                               "Städte"_cp,
+                                                               "Heere"_cp,
+                                                               "Minen"_cp,
+                                                               "Sichtbereich"_cp,
+                                                               "",
+                                                               "",
+                                                               "",
+                                                               "Ende"_cp};
   static const std::string none;
   if (entry < 0 || entry >= kMenuEntries) return none;
   return labels[static_cast<std::size_t>(entry)];
@@ -89,7 +105,9 @@ void MapScreen::ClearToEnd(int row, int col) {
           0);
 }
 
-int FieldSquareY(int record) { return (record - 1) / 100 * kSquare; }
+int FieldSquareY(int record) {
+  return (record - 1) / 100 * kSquare;
+}
 
 int FieldSquareX(int record) {
   const int y = FieldSquareY(record);
@@ -167,10 +185,11 @@ bool HighlightSelects(int entry, const MapRecord& field) {
   }
 }
 
-int HighlightColour(int entry) { return entry - 1; }
+int HighlightColour(int entry) {
+  return entry - 1;
+}
 
-void DrawHighlight(Framebuffer& fb, const LandFile& land, int entry,
-                   const PassProgress& progress) {
+void DrawHighlight(Framebuffer& fb, const LandFile& land, int entry, const PassProgress& progress) {
   const int colour = HighlightColour(entry);
   DrawPass(
       fb, land,
@@ -180,8 +199,8 @@ void DrawHighlight(Framebuffer& fb, const LandFile& land, int entry,
       progress);
 }
 
-void DrawRealmFields(Framebuffer& fb, const LandFile& land, std::optional<char> owner,
-                     int colour, const PassProgress& progress) {
+void DrawRealmFields(Framebuffer& fb, const LandFile& land, std::optional<char> owner, int colour,
+                     const PassProgress& progress) {
   DrawPass(
       fb, land,
       [&](const MapRecord& f) {

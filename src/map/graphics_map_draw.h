@@ -23,7 +23,7 @@ constexpr int kMapRowsShown = 100;
 constexpr int kMenuEntries = 21;
 constexpr int kMenuColumn = 60;
 constexpr int kSwatchColumn = 70;
-constexpr int kMenuColour = 4;      // red
+constexpr int kMenuColour = 4;       // red
 constexpr int kSelectedColour = 14;  // yellow
 enum MenuEntry : int {
   kEntryDesert = 0,
@@ -91,8 +91,8 @@ void DrawHighlight(Framebuffer& fb, const LandFile& land, int entry, const PassP
 
 // The realms view: every owned field (owner "A" or above) when `owner` is
 // nullopt, else every field whose owner is that character, in `colour`.
-void DrawRealmFields(Framebuffer& fb, const LandFile& land, std::optional<char> owner,
-                     int colour, const PassProgress& progress);
+void DrawRealmFields(Framebuffer& fb, const LandFile& land, std::optional<char> owner, int colour,
+                     const PassProgress& progress);
 
 // The sight range of a realm from reich.x and heere.x: fields it only sees
 // in 9 (water) or 11, its own fields in 14 (12 with a building), the fields of

@@ -56,9 +56,8 @@ bool DrawMapPicture(const GameDir& dir, const MapPictureRequest& request, Frameb
     case kEntryRedraw:
       break;
     case kEntryRealms:
-      DrawRealmFields(screen.fb, land,
-                      realm ? std::optional<char>(realm->value()) : std::nullopt, kRealmColour,
-                      nullptr);
+      DrawRealmFields(screen.fb, land, realm ? std::optional<char>(realm->value()) : std::nullopt,
+                      kRealmColour, nullptr);
       break;
     case kEntrySightRange:
       DrawSightRange(screen.fb, dir, land, *realm);

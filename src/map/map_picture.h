@@ -16,7 +16,7 @@ namespace vardun {
 
 struct MapPictureRequest {
   std::string view = "Gelände";  // a name ViewByName takes (UTF-8)
-  std::string realm;              // the realm of "Reiche" or "Sichtbereich"
+  std::string realm;             // the realm of "Reiche" or "Sichtbereich"
 };
 
 // Draws the screen: terrain, menu (the view's entry in yellow) and swatches,

@@ -26,8 +26,7 @@ int RunCommandLine(int argc, char** argv) {
       ->needs(eventsOpt);
   app.add_option("--colours-out", coloursOut, "Bildschirmfarben am Ende (mit --events)")
       ->needs(eventsOpt);
-  app.add_option("--graphics-out", graphicsOut,
-                 "letztes Grafikbild am Ende als PNG (mit --events)")
+  app.add_option("--graphics-out", graphicsOut, "letztes Grafikbild am Ende als PNG (mit --events)")
       ->needs(eventsOpt);
   auto* seedOpt = app.add_option("--seed", seed, "fester Startwert des Zufallsgenerators");
 

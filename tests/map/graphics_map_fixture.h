@@ -31,7 +31,9 @@ inline MapRecord FixtureField(int t) {
   return f;
 }
 
-inline char FixtureMineKind(int m) { return "EZKSGD"[m % 6]; }
+inline char FixtureMineKind(int m) {
+  return "EZKSGD"[m % 6];
+}
 
 // Realm B's territory: some of its own fields (one with a building), a field
 // of C on water, an unowned field on land, and two entries naming no field.

@@ -21,7 +21,9 @@ using test::TempDir;
 std::string OnField(int record) {
   return std::to_string(FieldSquareX(record) + 1) + " " + std::to_string(FieldSquareY(record) + 2);
 }
-std::string OnEntry(int entry) { return "476 " + std::to_string(32 + 16 * entry + 8); }
+std::string OnEntry(int entry) {
+  return "476 " + std::to_string(32 + 16 * entry + 8);
+}
 const std::string kEnde = "pclick " + OnEntry(kEntryEnd) + "\n";
 
 bool FontsInstalled() {
@@ -55,7 +57,9 @@ std::string WrongSquares(const Framebuffer& fb, const std::function<int(int)>& e
   return out;
 }
 
-int TerrainColour(int t) { return FixtureField(t).terrain; }
+int TerrainColour(int t) {
+  return FixtureField(t).terrain;
+}
 
 // A game directory with the fixture map and a headless run of the command.
 class GraphicsMapTest : public ::testing::Test {
@@ -199,8 +203,8 @@ TEST_F(GraphicsMapTest, EveryHighlightViewColoursExactlyItsFields) {
 }
 
 TEST_F(GraphicsMapTest, RedrawRestoresTheTerrainPicture) {
-  ASSERT_TRUE(Run("pclick " + OnEntry(kEntryRivers) + "\npclick " + OnEntry(kEntryRedraw) + "\n" +
-                  kEnde));
+  ASSERT_TRUE(
+      Run("pclick " + OnEntry(kEntryRivers) + "\npclick " + OnEntry(kEntryRedraw) + "\n" + kEnde));
   EXPECT_EQ(WrongSquares(Screen(), TerrainColour), "");
 }
 
