@@ -5,19 +5,19 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/game_dir.h"
+#include "platform/game_error.h"
 
 namespace vardun {
 
 // A game file that cannot be opened, read or written, or a broken game
-// directory. The message names the file and is meant for the game master; it
-// is plain ASCII so that it shows the same on every output.
-struct GameFileError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+// directory: ends the program (or the tool) with a message that names the
+// file, in German and code page 437 like every text of the program.
+struct GameFileError : GameError {
+  using GameError::GameError;
 };
 
 // The path of game file `name`: the one existing file whose name matches

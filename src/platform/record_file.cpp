@@ -11,6 +11,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/cp437.h"
 #include "platform/game_file.h"
 
 namespace vardun {
@@ -153,7 +154,7 @@ RecordFile::RecordFile(const GameDir& dir, std::string_view name, std::size_t re
     int err = errno;
     throw GameFileError(FileMessage(name_, err == ENOENT
                                                ? std::string("Datei nicht vorhanden")
-                                               : "nicht zu oeffnen (" + ErrnoText(err) + ")"));
+                                               : "nicht zu öffnen ("_cp + ErrnoText(err) + ")"));
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -179,7 +180,7 @@ RecordFile::RecordFile(const GameDir& dir, std::string_view name, std::size_t re
 
   if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes) {
     ::close(fd);
-    throw GameFileError(FileMessage(name_, "viel zu gross fuer eine Spieldatei"));
+    throw GameFileError(FileMessage(name_, "viel zu groß für eine Spieldatei"_cp));
   }
   auto shared = std::make_shared<Shared>();
   shared->fd = fd;
@@ -224,7 +225,7 @@ std::optional<ByteRecord> RecordFile::Read(int32_t n) const {
 
 bool RecordFile::Write(int32_t n, const ByteRecord& record) {
   if (!file_ || n < 1 || record.size() != recordLength_) return false;
-  if (!file_->writable) throw GameFileError(FileMessage(name_, "schreibgeschuetzt"));
+  if (!file_->writable) throw GameFileError(FileMessage(name_, "schreibgeschützt"_cp));
   const std::size_t offset = static_cast<std::size_t>(n - 1) * recordLength_;
   if (offset + recordLength_ > kMaxFileBytes)
     throw GameFileError(FileMessage(

@@ -10,12 +10,15 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/cp437.h"
 #include "platform/game_file.h"
 
 namespace vardun {
 namespace {
 
 constexpr char kDosEndOfFile = 26;
+// Far beyond any text file of a game; a larger file is no game file.
+constexpr std::size_t kMaxTextBytes = 64u << 20;
 
 bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
@@ -51,7 +54,7 @@ bool IsRegularFile(const std::filesystem::path& path) {
 // Reads a whole file; throws GameFileError on failure.
 std::string ReadWholeFile(const std::filesystem::path& path, std::string_view name) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) Fail(name, "nicht zu oeffnen", errno);
+  if (fd < 0) Fail(name, "nicht zu öffnen"_cp, errno);
   std::string text;
   char buf[65536];
   for (;;) {
@@ -64,6 +67,10 @@ std::string ReadWholeFile(const std::filesystem::path& path, std::string_view na
     }
     if (got == 0) break;
     text.append(buf, static_cast<std::size_t>(got));
+    if (text.size() > kMaxTextBytes) {
+      ::close(fd);
+      throw GameFileError(FileMessage(name, "viel zu groß für eine Spieldatei"_cp));
+    }
   }
   ::close(fd);
   return text;
@@ -181,7 +188,7 @@ TextAppender::TextAppender(const GameDir& dir, std::string_view name) {
   const auto path = ResolveGameFile(dir, name);
   name_ = path.filename().string();
   fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd_ < 0) Fail(name_, "nicht zu oeffnen", errno);
+  if (fd_ < 0) Fail(name_, "nicht zu öffnen"_cp, errno);
 }
 
 TextAppender::~TextAppender() {
@@ -201,7 +208,7 @@ TextAppender& TextAppender::operator=(TextAppender&& other) noexcept {
 }
 
 void TextAppender::Write(std::string_view text) {
-  if (fd_ < 0) throw GameFileError(FileMessage(name_, "nicht geoeffnet"));
+  if (fd_ < 0) throw GameFileError(FileMessage(name_, "nicht geöffnet"_cp));
   WriteAll(fd_, text, name_);
 }
 
@@ -312,7 +319,7 @@ void RewriteWithBackup(const GameDir& dir, std::string_view name, std::string_vi
 bool RemoveGameFile(const GameDir& dir, std::string_view name) {
   const auto path = ResolveGameFile(dir, name);
   if (!IsRegularFile(path)) return false;
-  if (::unlink(path.c_str()) != 0) Fail(name, "nicht zu loeschen", errno);
+  if (::unlink(path.c_str()) != 0) Fail(name, "nicht zu löschen"_cp, errno);
   SyncDirectory(dir.root());
   return true;
 }

@@ -1,10 +1,13 @@
 #include "shell/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "map/graphics_map_draw.h"
 #include "map/map_picture.h"
+#include "records/show_file.h"
 #include "shell/program.h"
 
 namespace vardun {
@@ -41,6 +44,13 @@ int RunCommandLine(int argc, char** argv) {
                       "Ansicht: " + ViewNames() + " (Vorgabe: Gelände)");
   picture->add_option("--realm", pictureRequest.realm, "Reich für Reiche und Sichtbereich");
   picture->add_option("--scale", pictureScale, "Vergrößerung 1 bis 16 (Vorgabe: 1)");
+  std::string showName;
+  std::optional<int> showRecord;
+  auto* show = app.add_subcommand("show", "eine Spieldatei als Tabelle ausgeben");
+  show->add_option("file", showName, "Dateiname im Spielverzeichnis, z. B. land.dat oder heere.A")
+      ->required();
+  show->add_option("--record", showRecord, "nur diesen Satz (bei Textdateien: diese Zeile)");
+  show->fallthrough();
 
   try {
     app.parse(argc, argv);
@@ -57,6 +67,11 @@ int RunCommandLine(int argc, char** argv) {
     }
     return MapPictureCommand(GameDir(gameDir), pictureRequest, pictureFile, pictureScale,
                              std::cerr);
+  }
+  if (*show) {
+    std::error_code ec;
+    return ShowGameFile(GameDir(std::filesystem::absolute(gameDir, ec)), showName, showRecord,
+                        std::cout, std::cerr);
   }
 
   opts.gameDir = gameDir;

@@ -2,6 +2,7 @@
 
 #include "console/format.h"
 #include "console/line_editor.h"
+#include "economy/mark_sight_reported.h"
 #include "map/graphics_map.h"
 #include "platform/cp437.h"
 #include "shell/editors.h"
@@ -27,6 +28,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 3:
       RunEditor(s, s.settings.wordstar);
+      return;
+    case 15:
+      MarkSightReported(s);
       return;
     case 20:
       RunEditor(s, s.settings.tse);
