@@ -3,6 +3,7 @@
 #include "console/format.h"
 #include "console/line_editor.h"
 #include "economy/mark_sight_reported.h"
+#include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
 #include "platform/cp437.h"
@@ -24,6 +25,9 @@ void NotBuiltNotice(Session& s, int item) {
 void RunMenuItem(Session& s, int item) {
   if (IsMenuHeading(item)) return;
   switch (item) {
+    case 1:
+      GraphicsMapDisplay(s);
+      return;
     case 2:
       TextMapViewer(s);
       return;
