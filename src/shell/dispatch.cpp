@@ -2,6 +2,10 @@
 
 #include "console/format.h"
 #include "console/line_editor.h"
+#include "economy/mark_sight_reported.h"
+#include "map/graphics_map.h"
+#include "map/text_map_viewer.h"
+#include "map/update_armies.h"
 #include "platform/cp437.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
@@ -21,11 +25,23 @@ void NotBuiltNotice(Session& s, int item) {
 void RunMenuItem(Session& s, int item) {
   if (IsMenuHeading(item)) return;
   switch (item) {
+    case 1:
+      GraphicsMapDisplay(s);
+      return;
+    case 2:
+      TextMapViewer(s);
+      return;
     case 3:
       RunEditor(s, s.settings.wordstar);
       return;
+    case 15:
+      MarkSightReported(s);
+      return;
     case 20:
       RunEditor(s, s.settings.tse);
+      return;
+    case 26:
+      UpdateArmiesOnMap(s);
       return;
     case 33:
       RunEditor(s, s.settings.qedit);

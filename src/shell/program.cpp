@@ -12,6 +12,7 @@
 #include "platform/event_script.h"
 #include "platform/game_error.h"
 #include "platform/headless_backend.h"
+#include "platform/png_writer.h"
 #include "platform/screen_dump.h"
 #include "shell/main_menu.h"
 #include "shell/settings.h"
@@ -130,6 +131,14 @@ int RunProgram(const ProgramOptions& options) {
     if (options.coloursOut &&
         !WriteWhole(*options.coloursOut, DumpScreens(headless->snapshots(), con.screen(), true)))
       Complain("Kann " + options.coloursOut->string() + " nicht schreiben.");
+    if (options.graphicsOut) {
+      std::string problem;
+      if (!headless->lastGraphics())
+        Complain("Es wurde kein Grafikbild gezeigt; " + options.graphicsOut->string() +
+                 " wird nicht geschrieben.");
+      else if (!WritePng(*options.graphicsOut, *headless->lastGraphics(), 1, problem))
+        Complain(Cp437ToUtf8(problem));
+    }
   }
   return status;
 }

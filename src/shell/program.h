@@ -15,6 +15,7 @@ struct ProgramOptions {
   std::optional<std::filesystem::path> eventsFile;
   std::optional<std::filesystem::path> screenOut;
   std::optional<std::filesystem::path> coloursOut;
+  std::optional<std::filesystem::path> graphicsOut;  // headless: the last graphics screen as PNG
   std::optional<uint64_t> seed;
 };
 

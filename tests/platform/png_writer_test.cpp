@@ -1,37 +1,17 @@
 #include "platform/png_writer.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <vector>
 
+#include "support/png_read.h"
 #include "support/temp_dir.h"
 
 namespace vardun {
 namespace {
+using test::Picture;
+using test::ReadPng;
 using test::TempDir;
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> rgb;
-  Rgb at(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-    return {rgb[i], rgb[i + 1], rgb[i + 2]};
-  }
-};
-
-// Reads a PNG back with libpng, whatever its colour type, as RGB.
-bool ReadPng(const std::filesystem::path& file, Picture& out) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  out.width = static_cast<int>(image.width);
-  out.height = static_cast<int>(image.height);
-  out.rgb.resize(PNG_IMAGE_SIZE(image));
-  return png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr) != 0;
-}
 
 TEST(PngWriter, RoundTripGivesTheVgaColoursAtEveryScale) {
   Framebuffer fb;
