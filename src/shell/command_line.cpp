@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "map/map_picture.h"
 #include "records/show_file.h"
 #include "shell/program.h"
+#include "worldgen/new_game.h"
 
 namespace vardun {
 
@@ -52,6 +54,22 @@ int RunCommandLine(int argc, char** argv) {
   show->add_option("--record", showRecord, "nur diesen Satz (bei Textdateien: diese Zeile)");
   show->fallthrough();
 
+  // new-game: a whole new game directory from a seed.
+  auto* newGame = app.add_subcommand(
+      "new-game", "ein neues Spiel anlegen (Karte, Reiche, Heere, erster Spielzug)");
+  std::string newGameDir, newGameSize = "standard";
+  NewGameOptions newGameOptions;
+  newGame->add_option("DIR", newGameDir, "Spielverzeichnis, wird angelegt")->required();
+  auto* newGameSeed =
+      newGame->add_option("--seed", newGameOptions.seed, "Startwert (Vorgabe: aus der Uhrzeit)");
+  newGame->add_option("--size", newGameSize, "small, standard oder large (Vorgabe: standard)")
+      ->check(CLI::IsMember({"small", "standard", "large"}));
+  newGame->add_option("--turn", newGameOptions.turn, "Nummer des ersten Spielzugs (Vorgabe: 1)")
+      ->check(CLI::Range(1, 999));
+  newGame->add_option("--archive", newGameOptions.archiveDir,
+                      "Archiv der Heeresdateien (Vorgabe: alt neben dem Spielverzeichnis)");
+  newGame->add_flag("--force", newGameOptions.force, "ein vorhandenes Spiel ersetzen");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -67,6 +85,13 @@ int RunCommandLine(int argc, char** argv) {
     }
     return MapPictureCommand(GameDir(gameDir), pictureRequest, pictureFile, pictureScale,
                              std::cerr);
+  }
+  if (*newGame) {
+    if (!*newGameSeed)
+      newGameOptions.seed = static_cast<uint64_t>(
+          std::chrono::system_clock::now().time_since_epoch().count() % 1000000000);
+    newGameOptions.size = *ParseGameSize(newGameSize);
+    return NewGameCommand(newGameDir, newGameOptions, std::cout, std::cerr);
   }
   if (*show) {
     std::error_code ec;

@@ -77,7 +77,8 @@ class RealmArmament {
   }
 
   void Raw(int number, int fieldRecord, int count, const char* kind, int leaders) {
-    if (number != 0 && fieldRecord != 0) lines_.push_back(Text(number, fieldRecord, count, kind, leaders));
+    if (number != 0 && fieldRecord != 0)
+      lines_.push_back(Text(number, fieldRecord, count, kind, leaders));
   }
 
   // A water field next to a finished building of the realm.
@@ -127,7 +128,8 @@ void AddRejected(const World& w, const WorldRealm& realm, RealmArmament& arm, Re
       for (const WorldBuilding& b : realm.buildings)
         if (b.finished && b.kind != 'H') {
           const double left = Capacity(b.kind) - Booked(b);
-          arm.Raw(arm.FreeNumber(3), b.mapRecord, static_cast<int>(left / 20) / 10 * 10 + 100, "R", 0);
+          arm.Raw(arm.FreeNumber(3), b.mapRecord, static_cast<int>(left / 20) / 10 * 10 + 100, "R",
+                  0);
           return;
         }
       return;
@@ -176,9 +178,10 @@ std::vector<TextFileData> ArmamentOrders(const World& world, WorldRng rng) {
     for (std::size_t i = 1; i < realm.buildings.size() && i < 4; ++i) {
       const WorldBuilding& b = realm.buildings[i];
       if (!b.finished) continue;
-      if (rng.Percent(60))
-        arm.Order(b, b.mapRecord, arm.FreeNumber(rng.Percent(50) ? 3 : 1), rng.Between(1, 4) * 100,
-                  rng.Percent(50) ? "R" : "A", 0);
+      if (!rng.Percent(60)) continue;
+      const bool riders = rng.Percent(50);
+      arm.Order(b, b.mapRecord, arm.FreeNumber(riders ? 3 : 1), rng.Between(1, 4) * 100,
+                riders ? "R" : "A", 0);
     }
     // A new ship on the water next to a finished building.
     if (realm.coastal) {

@@ -35,18 +35,22 @@ namespace {
 // carry one of its armies (so that they spread out).
 class Quarters {
  public:
-  Quarters(const World& w, const WorldRealm& realm, const std::vector<bool>& ocean,
-           const std::vector<bool>& main, int roamRadius)
-      : w_(w), realm_(realm) {
+  Quarters(const World& w, const WorldRealm& realm, const std::vector<bool>& ocean, int roamRadius)
+      : w_(w), realm_(realm), spread_(w.size == GameSize::kLarge ? 2 : 1) {
     std::vector<int> own;
     for (int r = 1; r <= kMapRecords; ++r)
       if (w.at(r).owner == realm.letter) own.push_back(r);
-    const auto near = StepsFrom(own, [&](int, int b) { return main[At(b)]; }, roamRadius);
+    // Fields within reach of the realm's land, over land and sea (a roaming
+    // army may have crossed to an island).
+    const auto near = StepsFrom(
+        own, [](int, int) { return true; }, roamRadius);
     for (int r = 1; r <= kMapRecords; ++r) {
       if (!IsPlayable(r)) continue;
       const WorldField& f = w.at(r);
       if (f.owner == realm.letter && f.terrain != kVolcano) home_.push_back(r);
-      if (f.owner != realm.letter && main[At(r)] && near[At(r)] > 0) abroad_.push_back(r);
+      if (f.owner != realm.letter && f.terrain != kWater && f.terrain != kVolcano &&
+          near[At(r)] > 0)
+        abroad_.push_back(r);
       if (ocean[At(r)] && f.terrain == kWater) {
         for (int d = 1; d <= 6; ++d) {
           const int n = Neighbour(r, d);
@@ -64,12 +68,12 @@ class Quarters {
   int Pick(const std::vector<int>& fields, int number, WorldRng& rng) const {
     if (fields.empty()) return 0;
     int fallback = 0;
-    for (int attempt = 0; attempt < 24; ++attempt) {
+    for (int attempt = 0; attempt < 30 + 60 * spread_; ++attempt) {
       const int r = rng.Pick(fields);
       if (!Fits(r, number)) continue;
       if (fallback == 0) fallback = r;
       bool crowded = false;
-      for (const WorldArmy& a : realm_.armies) crowded |= Distance(a.mapRecord, r) <= 1;
+      for (const WorldArmy& a : realm_.armies) crowded |= Distance(a.mapRecord, r) <= spread_;
       if (!crowded) return r;
     }
     if (fallback != 0) return fallback;
@@ -94,6 +98,7 @@ class Quarters {
 
   const World& w_;
   const WorldRealm& realm_;
+  int spread_;  // steps that should lie between two armies of the realm
   std::vector<int> home_, abroad_, coast_;
 };
 
@@ -107,15 +112,16 @@ WorldArmy MakeArmy(int number, int r, int count, const char* kind, int leaders) 
   return a;
 }
 
-void RaiseRealm(World& w, WorldRealm& realm, const std::vector<bool>& ocean,
-                const std::vector<bool>& main, NameBook& names, WorldRng& rng) {
+void RaiseRealm(World& w, WorldRealm& realm, const std::vector<bool>& ocean, NameBook& names,
+                WorldRng& rng) {
   const SizePlan& plan = PlanFor(w.size);
-  Quarters q(w, realm, ocean, main, plan.roamRadius);
+  Quarters q(w, realm, ocean, plan.roamRadius);
   auto add = [&](int number, int r, int count, const char* kind, int leaders) {
     if (r == 0) return;
     realm.armies.push_back(MakeArmy(number, r, count, kind, leaders));
     if (number / 100 != 4 && number / 100 != 5 && rng.Percent(10))
-      realm.armies.back().bonus = static_cast<int16_t>(rng.Pick(std::vector<int>{50, 75, 125, 150}));
+      realm.armies.back().bonus =
+          static_cast<int16_t>(rng.Pick(std::vector<int>{50, 75, 125, 150}));
   };
 
   // Workers: at worked mines first, then at building sites, then anywhere at home.
@@ -124,6 +130,12 @@ void RaiseRealm(World& w, WorldRealm& realm, const std::vector<bool>& ocean,
     if (d.finder == realm.letter) workSites.push_back(d.mapRecord);
   for (const WorldBuilding& b : realm.buildings)
     if (!b.finished) workSites.push_back(b.mapRecord);
+  // One more group searches a deposit on the realm's land nobody has found.
+  for (const Deposit& d : w.deposits)
+    if (d.finder == ' ' && w.at(d.mapRecord).owner == realm.letter) {
+      workSites.push_back(d.mapRecord);
+      break;
+    }
   for (int i = 0; i < plan.workers; ++i) {
     const int number = 101 + i;
     int r = i < static_cast<int>(workSites.size()) && CanLeave(w, number, workSites[At(i)])
@@ -205,11 +217,11 @@ void RaiseMonsters(World& w, const std::vector<bool>& ocean, WorldRng& rng) {
   int number = 901;
   WorldRealm& q = w.monsters;
   for (int i = 0; i < plan.seaMonsters && !deepSea.empty(); ++i, ++number)
-    q.armies.push_back(MakeArmy(number, rng.Pick(deepSea), Rounded(rng.Between(400, 1500), 10),
-                                "RK", 0));
+    q.armies.push_back(
+        MakeArmy(number, rng.Pick(deepSea), Rounded(rng.Between(400, 1500), 10), "RK", 0));
   for (int i = 0; i < plan.dragons && !wilds.empty(); ++i, ++number)
-    q.armies.push_back(MakeArmy(number, rng.Pick(wilds), Rounded(rng.Between(600, 2500), 10),
-                                "Dr", 0));
+    q.armies.push_back(
+        MakeArmy(number, rng.Pick(wilds), Rounded(rng.Between(600, 2500), 10), "Dr", 0));
 }
 
 }  // namespace
@@ -222,8 +234,7 @@ bool CanLeave(const World& world, int armyNumber, int r) {
 
 void RaiseArmies(World& world, NameBook& names, WorldRng rng) {
   const std::vector<bool> ocean = OceanFields(world);
-  const std::vector<bool> main = MainLand(world);
-  for (WorldRealm& realm : world.realms) RaiseRealm(world, realm, ocean, main, names, rng);
+  for (WorldRealm& realm : world.realms) RaiseRealm(world, realm, ocean, names, rng);
   RaiseMonsters(world, ocean, rng);
 }
 

@@ -61,8 +61,7 @@ std::string NewBuildingOrder(const World& w, const WorldRealm& realm, NameBook& 
   std::vector<int> free;
   for (int r = 1; r <= kMapRecords; ++r) {
     const WorldField& f = w.at(r);
-    if (!Own(w, r, realm.letter) || f.building != 0 || f.terrain == kWater ||
-        f.terrain == kVolcano)
+    if (!Own(w, r, realm.letter) || f.building != 0 || f.terrain == kWater || f.terrain == kVolcano)
       continue;
     bool near = false;
     for (const WorldBuilding& b : realm.buildings) near |= Distance(b.mapRecord, r) < 2;
@@ -78,8 +77,7 @@ std::string NewBuildingOrder(const World& w, const WorldRealm& realm, NameBook& 
 std::string ForeignOrder(const World& w, const WorldRealm& realm) {
   for (const TerritoryEntry& e : realm.territory) {
     const WorldField& f = w.at(e.mapRecord);
-    if (IsPlayable(e.mapRecord) && f.owner != realm.letter && f.owner != ' ' &&
-        f.terrain != kWater)
+    if (IsPlayable(e.mapRecord) && f.owner != realm.letter && f.owner != ' ' && f.terrain != kWater)
       return "S " + Field(e.mapRecord) + " 2";
   }
   for (const TerritoryEntry& e : realm.territory)
@@ -95,22 +93,24 @@ TextFileData BuildingOrders(const World& world, NameBook& names, WorldRng rng) {
   TextFileData t;
   t.name = "bau.dat";
   t.lines.push_back(Utf8ToCp437("Bauaufträge Spielzug ") + std::to_string(world.turn));
-  int foreign = 0;
+  // Two or three realms write an order for a field that is not theirs.
+  std::vector<bool> foreign(world.realms.size(), false);
+  for (int k = rng.Between(2, 3); k > 0; --k)
+    foreign[static_cast<std::size_t>(rng.Below(static_cast<int>(world.realms.size())))] = true;
+  std::size_t index = 0;
   for (const WorldRealm& realm : world.realms) {
     std::vector<std::string> orders;
     for (const WorldBuilding& b : realm.buildings)
-      if (!b.finished) orders.push_back("W " + Field(b.mapRecord) + " " + std::to_string(rng.Between(1, 2)));
+      if (!b.finished)
+        orders.push_back("W " + Field(b.mapRecord) + " " + std::to_string(rng.Between(1, 2)));
     if (rng.Percent(40))
       if (auto o = NewBuildingOrder(world, realm, names, rng); !o.empty()) orders.push_back(o);
     if (rng.Percent(70))
       if (auto o = RoadOrder(world, realm, rng); !o.empty()) orders.push_back(o);
     if (rng.Percent(50))
       if (auto o = BridgeOrder(world, realm); !o.empty()) orders.push_back(o);
-    if (foreign < 3 && rng.Percent(25))
-      if (auto o = ForeignOrder(world, realm); !o.empty()) {
-        orders.push_back(o);
-        ++foreign;
-      }
+    if (foreign[index++])
+      if (auto o = ForeignOrder(world, realm); !o.empty()) orders.push_back(o);
     if (orders.empty()) continue;
     t.lines.push_back(std::string(1, realm.letter));
     for (std::string& o : orders) t.lines.push_back(std::move(o));

@@ -35,8 +35,8 @@ int Richness(int16_t terrain) {
 const OreInfo& KindFor(int16_t terrain, WorldRng& rng) {
   const int x = rng.Below(100);
   const bool high = terrain == kMountains || terrain == kHills;
-  const int table[6] = {high ? 20 : 34, high ? 35 : 56, high ? 53 : 80, high ? 73 : 92,
-                        high ? 90 : 98, 100};
+  const int table[6] = {high ? 20 : 34, high ? 35 : 56, high ? 53 : 80,
+                        high ? 73 : 92, high ? 90 : 98, 100};
   for (int i = 0; i < 6; ++i)
     if (x < table[i]) return kOres[i];
   return kOres[0];
@@ -73,17 +73,35 @@ void PlaceDeposits(World& world, WorldRng rng) {
 }
 
 void MarkFoundDeposits(World& world, WorldRng rng) {
-  std::vector<std::size_t> owned;
-  for (std::size_t i = 0; i < world.deposits.size(); ++i)
-    if (world.at(world.deposits[i].mapRecord).owner != ' ') owned.push_back(i);
-  rng.Shuffle(owned);
-  const std::size_t found = std::min<std::size_t>(owned.size(), rng.Between(5, 8));
-  const std::size_t worked = std::min<std::size_t>(found, 2);
-  for (std::size_t k = 0; k < found; ++k) {
-    Deposit& d = world.deposits[owned[k]];
-    const char owner = world.at(d.mapRecord).owner;
-    d.finder = k < worked ? owner : static_cast<char>(std::tolower(static_cast<unsigned char>(owner)));
+  // Worked deposits lie on the realm's own land; found ones on it or within
+  // two steps of it, where its explorers came.
+  std::vector<std::size_t> owned, nearby;
+  std::vector<char> finder(world.deposits.size(), ' ');
+  for (std::size_t i = 0; i < world.deposits.size(); ++i) {
+    const int r = world.deposits[i].mapRecord;
+    if (world.at(r).owner != ' ') {
+      finder[i] = world.at(r).owner;
+      owned.push_back(i);
+      continue;
+    }
+    for (int s : SightOf(r))
+      if (s != 0 && world.at(s).owner != ' ') {
+        finder[i] = world.at(s).owner;
+        nearby.push_back(i);
+        break;
+      }
   }
+  rng.Shuffle(owned);
+  rng.Shuffle(nearby);
+  const std::size_t worked = std::min<std::size_t>(owned.size(), rng.Between(1, 2));
+  for (std::size_t k = 0; k < worked; ++k) world.deposits[owned[k]].finder = finder[owned[k]];
+  std::vector<std::size_t> rest(owned.begin() + static_cast<std::ptrdiff_t>(worked), owned.end());
+  rest.insert(rest.end(), nearby.begin(), nearby.end());
+  rng.Shuffle(rest);
+  const std::size_t found = std::min<std::size_t>(rest.size(), rng.Between(4, 7));
+  for (std::size_t k = 0; k < found; ++k)
+    world.deposits[rest[k]].finder =
+        static_cast<char>(std::tolower(static_cast<unsigned char>(finder[rest[k]])));
 }
 
 }  // namespace vardun::worldgen

@@ -1,6 +1,6 @@
 #include "worldgen/grid.h"
 
-#include <cstdlib>
+#include "map/hex.h"
 
 namespace vardun::worldgen {
 
@@ -23,39 +23,11 @@ int RecordOfFieldNumber(int fieldNumber) {
 }
 
 int Neighbour(int r, int d) {
-  if (d >= 7 && d <= 12) d -= 6;
-  const int odd = (r / 100) % 2;
-  switch (d) {
-    case 0:
-      return r;
-    case 1:
-      return r + odd - 100;
-    case 2:
-      return r + 1;
-    case 3:
-      return r + odd + 100;
-    case 4:
-      return r + odd + 99;
-    case 5:
-      return r - 1;
-    case 6:
-      return r + odd - 101;
-    default:
-      return 0;
-  }
+  return HexNeighbourAt(r, d);
 }
 
 int Distance(int a, int b) {
-  const int rowA = a / 100, colA = a % 100, rowB = b / 100, colB = b % 100;
-  const int dr = std::abs(rowB - rowA);
-  int dc = std::abs(colB - colA);
-  if (rowA % 2 == 1) {
-    dc -= colA < colB ? (dr + 1) / 2 : dr / 2;
-  } else {
-    dc -= colA > colB ? (dr + 1) / 2 : dr / 2;
-  }
-  if (dc < 0) dc = 0;
-  return dr + dc;
+  return HexDistance(a, b);
 }
 
 std::array<int, 19> SightOf(int r) {

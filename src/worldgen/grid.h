@@ -7,9 +7,10 @@
 #include <array>
 #include <cstdint>
 
+#include "map/hex.h"
+
 namespace vardun::worldgen {
 
-inline constexpr int kMapRecords = 10000;
 inline constexpr int kRows = 100;
 inline constexpr int kColumns = 100;
 

@@ -8,26 +8,26 @@ namespace vardun::worldgen {
 namespace {
 
 const std::vector<std::string> kFront = {
-    "Adler",  "Alten",   "Birken",  "Brunn",  "Drachen", "Eichen", "Eisen",  "Falken", "Fels",
-    "Finster", "Gold",   "Greifen", "Grün",   "Hagen",   "Hirsch", "Hohen",  "Kalten", "Kron",
-    "Linden", "Löwen",   "Mühl",    "Nebel",  "Raben",   "Rosen",  "Rot",    "Salz",   "Schwarz",
-    "Silber", "Sonnen",  "Stein",   "Sturm",  "Tannen",  "Weiß",   "Wolfs",  "Mond",   "Eulen",
-    "Bären",  "Buchen",  "Dorn",    "Erlen",  "Frost",   "Hasel",  "Kupfer", "Lerchen", "Marder",
-    "Ulmen",  "Wald",    "Wasser",  "Wind",   "Dunkel"};
+    "Adler",   "Alten",  "Birken",  "Brunn", "Drachen", "Eichen", "Eisen",  "Falken",  "Fels",
+    "Finster", "Gold",   "Greifen", "Grün",  "Hagen",   "Hirsch", "Hohen",  "Kalten",  "Kron",
+    "Linden",  "Löwen",  "Mühl",    "Nebel", "Raben",   "Rosen",  "Rot",    "Salz",    "Schwarz",
+    "Silber",  "Sonnen", "Stein",   "Sturm", "Tannen",  "Weiß",   "Wolfs",  "Mond",    "Eulen",
+    "Bären",   "Buchen", "Dorn",    "Erlen", "Frost",   "Hasel",  "Kupfer", "Lerchen", "Marder",
+    "Ulmen",   "Wald",   "Wasser",  "Wind",  "Dunkel"};
 const std::vector<std::string> kBack = {
-    "burg", "stein", "feld", "hausen", "dorf", "heim",  "au",   "tal",  "furt",
-    "brück", "hall", "wacht", "horn",  "fels", "hof",   "mark", "wald", "bach",
-    "berg", "hagen", "rode",  "eck",   "lund", "stedt", "born", "ried", "see"};
-const std::vector<std::string> kModifier = {"Alt", "Neu", "Ober", "Unter", "Hoch", "Klein",
-                                            "Groß", "Nieder", "Bad", "Sankt"};
+    "burg",  "stein", "feld",  "hausen", "dorf", "heim",  "au",   "tal",  "furt",
+    "brück", "hall",  "wacht", "horn",   "fels", "hof",   "mark", "wald", "bach",
+    "berg",  "hagen", "rode",  "eck",    "lund", "stedt", "born", "ried", "see"};
+const std::vector<std::string> kModifier = {"Alt",   "Neu",  "Ober",   "Unter", "Hoch",
+                                            "Klein", "Groß", "Nieder", "Bad",   "Sankt"};
 const std::vector<std::string> kWizards = {
-    "Albrin",  "Belzor",  "Cyrian",  "Dorwen",  "Elgast",   "Feyra",   "Gaudor",  "Hesper",
-    "Ilmarin", "Jorund",  "Kassim",  "Lurian",  "Morgrim",  "Nerys",   "Olvaric", "Pyrrhus",
-    "Quendor", "Rhazes",  "Sabrin",  "Tarvos",  "Ulgrim",   "Vesna",   "Wendrik", "Xandor",
-    "Ysolde",  "Zoltair", "Amadis",  "Brannoc", "Cedrion",  "Dagomar", "Eridan",  "Fenwick",
-    "Gorlan",  "Hadwin",  "Isbeth",  "Jastra",  "Korvin",   "Lothar",  "Meliot",  "Norwin",
-    "Orsolya", "Parzon",  "Radegast", "Sigwin", "Thorgal",  "Ugo",     "Valdis",  "Wigbert",
-    "Yorick",  "Zenobia", "Almaric", "Bertrada", "Corvus",  "Dunstan", "Eberwin", "Fulko"};
+    "Albrin",  "Belzor",  "Cyrian",   "Dorwen",   "Elgast",  "Feyra",   "Gaudor",  "Hesper",
+    "Ilmarin", "Jorund",  "Kassim",   "Lurian",   "Morgrim", "Nerys",   "Olvaric", "Pyrrhus",
+    "Quendor", "Rhazes",  "Sabrin",   "Tarvos",   "Ulgrim",  "Vesna",   "Wendrik", "Xandor",
+    "Ysolde",  "Zoltair", "Amadis",   "Brannoc",  "Cedrion", "Dagomar", "Eridan",  "Fenwick",
+    "Gorlan",  "Hadwin",  "Isbeth",   "Jastra",   "Korvin",  "Lothar",  "Meliot",  "Norwin",
+    "Orsolya", "Parzon",  "Radegast", "Sigwin",   "Thorgal", "Ugo",     "Valdis",  "Wigbert",
+    "Yorick",  "Zenobia", "Almaric",  "Bertrada", "Corvus",  "Dunstan", "Eberwin", "Fulko"};
 
 }  // namespace
 

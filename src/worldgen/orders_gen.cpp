@@ -107,9 +107,8 @@ struct Order {
 
 std::string Line(const Order& o) {
   return std::to_string(o.number) + " " + FieldNo4(o.startField) + " " +
-         Pad(o.route.empty() ? "0" : o.route, 9) + RightAligned(o.count, 6) + " " +
-         Pad(o.kind, 3) + " " + RightAligned(o.leaders, 2) + " " + Pad(o.actions, 4) + " - " +
-         o.targets;
+         Pad(o.route.empty() ? "0" : o.route, 9) + RightAligned(o.count, 6) + " " + Pad(o.kind, 3) +
+         " " + RightAligned(o.leaders, 2) + " " + Pad(o.actions, 4) + " - " + o.targets;
 }
 
 std::string TrimmedKind(const std::string& kind) {
@@ -139,28 +138,30 @@ std::vector<std::string> RealmOrders(const World& w, const WorldRealm& realm,
     Order o{a.number, FieldNumberOf(a.mapRecord), "", a.count, TrimmedKind(a.kind), a.leaders};
     const int cls = a.number / 100;
     const WorldField& here = w.at(a.mapRecord);
-    if (cls == 1 && here.mine != 0 &&
-        w.deposits[At(here.mine - 1)].finder != realm.letter && rng.Percent(70)) {
+    if (cls == 1 && here.mine != 0 && w.deposits[At(here.mine - 1)].finder != realm.letter &&
+        rng.Percent(70)) {
       // Workers on a deposit search it where they stand.
       o.route = "0";
       o.actions = "MS" + std::to_string(rng.Between(1, 3));
     } else if (((cls == 2 && a.count >= 1000) || (cls == 3 && a.count >= 500)) &&
                conquering < conquests && rng.Percent(60)) {
-      // A conquering march towards unowned land ("E") or a neighbour ("A").
+      // A conquering march against a neighbour ("A") or into unowned land
+      // ("E").
       int end = 0;
-      const bool attack = rng.Percent(50);
-      o.route = RouteTo(
-          w, a.number, a.mapRecord, 7,
-          [&](int r) {
-            const WorldField& f = w.at(r);
-            if (f.terrain == kWater) return false;
-            return attack ? f.owner != ' ' && f.owner != realm.letter : f.owner == ' ';
-          },
-          &end);
-      if (!o.route.empty()) {
+      for (const bool attack : {rng.Percent(60), false}) {
+        o.route = RouteTo(
+            w, a.number, a.mapRecord, attack ? 12 : 7,
+            [&](int r) {
+              const WorldField& f = w.at(r);
+              if (f.terrain == kWater) return false;
+              return attack ? f.owner != ' ' && f.owner != realm.letter : f.owner == ' ';
+            },
+            &end);
+        if (o.route.empty()) continue;
         o.actions = attack ? "A" : "E";
         o.targets = attack ? (rng.Percent(25) ? "*" : std::string(1, w.at(end).owner)) : "-";
         ++conquering;
+        break;
       }
     }
     if (o.route.empty()) {
@@ -230,10 +231,14 @@ TextFileData MonsterOrders(const World& world, WorldRng rng) {
     std::string route;
     for (int i = 0; i < 6; ++i) {
       const int x = rng.Below(100);
-      if (x < 5) d -= 2;
-      else if (x < 25) d -= 1;
-      else if (x > 95) d += 2;
-      else if (x > 75) d += 1;
+      if (x < 5)
+        d -= 2;
+      else if (x < 25)
+        d -= 1;
+      else if (x > 95)
+        d += 2;
+      else if (x > 75)
+        d += 1;
       if (d <= 0) d += 6;
       if (d > 6) d -= 6;
       route += static_cast<char>('0' + d);

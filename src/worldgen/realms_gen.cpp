@@ -41,9 +41,15 @@ std::vector<int> ChooseCapitals(const World& w, const std::vector<bool>& main, W
     if (!main[At(r)]) continue;
     const int16_t t = w.at(r).terrain;
     if (t != kLowland && t != kHighland) continue;
+    // Open country: most of the 61 fields within four steps are main land,
+    // so that the realm has room to grow.
     int land = 0;
-    for (int d = 1; d <= 6; ++d) land += main[At(Neighbour(r, d))] ? 1 : 0;
-    if (land >= 5) suitable.push_back(r);
+    for (int dr = -4; dr <= 4; ++dr)
+      for (int dc = -5; dc <= 5; ++dc) {
+        const int x = r + dr * 100 + dc;
+        if (x >= 1 && x <= kMapRecords && main[At(x)] && Distance(r, x) <= 4) ++land;
+      }
+    if (land >= 50) suitable.push_back(r);
   }
   std::vector<int> chosen;
   if (suitable.empty()) return chosen;
@@ -175,9 +181,9 @@ void PlaceBuildings(World& w, WorldRealm& realm, NameBook& names, WorldRng& rng)
 
 std::vector<bool> MainLand(const World& world) {
   int count = 0;
-  const auto area = Areas(
-      [&](int r) { return world.at(r).terrain != kWater && world.at(r).terrain != kVolcano; },
-      [&](int a, int b) { return LandStep(world, a, b); }, &count);
+  const auto area =
+      Areas([&](int r) { return world.at(r).terrain != kWater && world.at(r).terrain != kVolcano; },
+            [&](int a, int b) { return LandStep(world, a, b); }, &count);
   std::vector<int> sizes(static_cast<std::size_t>(count) + 1, 0);
   for (int r = 1; r <= kMapRecords; ++r) ++sizes[At(area[At(r)])];
   int best = 0;

@@ -33,7 +33,8 @@ int GroundCost(int16_t terrain) {
 // network; empty when there is none.
 class RoadPlanner {
  public:
-  explicit RoadPlanner(const World& w) : w_(w), cost_(kMapRecords + 1, kFar), from_(kMapRecords + 1, 0) {}
+  explicit RoadPlanner(const World& w)
+      : w_(w), cost_(kMapRecords + 1, kFar), from_(kMapRecords + 1, 0) {}
 
   std::vector<int> Path(int start, char owner, const std::vector<bool>& network) {
     for (int r : touched_) {

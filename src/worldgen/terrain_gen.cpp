@@ -198,8 +198,7 @@ void GenerateTerrain(World& world, WorldRng rng) {
   std::size_t i = waterCount;
   for (int lv = 1; lv <= 4; ++lv) {
     std::size_t share = lv == 4 ? byHeight.size() - i : landCount * kLevelPercent[lv - 1] / 100;
-    for (std::size_t k = 0; k < share && i < byHeight.size(); ++k, ++i)
-      level[At(byHeight[i])] = lv;
+    for (std::size_t k = 0; k < share && i < byHeight.size(); ++k, ++i) level[At(byHeight[i])] = lv;
   }
   Level(level);
   DigLakes(level, elevation, rng);

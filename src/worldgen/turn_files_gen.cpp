@@ -13,8 +13,8 @@ TextFileData WizardList(const World& world) {
   int n = 0;
   for (const WizardEntry& z : world.wizards)
     t.lines.push_back(std::to_string(++n) + " " + std::string(1, z.realm) + " " +
-                      std::to_string(z.number) + " " + z.name + " " + std::to_string(z.year) +
-                      " " + std::to_string(z.month));
+                      std::to_string(z.number) + " " + z.name + " " + std::to_string(z.year) + " " +
+                      std::to_string(z.month));
   return t;
 }
 

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "worldgen/game_size.h"
 #include "worldgen/grid.h"
 
 namespace vardun::worldgen {
-
-enum class GameSize { kSmall, kStandard, kLarge };
 
 // Terrain codes as the map stores them.
 inline constexpr int16_t kDesert = 0;
@@ -48,7 +47,7 @@ struct WorldBuilding {
   char kind = 'B';  // H, F, S, B
   std::string name;
   bool finished = true;
-  int16_t months = 0;  // months of work done, for a building site
+  int16_t months = 0;                // months of work done, for a building site
   std::array<float, 12> armament{};  // slot m-1: booked in calendar month m
 };
 

@@ -1,0 +1,141 @@
+#include "worldgen/new_game.h"
+
+#include <stdlib.h>
+
+#include <system_error>
+#include <vector>
+
+#include "platform/game_dir.h"
+#include "worldgen/generate_world.h"
+#include "worldgen/write_game.h"
+
+namespace vardun {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kGameFiles[] = {"land.dat",    "index.dat", "mine.dat",    "spielzug.dat",
+                                      "zauber.lst",  "tele1.dat", "tele2.dat",   "kampf.dat",
+                                      "kampf.log",   "erob.log",  "kreuz.log",   "scan.txt",
+                                      "statist.txt", "monster.q", "monster.bak", "zug.alt",
+                                      "bau.dat",     "bau.org",   "bau.bak",     "bau.err"};
+constexpr const char* kRealmFileBases[] = {"heere",  "bau",     "reich",    "zug",
+                                           "ruest",  "bericht", "brief",    "sichtung",
+                                           "steuer", "sichtb",  "heerprnt", "peilung"};
+
+bool IsArmyFileName(std::string_view name) {
+  const std::string lower = LowerAscii(name);
+  return lower.size() == 7 && lower.compare(0, 6, "heere.") == 0 && lower[6] >= 'a' &&
+         lower[6] <= 'z';
+}
+
+std::vector<std::string> Matching(const fs::path& dir, bool (*match)(std::string_view)) {
+  std::vector<std::string> out;
+  for (const std::string& name : GameDir(dir).List())
+    if (match(name)) out.push_back(name);
+  return out;
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+  std::string s;
+  for (std::size_t i = 0; i < names.size() && i < 4; ++i) s += (i ? ", " : "") + names[i];
+  if (names.size() > 4) s += ", ...";
+  return s;
+}
+
+// The directory itself, without a trailing separator.
+fs::path Normal(const fs::path& p) {
+  fs::path n = fs::absolute(p).lexically_normal();
+  if (n.filename().empty()) n = n.parent_path();
+  return n;
+}
+
+// A directory of its own inside `parent` for the files of the new game; it
+// is removed with whatever is left in it.
+class Staging {
+ public:
+  explicit Staging(const fs::path& parent) {
+    std::string pattern = (parent / ".vardun-neu-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+      throw NewGameError("In " + parent.string() + " kann nichts angelegt werden.",
+                         "Nothing can be created in " + parent.string() + ".");
+    path_ = pattern;
+  }
+  ~Staging() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  Staging(const Staging&) = delete;
+  Staging& operator=(const Staging&) = delete;
+
+  const fs::path& path() const { return path_; }
+
+  // Moves every file into `target`.
+  void MoveInto(const fs::path& target) const {
+    for (const std::string& name : GameDir(path_).List()) fs::rename(path_ / name, target / name);
+  }
+
+ private:
+  fs::path path_;
+};
+
+void MakeDirectory(const fs::path& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir, ec))
+    throw NewGameError("Das Verzeichnis " + dir.string() + " kann nicht angelegt werden.",
+                       "The directory " + dir.string() + " cannot be created.");
+}
+
+}  // namespace
+
+bool IsGameFileName(std::string_view name) {
+  const std::string lower = LowerAscii(name);
+  for (const char* n : kGameFiles)
+    if (lower == n) return true;
+  const std::size_t dot = lower.find('.');
+  if (dot == std::string::npos || dot + 2 != lower.size()) return false;
+  const char letter = lower[dot + 1];
+  if (letter < 'a' || letter > 'z') return false;
+  for (const char* base : kRealmFileBases)
+    if (lower.compare(0, dot, base) == 0 && std::string_view(base).size() == dot) return true;
+  return false;
+}
+
+void GenerateGame(const fs::path& dirIn, const NewGameOptions& options) {
+  if (options.turn < 1 || options.turn > 999)
+    throw NewGameError("Der Spielzug muss zwischen 1 und 999 liegen.",
+                       "The turn must lie between 1 and 999.");
+  const fs::path dir = Normal(dirIn);
+  const fs::path archive =
+      Normal(options.archiveDir.empty() ? dir.parent_path() / "alt" : options.archiveDir);
+  if (archive == dir)
+    throw NewGameError("Das Archiv der Heeresdateien darf nicht das Spielverzeichnis sein.",
+                       "The archive of the army files must not be the game directory.");
+  MakeDirectory(dir);
+  MakeDirectory(archive);
+
+  const auto oldGame = Matching(dir, IsGameFileName);
+  const auto oldCopies = Matching(archive, IsArmyFileName);
+  if (!options.force && !oldGame.empty())
+    throw NewGameError(
+        "In " + dir.string() + " liegt schon ein Spiel (" + Listed(oldGame) +
+            "); mit --force wird es ersetzt.",
+        dir.string() + " already holds a game (" + Listed(oldGame) + "); --force replaces it.");
+  if (!options.force && !oldCopies.empty())
+    throw NewGameError("Im Archiv " + archive.string() + " liegen schon Heeresdateien (" +
+                           Listed(oldCopies) + "); mit --force werden sie ersetzt.",
+                       "The archive " + archive.string() + " already holds army files (" +
+                           Listed(oldCopies) + "); --force replaces them.");
+
+  const worldgen::World world = worldgen::GenerateWorld(options.seed, options.size, options.turn);
+  Staging game(dir), copies(archive);
+  worldgen::WriteWorld(world, GameDir(game.path()), GameDir(copies.path()));
+  // Only now, with the whole new game on the disk, does the old one go.
+  for (const std::string& name : oldGame) fs::remove(dir / name);
+  for (const std::string& name : oldCopies) fs::remove(archive / name);
+  game.MoveInto(dir);
+  copies.MoveInto(archive);
+}
+
+}  // namespace vardun
