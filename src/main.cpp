@@ -1,3 +1,4 @@
-// vardun: the game master's console. Entry point; the command line is read in
-// shell/command_line.cpp.
-int main() { return 0; }
+// vardun: the game master's console for Vardun.
+#include "shell/command_line.h"
+
+int main(int argc, char** argv) { return vardun::RunCommandLine(argc, argv); }

@@ -10,6 +10,8 @@ namespace vardun {
 // True when a regular file of that name (read-only or not; matched ignoring
 // case) is in the game directory. A directory, or a name with a path in it,
 // is no game file.
-inline bool FileExists(const GameDir& dir, std::string_view name) { return dir.Exists(name); }
+inline bool FileExists(const GameDir& dir, std::string_view name) {
+  return dir.Exists(name);
+}
 
 }  // namespace vardun

@@ -1,0 +1,75 @@
+// How fast a command can go over the whole map: the loops of "Heere auf Karte
+// aktualisieren", the army markers and the graphics map read (and write) all
+// 10000 map records, several times per command.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "map/map_store.h"
+
+namespace vardun {
+namespace {
+
+class BenchDir {
+ public:
+  BenchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vardun-bench-XXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+    LandFile land{GameDir(root_)};
+    MapRecord m;
+    for (int r = 1; r <= kMapRecords; ++r) {
+      m.fieldNumber = static_cast<int16_t>(r);
+      land.Write(r, m);
+    }
+  }
+  ~BenchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+  GameDir dir() const { return GameDir(root_); }
+
+ private:
+  std::filesystem::path root_;
+};
+
+void BM_ReadWholeMap(benchmark::State& state) {
+  BenchDir bench;
+  const GameDir dir = bench.dir();
+  OpenMap map(dir);
+  for (auto _ : state) {
+    long sum = 0;
+    for (int r = 1; r <= kMapRecords; ++r) sum += map.Read(r)->fieldNumber;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kMapRecords);
+}
+BENCHMARK(BM_ReadWholeMap);
+
+void BM_ClearArmiesOfWholeMap(benchmark::State& state) {
+  BenchDir bench;
+  const GameDir dir = bench.dir();
+  OpenMap map(dir);
+  for (auto _ : state) {
+    for (int r = 1; r <= kMapRecords; ++r) {
+      auto m = map.Read(r);
+      m->armies = "";
+      map.Write(r, *m);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kMapRecords);
+}
+BENCHMARK(BM_ClearArmiesOfWholeMap);
+
+void BM_OpenMap(benchmark::State& state) {
+  BenchDir bench;
+  const GameDir dir = bench.dir();
+  for (auto _ : state) {
+    OpenMap map(dir);
+    benchmark::DoNotOptimize(map.land().recordCount());
+  }
+}
+BENCHMARK(BM_OpenMap);
+
+}  // namespace
+}  // namespace vardun

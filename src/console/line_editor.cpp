@@ -1,0 +1,142 @@
+#include "console/line_editor.h"
+
+#include "console/format.h"
+#include "platform/cp437.h"
+
+namespace vardun {
+namespace {
+
+// Polls the keyboard until a key comes or more than the given time passed.
+std::string KeyWithin(Console& con, double seconds) {
+  double start = con.Timer();
+  for (;;) {
+    std::string k = con.Inkey();
+    if (!k.empty()) return k;
+    double elapsed = con.Timer() - start;
+    if (elapsed < 0) elapsed += 86400.0;  // the clock passed midnight
+    if (elapsed > seconds) return {};
+  }
+}
+
+void EditorBeep(Console& con) {
+  con.Tone(1200, 1);
+}
+
+}  // namespace
+
+void BlinkKey(Console& con, std::string& ch) {
+  int row = con.CursorRow();
+  int col = con.CursorCol();
+  std::string key;
+  for (;;) {
+    con.Color(0, 7);
+    con.PrintAt(row, col, ch);
+    key = KeyWithin(con, 0.25);
+    if (!key.empty()) break;
+    con.Color(7, 0);
+    con.PrintAt(row, col, ch);
+    key = KeyWithin(con, 0.25);
+    if (!key.empty()) break;
+  }
+  con.Locate(row, col);
+  con.Color(7, 0);
+  ch = key;
+}
+
+void LineEditor(Console& con, std::string& text, int maxLength) {
+  const int row = con.CursorRow();
+  const int col = con.CursorCol();
+  const auto max = static_cast<std::size_t>(maxLength < 0 ? 0 : maxLength);
+  con.Color(7, 0);
+  con.Print(text);
+  std::size_t p = 1;
+  auto reprintAll = [&] {
+    con.Color(7, 0);
+    con.PrintAt(row, col, text);
+  };
+  auto reprintAtP = [&] {
+    con.Color(7, 0);
+    con.PrintAt(row, col + static_cast<int>(p) - 1, text.substr(p - 1, 1));
+  };
+  for (;;) {
+    con.Locate(row, col + static_cast<int>(p) - 1);
+    if (text.size() < p) text += ' ';
+    std::string key = text.substr(p - 1, 1);
+    BlinkKey(con, key);
+    if (key == "\r") break;
+    if (key == "\x1b") {
+      text = "\x1b";
+      break;
+    }
+    if (key == "\b") {
+      if (p == 1) {
+        EditorBeep(con);
+        continue;
+      }
+      std::string rest = p - 1 < text.size() ? text.substr(p - 1) : std::string();
+      if (max + 1 >= p) {
+        rest = rest.substr(0, max - p + 1);
+      } else {
+        rest.clear();
+      }
+      text = text.substr(0, p - 2) + rest + " ";
+      reprintAll();
+      --p;
+      continue;
+    }
+    if (key == "\t") {
+      EditorBeep(con);
+      continue;
+    }
+    if (key.size() == 1) {
+      if (p > max) {
+        EditorBeep(con);
+        continue;
+      }
+      con.Color(7, 0);
+      con.Print(key);
+      text[p - 1] = key[0];
+      ++p;
+      continue;
+    }
+    switch (ScanCode(key)) {
+      case kScanLeft:
+        if (p <= 1) {
+          EditorBeep(con);
+        } else {
+          reprintAtP();
+          --p;
+        }
+        break;
+      case kScanRight:
+        if (p >= max) {
+          EditorBeep(con);
+        } else {
+          reprintAtP();
+          ++p;
+        }
+        break;
+      case kScanDel:
+        text = text.substr(0, p - 1) + (p < text.size() ? text.substr(p) : std::string()) + " ";
+        reprintAll();
+        break;
+      default:
+        EditorBeep(con);
+        break;
+    }
+  }
+  con.Color(7, 0);
+  con.Print(p <= text.size() ? text.substr(p - 1, 1) : std::string());
+  text = Trim(text.substr(0, max));
+}
+
+void WaitKey(Console& con) {
+  con.Print("--- Taste drücken! ---"_cp);
+  con.Beep();
+  con.WaitForKey();
+  int row = con.CursorRow();
+  con.PrintAt(row, 1, std::string(78, ' '));
+  con.Locate(row, 1);
+}
+
+}  // namespace vardun

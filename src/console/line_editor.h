@@ -1,0 +1,46 @@
+// The keyboard routines of every prompt: the line editor that edits a field in
+// place, the blinking single-key wait that serves as the program's cursor, and
+// the "--- Taste drücken! ---" pause.
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+
+namespace vardun {
+
+// Edits text in place from the cursor position; on entry text holds the
+// default, on return the answer (trimmed, at most maxLength characters; Esc
+// gives the one-character text holding code 27).
+void LineEditor(Console& con, std::string& text, int maxLength);
+
+// Blinks ch at the cursor until a key comes; ch then holds the key (one
+// character, or "\0" + scan code).
+void BlinkKey(Console& con, std::string& ch);
+
+// Prints "--- Taste drücken! ---", beeps, waits for any key and blanks the row.
+void WaitKey(Console& con);
+
+// True for the two-character form of an extended key.
+inline bool IsExtended(const std::string& key) {
+  return key.size() == 2 && key[0] == '\0';
+}
+inline int ScanCode(const std::string& key) {
+  return IsExtended(key) ? static_cast<uint8_t>(key[1]) : 0;
+}
+
+// Scan codes of the extended keys the program reads.
+enum Scan : int {
+  kScanHome = 71,
+  kScanUp = 72,
+  kScanPgUp = 73,
+  kScanLeft = 75,
+  kScanRight = 77,
+  kScanEnd = 79,
+  kScanDown = 80,
+  kScanPgDn = 81,
+  kScanIns = 82,
+  kScanDel = 83,
+};
+
+}  // namespace vardun

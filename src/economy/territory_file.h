@@ -1,0 +1,88 @@
+// A realm's known fields: reich.x, 4-byte records; record 1 holds lastRecord,
+// records 2 to lastRecord are TerritoryRecords (map record, owner as last
+// seen, report mark). The lookups by bisection and from the top, and the
+// append that every writer of the list shares.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/game_dir.h"
+#include "platform/record_file.h"
+#include "records/counted_file.h"
+#include "records/realm.h"
+
+namespace vardun {
+
+// Report marks.
+inline constexpr char kMarkNew = '0';       // new or changed, still to be reported
+inline constexpr char kMarkReported = '1';  // reported
+inline constexpr char kMarkWithheld = '2';  // kept out of the reports
+// seenOwner of a field that belonged to no realm.
+inline constexpr char kNoOwnerSeen = '1';
+
+struct TerritoryHeader {
+  static constexpr std::size_t kLength = 4;
+  int16_t lastRecord = 0;             // 0-1
+  std::array<uint8_t, 2> reserved{};  // 2-3: kept as read
+
+  static TerritoryHeader FromBytes(const ByteRecord& bytes);
+  ByteRecord ToBytes() const;
+  friend bool operator==(const TerritoryHeader&, const TerritoryHeader&) = default;
+};
+
+struct TerritoryRecord {
+  static constexpr std::size_t kLength = 4;
+  int16_t mapRecord = 0;  // 0-1: map record number of the field
+  char seenOwner = '1';   // 2: owner letter as last seen, "1" = no owner
+  char reportMark = '0';  // 3: "0", "1" or "2"
+
+  static TerritoryRecord FromBytes(const ByteRecord& bytes);
+  ByteRecord ToBytes() const;
+  friend bool operator==(const TerritoryRecord&, const TerritoryRecord&) = default;
+};
+
+class TerritoryFile {
+ public:
+  TerritoryFile(const GameDir& dir, RealmLetter realm, FileAccess access = FileAccess::kReadWrite);
+  TerritoryFile(const GameDir& dir, std::string_view name,
+                FileAccess access = FileAccess::kReadWrite);
+
+  const std::string& name() const { return file_.name(); }
+  int recordCount() const { return file_.recordCount(); }
+
+  TerritoryHeader ReadHeader() const;
+  // The last entry in use (at least 1, at most the file's last record): the
+  // value a command takes into SharedState::territoryCount.
+  int lastRecord() const { return file_.lastRecord(); }
+  // Changes bytes 0-1 of record 1 only.
+  void SetLastRecord(int n) { file_.SetLastRecord(n); }
+
+  std::optional<TerritoryRecord> Read(int i) const;
+  // False (nothing written) for i below 2.
+  bool Write(int i, const TerritoryRecord& entry);
+
+ private:
+  CountedRecordFile file_;
+};
+
+// The entry of map record `target` by bisection over entries 2..lastRecord
+// (exclusive bounds 1 and lastRecord + 1): its record number, or 0. Correct
+// only on a list ordered by map record; an entry that cannot be read ends the
+// search with 0.
+int FindTerritoryEntry(const TerritoryFile& file, int lastRecord, int target);
+
+// The entry of `target` by a scan from lastRecord down to 2: the highest
+// numbered match, or 0.
+int FindTerritoryEntryFromTop(const TerritoryFile& file, int lastRecord, int target);
+
+// Writes a new entry at lastRecord + 1 and raises lastRecord (the caller's
+// in-memory count, usually SharedState::territoryCount). The header is
+// written at once when `writeHeader` is set, else by the caller when it is
+// done with the file. Returns the new entry's record number.
+int AppendTerritoryEntry(TerritoryFile& file, int& lastRecord, int mapRecord, char owner, char mark,
+                         bool writeHeader);
+
+}  // namespace vardun

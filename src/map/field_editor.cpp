@@ -1,0 +1,229 @@
+#include "map/field_editor.h"
+
+#include <string>
+
+#include "console/format.h"
+#include "console/line_editor.h"
+#include "console/numbers.h"
+#include "map/field_tile.h"
+#include "map/hex.h"
+#include "map/mine_store.h"
+#include "map/realm_files.h"
+#include "platform/cp437.h"
+#include "records/building_file.h"
+
+namespace vardun {
+namespace {
+
+char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
+
+std::string UpperAscii(std::string s) {
+  for (char& c : s) c = UpperAscii(c);
+  return s;
+}
+
+void FillBackground(Console& con) {
+  con.Color(7, 0);
+  con.ClearScreen();
+  for (int row = 1; row <= kScreenRows; ++row)
+    for (int col = 1; col <= 79; ++col) con.PutCell(row, col, 176, 7, 0);  // ░
+}
+
+void ShowBuilding(Session& s, const OpenMap& map, const MapRecord& rec, int r) {
+  Console& con = s.con;
+  con.Color(14, 4);
+  con.Locate(4, 1);
+  auto buildings = BuildingsToRead(s.dir, rec.owner);
+  if (!buildings) return;
+  MapRecord scratch;
+  const int k = FindBuildingRecord(*buildings, map.land(), r, scratch);
+  if (k == 0) return;
+  auto b = buildings->Read(k);
+  if (!b) return;
+  const BuildingKind* kind = FindBuildingKind(b->kind);
+  if (kind != nullptr) con.Print(" " + Utf8ToCp437(kind->name) + ": ");
+  con.PrintLine("(" + b->buildMonths.Text() + ")");
+  con.PrintLine(" " + Trim(b->name) + " ");
+  if (b->buildMonths.finished) {
+    double booked = 0;
+    for (float v : b->armamentByMonth) booked += v;
+    const double capacity = kind != nullptr ? kind->capacity : 0;
+    con.Print(" Kap.: " + Trim(FormatThousands(ToInt32(capacity - booked))) + " ");
+  }
+}
+
+void ShowDeposit(Session& s, const MapRecord& rec) {
+  Console& con = s.con;
+  if (!s.dir.Exists(kMineFile)) return;
+  MineFile mines(s.dir, FileAccess::kReadOnly);
+  auto deposit = mines.Read(rec.mine);
+  if (!deposit) return;
+  con.Color(9, 0);
+  con.Locate(7, 1);
+  con.PrintLine(" " + MineKindName(deposit->kind) + " ");
+  con.Print(NumScreen(deposit->yield) + " GS (" + std::string(1, deposit->finder) + ")");
+}
+
+void ShowArmies(Session& s, const MapRecord& rec, int r) {
+  Console& con = s.con;
+  con.Color(7, 0);
+  int row = 10;
+  for (char letter : TrimBlank(rec.armies)) {
+    auto armies = ArmiesToRead(s.dir, letter);
+    if (!armies) continue;
+    const int last = armies->lastRecord();
+    for (int i = 2; i <= last && row <= kScreenRows; ++i) {
+      auto a = armies->Read(i);
+      if (!a || a->mapRecord != r) continue;
+      con.PrintAt(row++, 1,
+                  std::string(" ") + letter + ":" + NumText(a->number) + RightAligned(a->count, 7) +
+                      " " + a->kind + "," + RightAligned(a->leaders, 2) + " Hf (" +
+                      RightAligned(a->movePoints, 3) + ") ");
+    }
+  }
+}
+
+// The field and its six neighbours.
+void DrawTileFlower(Session& s, const OpenMap& map, int r) {
+  struct Place {
+    int direction, row, col;
+  };
+  static constexpr Place kFlower[] = {{0, 10, 51}, {6, 3, 45},  {1, 3, 58}, {5, 10, 38},
+                                      {2, 10, 64}, {4, 17, 44}, {3, 17, 57}};
+  for (const Place& p : kFlower)
+    DrawFieldTile(s.con, s.st, s.dir, map.land(), HexNeighbourAt(r, p.direction), p.row, p.col);
+}
+
+struct BuildingEdit {
+  bool created = false;
+  bool removedAtKind = false;
+};
+
+// "S": the building of the field, created when there is none yet.
+BuildingEdit EditBuilding(Session& s, OpenMap& map, int r) {
+  Console& con = s.con;
+  BuildingEdit result;
+  auto rec = map.Read(r);
+  if (!rec) return result;
+  // Only a realm has a building file.
+  auto realm = RealmLetter::From(rec->owner);
+  if (!realm) return result;
+  BuildingFile buildings(s.dir, *realm);
+  MapRecord scratch;
+  int k = FindBuildingRecord(buildings, map.land(), r, scratch);
+  rec->building = 1;
+  map.Write(r, *rec);
+  if (k == 0) {
+    BuildingRecord fresh;
+    fresh.mapRecord = static_cast<int16_t>(r);
+    fresh.kind = '-';
+    fresh.name = "?";
+    k = buildings.Append(fresh);
+    result.created = true;
+  }
+  auto read = buildings.Read(k);
+  if (!read) return result;
+  BuildingRecord b = *read;
+
+  con.Print("Gemark");
+  con.Print(NumScreen(rec->fieldNumber));
+  con.NextZone();
+  con.Print("H/F/S/B/x? ");
+  std::string kind(1, b.kind);
+  LineEditor(con, kind, 1);
+  kind = UpperAscii(kind);
+  if (kind == "X") {
+    rec->building = 0;
+    map.Write(r, *rec);
+    BuildingRecord removed;
+    removed.mapRecord = static_cast<int16_t>(r);
+    removed.kind = '-';
+    removed.name = "-";
+    b = removed;
+    result.removedAtKind = true;
+  } else {
+    b.kind = kind.empty() ? ' ' : kind[0];
+    con.PrintAt(24, 30, "Name? ");
+    std::string name = Trim(b.name);
+    LineEditor(con, name, 27);
+    b.name = name;
+    con.PrintAt(24, 60, "Baumonat? ");
+    std::string months = b.buildMonths.Text();
+    LineEditor(con, months, 2);
+    if (months == "Fe") {
+      b.buildMonths = BuildMonths::Finished();
+    } else {
+      b.buildMonths = BuildMonths::Months(WordInt16(months));
+    }
+    if (UpperAscii(months) == "X") {
+      rec->building = 0;
+      map.Write(r, *rec);
+      b.mapRecord = 1;
+      b.kind = '-';
+      b.name = "-";
+      b.buildMonths = BuildMonths::Months(0);
+    }
+  }
+  buildings.Write(k, b);
+  return result;
+}
+
+// "M": the realm and the yield of the field's deposit.
+void EditDeposit(Session& s, const OpenMap& map, int r) {
+  Console& con = s.con;
+  auto rec = map.Read(r);
+  if (!rec || rec->mine <= 0 || !s.dir.Exists(kMineFile)) return;
+  MineFile mines(s.dir);
+  auto deposit = mines.Read(rec->mine);
+  if (!deposit) return;
+  con.Print(" " + MineKindName(deposit->kind) + " ");
+  con.Print("      Reich? ");
+  std::string finder(1, deposit->finder);
+  LineEditor(con, finder, 1);
+  deposit->finder = finder.empty() ? ' ' : finder[0];
+  con.PrintAt(24, 30, "Wert? ");
+  std::string value = Trim(NumText(deposit->yield));
+  LineEditor(con, value, 5);
+  deposit->yield = WordInt16(value);
+  mines.Write(rec->mine, *deposit);
+}
+
+}  // namespace
+
+void FieldEditor(Session& s, OpenMap& map, int& r) {
+  Console& con = s.con;
+  con.MouseCursor(0);
+  const TextScreen saved = con.SaveScreen();
+  FillBackground(con);
+  BuildingEdit edit;
+  if (auto rec = map.Read(r)) {
+    if (rec->building > 0) ShowBuilding(s, map, *rec, r);
+    if (rec->mine > 0) ShowDeposit(s, *rec);
+    ShowArmies(s, *rec, r);
+    if (rec->HasOwner()) {
+      con.Color(14, 5);
+      con.PrintAt(2, 1, " " + RealmName(s.st, rec->owner) + " ");
+    }
+    DrawTileFlower(s, map, r);
+    con.Color(14, 1);
+    con.Locate(23, 1);
+    con.PrintLine(" S:  Stadt ");
+    con.Print(" M:  Mine  ");
+
+    std::string key = con.WaitForKey();
+    con.Locate(24, 1);
+    key = UpperAscii(key);
+    if (key == "S") {
+      edit = EditBuilding(s, map, r);
+    } else if (key == "M") {
+      EditDeposit(s, map, r);
+    }
+  }
+  con.RestoreScreen(saved);
+  con.MouseCursor(1);
+  if (edit.created || edit.removedAtKind) r = 0;
+}
+
+}  // namespace vardun

@@ -1,0 +1,18 @@
+// One field of the map drawn as a large 12 x 6 tile: field number, owner,
+// building symbol, deposit, army letters and the rivers, roads and bridges of
+// its edges. The field editor draws a field and its six neighbours this way.
+#pragma once
+
+#include "console/console.h"
+#include "map/map_store.h"
+#include "platform/game_dir.h"
+#include "shell/shared_state.h"
+
+namespace vardun {
+
+// Draws record r with its top left character at row, col. A record that is
+// not part of the map (a neighbour beyond the border) draws nothing.
+void DrawFieldTile(Console& con, const SharedState& st, const GameDir& dir, const LandFile& land,
+                   int r, int row, int col);
+
+}  // namespace vardun

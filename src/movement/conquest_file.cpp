@@ -1,0 +1,81 @@
+#include "movement/conquest_file.h"
+
+#include <algorithm>
+
+#include "console/format.h"
+#include "console/numbers.h"
+#include "platform/cp437.h"
+#include "platform/game_file.h"
+
+namespace vardun {
+
+int ConquestRecord::fieldNumber() const {
+  return WordInt32(fieldText);
+}
+
+ConquestRecord ConquestRecord::FromBytes(const ByteRecord& b) {
+  ConquestRecord r;
+  r.conqueror = b.Char(0);
+  r.formerOwner = b.Char(1);
+  r.fieldText = b.Text(2, kFieldWidth);
+  return r;
+}
+
+ByteRecord ConquestRecord::ToBytes() const {
+  ByteRecord b(kLength);
+  b.SetChar(0, conqueror);
+  b.SetChar(1, formerOwner);
+  b.SetText(2, kFieldWidth, fieldText);
+  return b;
+}
+
+std::string StepFieldText(int fieldNumber) {
+  return FieldNo4(fieldNumber);
+}
+
+std::string BattleFieldText(int fieldNumber) {
+  return Trim(NumText(fieldNumber));
+}
+
+ConquestFile::ConquestFile(const GameDir& dir, FileAccess access)
+    : file_(dir, kConquestFile, ConquestRecord::kLength, access) {
+  // A count past the records the file holds names records that do not
+  // exist; they are not part of the week.
+  count_ = std::clamp(storedCount(), 1, std::max(1, file_.recordCount()));
+}
+
+int ConquestFile::storedCount() const {
+  auto header = file_.Read(1);
+  if (!header) return 1;
+  return WordInt32(header->Text(2, ConquestRecord::kFieldWidth));
+}
+
+void ConquestFile::StoreCount() {
+  const std::string text = Trim(NumText(count_));
+  file_.Update(1, [&text](ByteRecord& r) { r.SetText(2, ConquestRecord::kFieldWidth, text); });
+}
+
+std::optional<ConquestRecord> ConquestFile::Read(int i) const {
+  if (i < 2) return std::nullopt;
+  auto bytes = file_.Read(i);
+  if (!bytes) return std::nullopt;
+  return ConquestRecord::FromBytes(*bytes);
+}
+
+bool ConquestFile::Write(int i, const ConquestRecord& record) {
+  if (i < 2) return false;
+  return file_.Write(i, record.ToBytes());
+}
+
+int ConquestFile::Append(const ConquestRecord& record) {
+  if (count_ >= kMaxCount)
+    throw GameFileError(FileMessage(file_.name(),
+                                    "mehr Eroberungen in einer Woche, als die Datei "
+                                    "zaehlen kann"));
+  const int n = count_ + 1;
+  Write(n, record);
+  count_ = n;
+  return n;
+}
+
+}  // namespace vardun

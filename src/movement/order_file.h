@@ -1,0 +1,82 @@
+// A realm's orders for a turn: the text file zug.x (the monsters' zug.q),
+// two heading items and then one OrderLine per army: number, start field,
+// route, count, kind, leaders, actions, carrier, targets. Also the lookup of
+// one army's order line used by the battle check.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/format.h"
+#include "platform/game_dir.h"
+#include "records/realm.h"
+
+namespace vardun {
+
+// The order file's name before its last rewrite by the battles.
+inline constexpr const char* kOrderFileBackup = "zug.alt";
+
+// One order line cut into words (missing words read "-").
+struct OrderLine {
+  std::string text;
+  Words words;
+
+  double armyNumber() const;                               // word 1
+  double startField() const;                               // word 2
+  const std::string& route() const { return words[3]; }    // one direction digit per step
+  double count() const;                                    // word 4
+  const std::string& kind() const { return words[5]; }     // word 5
+  double leaders() const;                                  // word 6
+  std::string actions() const;                             // word 7, upper case
+  double carrier() const;                                  // word 8
+  const std::string& targets() const { return words[9]; }  // word 9, as written
+};
+
+// A line is an order line when it is not empty and its first character has
+// a code of 32 (blank) or more.
+bool IsOrderLine(std::string_view line);
+OrderLine ParseOrderLine(std::string_view line);
+
+struct OrderFile {
+  std::string heading1;  // the two heading items, free text
+  std::string heading2;
+  // Every further line as read (order lines and the lines passed over).
+  std::vector<std::string> lines;
+
+  // The order lines among `lines`, in file order.
+  std::vector<OrderLine> OrderLines() const;
+};
+
+// Reads an order file: the two heading items (an item ends at a comma or at
+// the end of its line, leading blanks dropped), then line by line from where
+// the second item ended. nullopt when the file does not exist.
+std::optional<OrderFile> ReadOrderFile(const GameDir& dir, std::string_view name);
+inline std::optional<OrderFile> ReadOrderFile(const GameDir& dir, RealmLetter realm) {
+  return ReadOrderFile(dir, OrderFileName(realm));
+}
+
+enum class OrderOutcome {
+  kFound,        // the army's line was found
+  kNotFound,     // "keine Bewegung notiert"
+  kNoOrderFile,  // "kein Spielzug"
+};
+
+struct FoundOrder {
+  OrderOutcome outcome = OrderOutcome::kNotFound;
+  // The army's line as read; otherwise the army number with one leading
+  // blank and the outcome's text.
+  std::string line;
+  // Words 5, 7 and 9 of the found line (7 and 9 in upper case); empty when
+  // the army has no order line.
+  std::string kindWord;
+  std::string actionWord;
+  std::string targetWord;
+};
+
+// The order line of army `armyNumber` in the realm's order file: the first
+// line of the file (its heading lines included) whose word 1 has that value.
+FoundOrder FindOrderLine(const GameDir& dir, RealmLetter realm, int armyNumber);
+
+}  // namespace vardun

@@ -1,0 +1,19 @@
+// Writes the graphics screen as a PNG picture: 16-colour palette image of the
+// VGA colours, every screen pixel as a square of `scale` x `scale` pixels.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "console/framebuffer.h"
+
+namespace vardun {
+
+constexpr int kMaxPictureScale = 16;
+
+// True on success; otherwise `problem` says why (German, code page 437) and
+// no partial picture is left under the name. Scale 1..kMaxPictureScale.
+bool WritePng(const std::filesystem::path& file, const Framebuffer& fb, int scale,
+              std::string& problem);
+
+}  // namespace vardun

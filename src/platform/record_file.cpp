@@ -1,0 +1,263 @@
+#include "platform/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cassert>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <utility>
+
+#include "platform/cp437.h"
+#include "platform/game_file.h"
+
+namespace vardun {
+
+// ---- ByteRecord ----
+
+uint8_t ByteRecord::Byte(std::size_t offset) const {
+  assert(offset < bytes_.size());
+  return bytes_[offset];
+}
+
+void ByteRecord::SetByte(std::size_t offset, uint8_t value) {
+  assert(offset < bytes_.size());
+  bytes_[offset] = value;
+}
+
+int16_t ByteRecord::Int16(std::size_t offset) const {
+  assert(offset + 2 <= bytes_.size());
+  auto u = static_cast<uint16_t>(bytes_[offset] | (bytes_[offset + 1] << 8));
+  return static_cast<int16_t>(u);
+}
+
+void ByteRecord::SetInt16(std::size_t offset, int16_t value) {
+  assert(offset + 2 <= bytes_.size());
+  auto u = static_cast<uint16_t>(value);
+  bytes_[offset] = static_cast<uint8_t>(u & 0xFF);
+  bytes_[offset + 1] = static_cast<uint8_t>(u >> 8);
+}
+
+int32_t ByteRecord::Int32(std::size_t offset) const {
+  assert(offset + 4 <= bytes_.size());
+  uint32_t u = 0;
+  for (int i = 3; i >= 0; --i) u = (u << 8) | bytes_[offset + static_cast<std::size_t>(i)];
+  return static_cast<int32_t>(u);
+}
+
+void ByteRecord::SetInt32(std::size_t offset, int32_t value) {
+  assert(offset + 4 <= bytes_.size());
+  auto u = static_cast<uint32_t>(value);
+  for (std::size_t i = 0; i < 4; ++i) bytes_[offset + i] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+float ByteRecord::Single(std::size_t offset) const {
+  return std::bit_cast<float>(static_cast<uint32_t>(Int32(offset)));
+}
+
+void ByteRecord::SetSingle(std::size_t offset, float value) {
+  SetInt32(offset, static_cast<int32_t>(std::bit_cast<uint32_t>(value)));
+}
+
+double ByteRecord::Double(std::size_t offset) const {
+  assert(offset + 8 <= bytes_.size());
+  uint64_t u = 0;
+  for (int i = 7; i >= 0; --i) u = (u << 8) | bytes_[offset + static_cast<std::size_t>(i)];
+  return std::bit_cast<double>(u);
+}
+
+void ByteRecord::SetDouble(std::size_t offset, double value) {
+  assert(offset + 8 <= bytes_.size());
+  auto u = std::bit_cast<uint64_t>(value);
+  for (std::size_t i = 0; i < 8; ++i) bytes_[offset + i] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+std::string ByteRecord::Text(std::size_t offset, std::size_t width) const {
+  assert(offset + width <= bytes_.size());
+  return std::string(reinterpret_cast<const char*>(bytes_.data() + offset), width);
+}
+
+void ByteRecord::SetText(std::size_t offset, std::size_t width, std::string_view text) {
+  assert(offset + width <= bytes_.size());
+  for (std::size_t i = 0; i < width; ++i)
+    bytes_[offset + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : uint8_t{' '};
+}
+
+std::vector<uint8_t> ByteRecord::Raw(std::size_t offset, std::size_t width) const {
+  assert(offset + width <= bytes_.size());
+  return std::vector<uint8_t>(bytes_.begin() + static_cast<std::ptrdiff_t>(offset),
+                              bytes_.begin() + static_cast<std::ptrdiff_t>(offset + width));
+}
+
+void ByteRecord::SetRaw(std::size_t offset, const std::vector<uint8_t>& raw) {
+  assert(offset + raw.size() <= bytes_.size());
+  std::copy(raw.begin(), raw.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+// ---- RecordFile ----
+
+// One open file, shared by every handle of the process that opened it: its
+// descriptor and a copy of all its bytes.
+struct RecordFile::Shared {
+  int fd = -1;
+  bool writable = false;
+  std::string name;
+  std::vector<uint8_t> bytes;
+  std::pair<dev_t, ino_t> id{};
+  ~Shared();
+};
+
+namespace {
+
+using FileId = std::pair<dev_t, ino_t>;
+
+std::map<FileId, std::weak_ptr<void>>& Registry() {
+  static std::map<FileId, std::weak_ptr<void>> registry;
+  return registry;
+}
+
+std::string ErrnoText(int err) {
+  return std::strerror(err);
+}
+
+}  // namespace
+
+RecordFile::Shared::~Shared() {
+  if (fd >= 0) ::close(fd);
+  auto& reg = Registry();
+  auto it = reg.find(id);
+  if (it != reg.end() && it->second.expired()) reg.erase(it);
+}
+
+RecordFile::RecordFile(const GameDir& dir, std::string_view name, std::size_t recordLength,
+                       FileAccess access)
+    : name_(name), recordLength_(recordLength == 0 ? 1 : recordLength) {
+  assert(recordLength > 0);
+  const std::filesystem::path path = ResolveGameFile(dir, name);
+  name_ = path.filename().string();
+
+  int fd = -1;
+  bool writable = false;
+  if (access == FileAccess::kReadWrite) {
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    writable = fd >= 0;
+    // A read-only game file (index.dat often is) can still be read.
+    if (fd < 0 && (errno == EACCES || errno == EROFS))
+      fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } else {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  if (fd < 0) {
+    int err = errno;
+    throw GameFileError(FileMessage(name_, err == ENOENT
+                                               ? std::string("Datei nicht vorhanden")
+                                               : "nicht zu öffnen ("_cp + ErrnoText(err) + ")"));
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw GameFileError(FileMessage(name_, "keine Datei"));
+  }
+  const FileId id{st.st_dev, st.st_ino};
+
+  auto& reg = Registry();
+  if (auto it = reg.find(id); it != reg.end()) {
+    if (auto existing = std::static_pointer_cast<Shared>(it->second.lock())) {
+      if (writable && !existing->writable) {
+        ::close(existing->fd);
+        existing->fd = fd;
+        existing->writable = true;
+      } else {
+        ::close(fd);
+      }
+      file_ = std::move(existing);
+      return;
+    }
+  }
+
+  if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes) {
+    ::close(fd);
+    throw GameFileError(FileMessage(name_, "viel zu groß für eine Spieldatei"_cp));
+  }
+  auto shared = std::make_shared<Shared>();
+  shared->fd = fd;
+  shared->writable = writable;
+  shared->name = name_;
+  shared->id = id;
+  shared->bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t done = 0;
+  while (done < shared->bytes.size()) {
+    ssize_t got = ::pread(fd, shared->bytes.data() + done, shared->bytes.size() - done,
+                          static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw GameFileError(FileMessage(name_, "Lesefehler (" + ErrnoText(errno) + ")"));
+    if (got == 0) break;  // the file became shorter while being read
+    done += static_cast<std::size_t>(got);
+  }
+  shared->bytes.resize(done);
+  reg[id] = shared;
+  file_ = std::move(shared);
+}
+
+RecordFile::~RecordFile() = default;
+RecordFile::RecordFile(RecordFile&&) noexcept = default;
+RecordFile& RecordFile::operator=(RecordFile&&) noexcept = default;
+
+void RecordFile::Close() {
+  file_.reset();
+}
+
+int32_t RecordFile::recordCount() const {
+  if (!file_) return 0;
+  return static_cast<int32_t>(file_->bytes.size() / recordLength_);
+}
+
+std::optional<ByteRecord> RecordFile::Read(int32_t n) const {
+  if (!Has(n)) return std::nullopt;
+  const std::size_t offset = static_cast<std::size_t>(n - 1) * recordLength_;
+  const auto first = file_->bytes.begin() + static_cast<std::ptrdiff_t>(offset);
+  return ByteRecord(
+      std::vector<uint8_t>(first, first + static_cast<std::ptrdiff_t>(recordLength_)));
+}
+
+bool RecordFile::Write(int32_t n, const ByteRecord& record) {
+  if (!file_ || n < 1 || record.size() != recordLength_) return false;
+  if (!file_->writable) throw GameFileError(FileMessage(name_, "schreibgeschützt"_cp));
+  const std::size_t offset = static_cast<std::size_t>(n - 1) * recordLength_;
+  if (offset + recordLength_ > kMaxFileBytes)
+    throw GameFileError(FileMessage(
+        name_, "Datensatz " + std::to_string(n) + " liegt weit hinter dem Ende jeder Spieldatei"));
+  const auto& b = record.bytes();
+  std::size_t done = 0;
+  while (done < b.size()) {
+    ssize_t put =
+        ::pwrite(file_->fd, b.data() + done, b.size() - done, static_cast<off_t>(offset + done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0)
+      throw GameFileError(FileMessage(name_, "Schreibfehler (" + ErrnoText(errno) + ")"));
+    done += static_cast<std::size_t>(put);
+  }
+  auto& bytes = file_->bytes;
+  if (bytes.size() < offset + recordLength_) bytes.resize(offset + recordLength_, 0);
+  std::copy(b.begin(), b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+  return true;
+}
+
+bool RecordFile::Update(int32_t n, const std::function<void(ByteRecord&)>& change) {
+  if (!file_ || n < 1) return false;
+  ByteRecord record = Read(n).value_or(ByteRecord(recordLength_));
+  if (!Has(n)) {
+    // A partial record at the end keeps the bytes it has.
+    const std::size_t offset = static_cast<std::size_t>(n - 1) * recordLength_;
+    const auto& bytes = file_->bytes;
+    for (std::size_t i = 0; offset + i < bytes.size() && i < recordLength_; ++i)
+      record.SetByte(i, bytes[offset + i]);
+  }
+  change(record);
+  return Write(n, record);
+}
+
+}  // namespace vardun

@@ -1,0 +1,122 @@
+// Fixed-length record files of the game directory, records numbered from 1,
+// and the byte-by-byte encoding of their fields: 16- and 32-bit signed
+// integers, IEEE single and double reals (all little-endian) and code page
+// 437 text, left-justified and padded with blanks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/game_dir.h"
+
+namespace vardun {
+
+// The bytes of one record with little-endian field access. Offsets and widths
+// come from the record layouts, never from file contents; a field outside the
+// record is a programming error (checked by assert).
+class ByteRecord {
+ public:
+  ByteRecord() = default;
+  // `length` zero bytes.
+  explicit ByteRecord(std::size_t length) : bytes_(length, 0) {}
+  explicit ByteRecord(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+  std::size_t size() const { return bytes_.size(); }
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
+
+  uint8_t Byte(std::size_t offset) const;
+  void SetByte(std::size_t offset, uint8_t value);
+  // A one-byte text field as its character.
+  char Char(std::size_t offset) const { return static_cast<char>(Byte(offset)); }
+  void SetChar(std::size_t offset, char c) { SetByte(offset, static_cast<uint8_t>(c)); }
+
+  int16_t Int16(std::size_t offset) const;
+  void SetInt16(std::size_t offset, int16_t value);
+  int32_t Int32(std::size_t offset) const;
+  void SetInt32(std::size_t offset, int32_t value);
+  float Single(std::size_t offset) const;
+  void SetSingle(std::size_t offset, float value);
+  double Double(std::size_t offset) const;
+  void SetDouble(std::size_t offset, double value);
+
+  // The `width` bytes of a text field exactly as stored (blanks included).
+  std::string Text(std::size_t offset, std::size_t width) const;
+  // Stores `text` left-justified, padded with blanks, cut to `width`.
+  void SetText(std::size_t offset, std::size_t width, std::string_view text);
+
+  // Copies `width` raw bytes (for reserved ranges kept unchanged).
+  std::vector<uint8_t> Raw(std::size_t offset, std::size_t width) const;
+  void SetRaw(std::size_t offset, const std::vector<uint8_t>& raw);
+
+  friend bool operator==(const ByteRecord&, const ByteRecord&) = default;
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+// How a record file is opened: for the game's commands (a missing file is
+// created empty, records can be written) or for inspection only (the file
+// must exist and is never changed).
+enum class FileAccess { kReadWrite, kReadOnly };
+
+// An open record file. The file's name is matched ignoring case; a missing
+// file is created empty (kReadWrite). All handles of one process that open
+// the same file share one copy of its bytes, so a record written through one
+// handle is what every other handle reads next; each write goes straight to
+// the file as well, so the file on disk is always current.
+class RecordFile {
+ public:
+  // Throws GameFileError when the file cannot be opened or created, when the
+  // game directory holds two files of that name in different case, or when
+  // the file is far larger than any game file.
+  RecordFile(const GameDir& dir, std::string_view name, std::size_t recordLength,
+             FileAccess access = FileAccess::kReadWrite);
+  ~RecordFile();
+  RecordFile(RecordFile&&) noexcept;
+  RecordFile& operator=(RecordFile&&) noexcept;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  const std::string& name() const { return name_; }
+  std::size_t recordLength() const { return recordLength_; }
+  // Whole records in the file; a partial record at the end does not count.
+  int32_t recordCount() const;
+  bool Has(int32_t n) const { return n >= 1 && n <= recordCount(); }
+
+  // Record n, or nullopt for 0, a negative number or one past the last whole
+  // record. Nothing is read from or written to the file for an invalid n.
+  std::optional<ByteRecord> Read(int32_t n) const;
+
+  // Writes record n. A number past the end extends the file (records between
+  // are zero bytes). Returns false, writing nothing, for n below 1 or a record
+  // of the wrong length. Throws GameFileError when the write fails or the
+  // file is opened read-only.
+  bool Write(int32_t n, const ByteRecord& record);
+
+  // One read-change-write of record n: the record as stored (zero bytes when
+  // it does not exist yet) is given to `change` and written back, so every
+  // byte that `change` leaves alone stays as it was. Returns false for n below 1.
+  bool Update(int32_t n, const std::function<void(ByteRecord&)>& change);
+
+  // Releases the file (also done by the destructor).
+  void Close();
+  bool isOpen() const { return static_cast<bool>(file_); }
+
+  // The largest file the program opens as a record file; game files are far
+  // smaller.
+  static constexpr std::size_t kMaxFileBytes = 64u << 20;
+
+ private:
+  struct Shared;
+  std::shared_ptr<Shared> file_;
+  std::string name_;
+  std::size_t recordLength_ = 1;
+};
+
+}  // namespace vardun

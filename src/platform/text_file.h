@@ -1,0 +1,118 @@
+// Text files of the game directory: code page 437 bytes, lines ended by CR LF
+// when written. Reading takes lines or "items" (the heading rule of the order,
+// armament and teleport files); files are appended to, or replaced as a whole
+// so that a crash never leaves a half-written file.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/game_dir.h"
+
+namespace vardun {
+
+// A text file read from start to end. The whole file is read when it is
+// opened. A line ends at CR LF, a bare LF or a bare CR; the last line may
+// lack its line end; a DOS end-of-file mark (code 26) at the very end of the
+// file is not part of the text.
+class TextReader {
+ public:
+  // The file's text, or nullopt when the file does not exist. Throws
+  // GameFileError when it exists but cannot be read.
+  static std::optional<TextReader> Open(const GameDir& dir, std::string_view name);
+  // A reader over text already in memory (also used by the tests).
+  explicit TextReader(std::string text);
+
+  // The rest of the current line; false at the end of the file.
+  bool ReadLine(std::string& line);
+  // One item: leading blanks are dropped, the item ends at a comma (which is
+  // consumed) or at the end of its line (the line end is consumed too). An
+  // empty line is an empty item. False at the end of the file.
+  bool ReadItem(std::string& item);
+  bool AtEnd() const { return pos_ >= text_.size(); }
+
+ private:
+  // Consumes a line end at pos_, if there is one.
+  void SkipLineEnd();
+
+  std::string text_;
+  std::size_t pos_ = 0;
+};
+
+// Every line of a text file; nullopt when the file does not exist.
+std::optional<std::vector<std::string>> ReadTextLines(const GameDir& dir, std::string_view name);
+
+// Appends lines (each ended by CR LF) to a text file; a missing file is
+// created. The file stays open until Close or destruction.
+class TextAppender {
+ public:
+  // Throws GameFileError when the file cannot be opened.
+  TextAppender(const GameDir& dir, std::string_view name);
+  ~TextAppender();
+  TextAppender(TextAppender&&) noexcept;
+  TextAppender& operator=(TextAppender&&) noexcept;
+  TextAppender(const TextAppender&) = delete;
+  TextAppender& operator=(const TextAppender&) = delete;
+
+  void WriteLine(std::string_view line);
+  // Text without a line end.
+  void Write(std::string_view text);
+  void Close();
+
+ private:
+  int fd_ = -1;
+  std::string name_;
+};
+
+// Appends lines to a text file in one go (opened and closed again).
+void AppendTextLines(const GameDir& dir, std::string_view name,
+                     const std::vector<std::string>& lines);
+
+// A new version of a text file. Everything is written to a temporary file in
+// the game directory; Commit flushes it to the disk and renames it over the
+// file, so the file is at every moment either the old or the new version.
+// Without Commit the temporary file is removed and nothing changes.
+class TextFileWriter {
+ public:
+  // Throws GameFileError when the temporary file cannot be created.
+  TextFileWriter(const GameDir& dir, std::string_view name);
+  ~TextFileWriter();
+  TextFileWriter(const TextFileWriter&) = delete;
+  TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+  void WriteLine(std::string_view line);
+  void Write(std::string_view text);
+  // Puts the new version in place (under the existing file's name, matched
+  // ignoring case, or under the name as given).
+  void Commit();
+
+ private:
+  void Discard();
+
+  const GameDir* dir_;
+  std::string name_;
+  std::string tempPath_;
+  int fd_ = -1;
+};
+
+// Replaces a text file by `lines` (each ended by CR LF), crash-safe as above.
+void WriteTextFile(const GameDir& dir, std::string_view name,
+                   const std::vector<std::string>& lines);
+
+// The rewrite with backup: an older backup is deleted, the file's present
+// version becomes the backup, the new version is written under the file's
+// name. At every moment the file holds the old or the new version and the
+// backup holds the older backup or the old version; never is a file half
+// written. When the file does not exist, the backup is left alone and only
+// the new version is written.
+void RewriteWithBackup(const GameDir& dir, std::string_view name, std::string_view backupName,
+                       const std::vector<std::string>& lines);
+
+// Removes a game file if it exists (matched ignoring case); true when one was
+// removed.
+bool RemoveGameFile(const GameDir& dir, std::string_view name);
+
+}  // namespace vardun

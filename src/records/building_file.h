@@ -1,0 +1,129 @@
+// A realm's buildings and building sites: bau.x, 80-byte records; record 1
+// holds lastRecord, records 2 to lastRecord are BuildingRecords with the
+// armament booked per calendar month. Also the table of building kinds.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "map/map_store.h"
+#include "platform/game_dir.h"
+#include "platform/record_file.h"
+#include "records/counted_file.h"
+#include "records/realm.h"
+
+namespace vardun {
+
+// One kind of building with its constants.
+struct BuildingKind {
+  char letter;           // "H", "F", "S", "B"
+  const char* name;      // "Hauptstadt", "Festung", "Stadt", "Burg"
+  int months;            // months of construction until finished
+  int32_t capacity;      // armament capacity, the sum of the twelve months
+  int32_t costPerMonth;  // construction cost per month of work
+};
+
+// The four kinds in the order H, F, S, B.
+std::span<const BuildingKind> BuildingKinds();
+// The kind of a letter; nullptr for "-" (a building lost by conquest) and
+// anything else.
+const BuildingKind* FindBuildingKind(char letter);
+
+// The calendar month of a turn: (turn - 1) mod 12 + 1, 1..12 for turns from
+// 1 on. Turn 0 (a turn text that is no number) gives 0, which names no slot.
+int calendarMonth(int turn);
+
+// Months of construction done, or the text "Fe" once the building is
+// finished (bytes 30-31 of the record).
+struct BuildMonths {
+  bool finished = false;
+  int16_t months = 0;  // meaningful only while not finished
+
+  static BuildMonths Finished() { return {true, 0}; }
+  static BuildMonths Months(int16_t m) { return {false, m}; }
+  // "Fe", or the month count as decimal text without blanks.
+  std::string Text() const;
+  friend bool operator==(const BuildMonths&, const BuildMonths&) = default;
+};
+
+struct BuildingFileHeader {
+  static constexpr std::size_t kLength = 80;
+
+  int16_t lastRecord = 0;                                   // 0-1
+  std::vector<uint8_t> rest = std::vector<uint8_t>(78, 0);  // 2-79: kept as read
+
+  static BuildingFileHeader FromBytes(const ByteRecord& bytes);
+  ByteRecord ToBytes() const;
+  friend bool operator==(const BuildingFileHeader&, const BuildingFileHeader&) = default;
+};
+
+struct BuildingRecord {
+  static constexpr std::size_t kLength = 80;
+  static constexpr std::size_t kNameWidth = 27;
+
+  int16_t mapRecord = 0;  // 0-1: map record of the building's field
+  char kind = '-';        // 2: "H", "F", "S", "B", or "-" (taken by conquest)
+  // 3-29: the name, the 27 stored bytes; padded or cut when written.
+  std::string name = std::string(kNameWidth, ' ');
+  BuildMonths buildMonths;  // 30-31
+  // 32-79: slot m-1 holds the armament booked in calendar month m.
+  std::array<float, 12> armamentByMonth{};
+
+  static BuildingRecord FromBytes(const ByteRecord& bytes);
+  ByteRecord ToBytes() const;
+  // The slot of calendar month m (1..12); nullptr for any other m.
+  float* Slot(int month);
+  const float* Slot(int month) const;
+  friend bool operator==(const BuildingRecord&, const BuildingRecord&) = default;
+};
+
+class BuildingFile {
+ public:
+  BuildingFile(const GameDir& dir, RealmLetter realm, FileAccess access = FileAccess::kReadWrite);
+  BuildingFile(const GameDir& dir, std::string_view name,
+               FileAccess access = FileAccess::kReadWrite);
+
+  const std::string& name() const { return file_.name(); }
+  int recordCount() const { return file_.recordCount(); }
+
+  BuildingFileHeader ReadHeader() const;
+  void WriteHeader(const BuildingFileHeader& header);
+  // The last building record in use (at least 1, at most the file's last).
+  int lastRecord() const { return file_.lastRecord(); }
+  // Changes bytes 0-1 of record 1 only.
+  void SetLastRecord(int n) { file_.SetLastRecord(n); }
+
+  std::optional<BuildingRecord> Read(int i) const;
+  // False (nothing written) for i below 2.
+  bool Write(int i, const BuildingRecord& building);
+  // Writes the building at lastRecord + 1 and raises lastRecord; returns the
+  // new record number.
+  int Append(const BuildingRecord& building);
+
+  // The first building record (2 .. lastRecord) on map record r; 0 if none.
+  // Reads no map record.
+  int FindFirstOn(int r) const;
+
+ private:
+  CountedRecordFile file_;
+};
+
+// The building on map record r: reads building records 2 .. lastRecord in
+// order and, for each, the map record it stands on into `mapBuffer`, until
+// one stands on r. Returns that building's record number, or 0. Afterwards
+// `mapBuffer` holds the map record of the last building examined: the field r
+// itself when one was found, otherwise the field of the realm's last building
+// (a building whose map record does not exist leaves `mapBuffer` as it was).
+int FindBuildingRecord(const BuildingFile& buildings, const LandFile& land, int r,
+                       MapRecord& mapBuffer);
+inline int FindBuildingRecord(const BuildingFile& buildings, const OpenMap& map, int r,
+                              MapRecord& mapBuffer) {
+  return FindBuildingRecord(buildings, map.land(), r, mapBuffer);
+}
+
+}  // namespace vardun

@@ -1,0 +1,87 @@
+#include "shell/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "map/graphics_map_draw.h"
+#include "map/map_picture.h"
+#include "records/show_file.h"
+#include "shell/program.h"
+
+namespace vardun {
+
+int RunCommandLine(int argc, char** argv) {
+  CLI::App app{"vardun: die Spielleiterkonsole für Vardun"};
+  app.set_version_flag("--version", "vardun 0.1");
+
+  ProgramOptions opts;
+  std::string gameDir = ".";
+  std::string config, events, screenOut, coloursOut, graphicsOut;
+  uint64_t seed = 0;
+  app.add_option("--game-dir", gameDir, "Spielverzeichnis (Vorgabe: das aktuelle Verzeichnis)");
+  app.add_option("--config", config,
+                 "Einstellungsdatei (Vorgabe: vardun.toml im Spielverzeichnis)");
+  auto* eventsOpt =
+      app.add_option("--events", events, "Ereignisdatei: ohne Terminal ablaufen lassen");
+  app.add_option("--screen-out", screenOut, "Bildschirminhalt am Ende (mit --events)")
+      ->needs(eventsOpt);
+  app.add_option("--colours-out", coloursOut, "Bildschirmfarben am Ende (mit --events)")
+      ->needs(eventsOpt);
+  app.add_option("--graphics-out", graphicsOut, "letztes Grafikbild am Ende als PNG (mit --events)")
+      ->needs(eventsOpt);
+  auto* seedOpt = app.add_option("--seed", seed, "fester Startwert des Zufallsgenerators");
+
+  // map-picture: the map as a PNG, without a window.
+  auto* picture = app.add_subcommand("map-picture", "Karte als PNG-Bild schreiben, ohne Fenster");
+  picture->fallthrough();
+  std::string pictureFile;
+  MapPictureRequest pictureRequest;
+  int pictureScale = 1;
+  picture->add_option("FILE", pictureFile, "PNG-Datei")->required();
+  picture->add_option("--view", pictureRequest.view,
+                      "Ansicht: " + ViewNames() + " (Vorgabe: Gelände)");
+  picture->add_option("--realm", pictureRequest.realm, "Reich für Reiche und Sichtbereich");
+  picture->add_option("--scale", pictureScale, "Vergrößerung 1 bis 16 (Vorgabe: 1)");
+  std::string showName;
+  std::optional<int> showRecord;
+  auto* show = app.add_subcommand("show", "eine Spieldatei als Tabelle ausgeben");
+  show->add_option("file", showName, "Dateiname im Spielverzeichnis, z. B. land.dat oder heere.A")
+      ->required();
+  show->add_option("--record", showRecord, "nur diesen Satz (bei Textdateien: diese Zeile)");
+  show->fallthrough();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    int code = app.exit(e);
+    return code == 0 ? 0 : kExitStartFailed;
+  }
+
+  if (*picture) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(gameDir, ec)) {
+      std::cerr << "vardun: Das Spielverzeichnis " << gameDir << " gibt es nicht.\n";
+      return kExitStartFailed;
+    }
+    return MapPictureCommand(GameDir(gameDir), pictureRequest, pictureFile, pictureScale,
+                             std::cerr);
+  }
+  if (*show) {
+    std::error_code ec;
+    return ShowGameFile(GameDir(std::filesystem::absolute(gameDir, ec)), showName, showRecord,
+                        std::cout, std::cerr);
+  }
+
+  opts.gameDir = gameDir;
+  opts.configFile = config;
+  if (!events.empty()) opts.eventsFile = events;
+  if (!screenOut.empty()) opts.screenOut = screenOut;
+  if (!coloursOut.empty()) opts.coloursOut = coloursOut;
+  if (!graphicsOut.empty()) opts.graphicsOut = graphicsOut;
+  if (*seedOpt) opts.seed = seed;
+  return RunProgram(opts);
+}
+
+}  // namespace vardun

@@ -1,0 +1,55 @@
+#include "shell/dispatch.h"
+
+#include "console/format.h"
+#include "console/line_editor.h"
+#include "economy/mark_sight_reported.h"
+#include "map/graphics_map.h"
+#include "map/text_map_viewer.h"
+#include "map/update_armies.h"
+#include "platform/cp437.h"
+#include "shell/editors.h"
+#include "shell/main_menu.h"
+
+namespace vardun {
+
+void NotBuiltNotice(Session& s, int item) {
+  Console& con = s.con;
+  con.Color(7, 0);
+  con.PrintAt(24, 1, std::string(80, ' '));
+  con.PrintAt(24, 1,
+              Trim(MenuTable()[item].label) + ": dieser Befehl ist noch nicht eingebaut."_cp);
+  con.Locate(25, 1);
+  WaitKey(con);
+}
+
+void RunMenuItem(Session& s, int item) {
+  if (IsMenuHeading(item)) return;
+  switch (item) {
+    case 1:
+      GraphicsMapDisplay(s);
+      return;
+    case 2:
+      TextMapViewer(s);
+      return;
+    case 3:
+      RunEditor(s, s.settings.wordstar);
+      return;
+    case 15:
+      MarkSightReported(s);
+      return;
+    case 20:
+      RunEditor(s, s.settings.tse);
+      return;
+    case 26:
+      UpdateArmiesOnMap(s);
+      return;
+    case 33:
+      RunEditor(s, s.settings.qedit);
+      return;
+    default:
+      NotBuiltNotice(s, item);
+      return;
+  }
+}
+
+}  // namespace vardun

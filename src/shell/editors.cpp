@@ -1,0 +1,29 @@
+#include "shell/editors.h"
+
+#include "console/line_editor.h"
+#include "platform/cp437.h"
+#include "platform/run_external.h"
+
+namespace vardun {
+
+void RunEditor(Session& s, const std::vector<std::string>& command) {
+  Console& con = s.con;
+  ExternalResult result;
+  if (s.con.backend().Interactive()) {
+    con.backend().Suspend();
+    result = RunExternal(command, s.dir.root(), ExternalIo::Inherit);
+    con.backend().Resume();
+  } else {
+    result = RunExternal(command, s.dir.root(), ExternalIo::Null);
+  }
+  if (!result.started) {
+    con.Color(7, 0);
+    con.ClearScreen();
+    con.Locate(12, 1);
+    con.PrintLine("Das Programm konnte nicht gestartet werden: "_cp + Utf8ToCp437(result.error));
+    con.PrintLine();
+    WaitKey(con);
+  }
+}
+
+}  // namespace vardun

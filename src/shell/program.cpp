@@ -1,0 +1,146 @@
+#include "shell/program.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "console/console.h"
+#include "platform/cp437.h"
+#include "platform/event_script.h"
+#include "platform/game_error.h"
+#include "platform/headless_backend.h"
+#include "platform/png_writer.h"
+#include "platform/screen_dump.h"
+#include "shell/main_menu.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+
+namespace vardun {
+namespace {
+
+void Complain(const std::string& utf8) {
+  std::cerr << "vardun: " << utf8 << "\n";
+}
+
+bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int RunProgram(const ProgramOptions& options) {
+  std::error_code ec;
+  const std::filesystem::path startDir = std::filesystem::current_path(ec);
+  std::filesystem::path gameDir = std::filesystem::absolute(options.gameDir, ec);
+  if (!std::filesystem::is_directory(gameDir, ec)) {
+    Complain("Das Spielverzeichnis " + gameDir.string() + " gibt es nicht.");
+    return kExitStartFailed;
+  }
+  GameDir dir(gameDir);
+
+  Settings settings;
+  try {
+    std::filesystem::path config =
+        options.configFile.empty() ? gameDir / "vardun.toml" : options.configFile;
+    settings = LoadSettings(gameDir, config, startDir);
+  } catch (const SettingsError& e) {
+    Complain("Fehler in den Einstellungen: " + e.message);
+    return kExitStartFailed;
+  }
+
+  if (auto clash = dir.FindCaseClash()) {
+    Complain("Das Spielverzeichnis ist beschädigt: die Dateien " + *clash +
+             " unterscheiden sich nur in Gross- und Kleinschreibung.");
+    return kExitStartFailed;
+  }
+
+  std::unique_ptr<ConsoleBackend> backend;
+  HeadlessBackend* headless = nullptr;
+  if (options.eventsFile) {
+    std::ifstream in(*options.eventsFile, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in.good() && !in.eof()) in.setstate(std::ios::failbit);
+    if (!in.is_open() || in.bad()) {
+      Complain("Die Ereignisdatei " + options.eventsFile->string() + " ist nicht lesbar.");
+      return kExitStartFailed;
+    }
+    try {
+      auto h = std::make_unique<HeadlessBackend>(ParseEventScript(text.str()));
+      headless = h.get();
+      backend = std::move(h);
+    } catch (const EventScriptError& e) {
+      Complain(options.eventsFile->string() + ", " + e.message);
+      return kExitStartFailed;
+    }
+  }
+
+  SharedState state;
+  BuildSharedTables(state);
+  auto turn = ReadTurnNumber(dir);
+  if (!turn) {
+    Complain(
+        "Die Datei spielzug.dat fehlt oder ist nicht lesbar; ohne sie kann kein Spiel "
+        "geöffnet werden.");
+    return kExitStartFailed;
+  }
+  state.turnNumber = *turn;
+
+  if (!backend) {
+    Complain("Der Terminalbetrieb ist noch nicht eingebaut; bitte --events verwenden.");
+    return kExitStartFailed;
+  }
+
+  PrepareScratch(settings);
+  Random rng;
+  rng.SetFixedSeed(options.seed);
+  Console con(*backend);
+  con.SetSound(settings.sound);
+  Session session{con, state, settings, dir, rng};
+
+  int status = kExitOk;
+  try {
+    con.MouseReset();
+    con.MouseMoveTo(4, 41);
+    con.MouseCursor(1);
+    MainMenu(session);
+  } catch (const InputExhausted&) {
+    status = con.waitingInMainMenu ? kExitOk : kExitInputUsedUp;
+  } catch (const GameError& e) {
+    Complain(Cp437ToUtf8(e.what()));
+    status = kExitFailed;
+  } catch (const std::exception& e) {
+    Complain(std::string("Unerwarteter Fehler: ") + e.what());
+    status = kExitFailed;
+  }
+
+  // Exit: the files are closed by now; go to the exit directory.
+  RemoveScratch(settings);
+  if (!settings.exitDirectory.empty() && chdir(settings.exitDirectory.c_str()) != 0) {
+    // Nothing depends on it; the program ends anyway.
+  }
+  if (headless) {
+    if (options.screenOut &&
+        !WriteWhole(*options.screenOut, DumpScreens(headless->snapshots(), con.screen(), false)))
+      Complain("Kann " + options.screenOut->string() + " nicht schreiben.");
+    if (options.coloursOut &&
+        !WriteWhole(*options.coloursOut, DumpScreens(headless->snapshots(), con.screen(), true)))
+      Complain("Kann " + options.coloursOut->string() + " nicht schreiben.");
+    if (options.graphicsOut) {
+      std::string problem;
+      if (!headless->lastGraphics())
+        Complain("Es wurde kein Grafikbild gezeigt; " + options.graphicsOut->string() +
+                 " wird nicht geschrieben.");
+      else if (!WritePng(*options.graphicsOut, *headless->lastGraphics(), 1, problem))
+        Complain(Cp437ToUtf8(problem));
+    }
+  }
+  return status;
+}
+
+}  // namespace vardun

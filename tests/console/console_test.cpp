@@ -1,0 +1,149 @@
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include "support/headless_rig.h"
+
+namespace vardun {
+namespace {
+
+using test::HeadlessRig;
+
+TEST(Console, PrintWrapsAndScrollsInsideTheWindow) {
+  HeadlessRig rig("");
+  Console& con = rig.con();
+  con.SetTextWindow(20, 22);
+  con.Color(14, 1);
+  con.PrintLine("eins");
+  con.PrintLine("zwei");
+  con.PrintLine("drei");
+  con.Print("vier");
+  EXPECT_EQ(rig.Text(20, 1, 4), "zwei");
+  EXPECT_EQ(rig.Text(21, 1, 4), "drei");
+  EXPECT_EQ(rig.Text(22, 1, 4), "vier");
+  EXPECT_EQ(rig.At(22, 1).fg, 14);
+  EXPECT_EQ(rig.At(22, 1).bg, 1);
+  // A full bottom row does not scroll until the next character comes.
+  con.ResetTextWindow();
+  con.Locate(25, 1);
+  con.Print(std::string(80, 'x'));
+  EXPECT_EQ(rig.At(25, 80).ch, 'x');
+  EXPECT_EQ(rig.At(24, 1).ch, ' ');
+  con.Print("y");
+  EXPECT_EQ(rig.At(24, 80).ch, 'x');
+  EXPECT_EQ(rig.At(25, 1).ch, 'y');
+}
+
+TEST(Console, ZonesBlinkAndClear) {
+  HeadlessRig rig("");
+  Console& con = rig.con();
+  con.Locate(3, 1);
+  con.Print("Gemark");
+  con.NextZone();
+  EXPECT_EQ(con.CursorCol(), 15);
+  con.Print(std::string(14, 'a'));
+  con.NextZone();
+  EXPECT_EQ(con.CursorCol(), 43);
+  con.Color(12 + 16, 2);
+  con.PrintAt(5, 5, "M");
+  EXPECT_TRUE(rig.At(5, 5).blink);
+  EXPECT_EQ(rig.At(5, 5).fg, 12);
+  con.SetTextWindow(5, 6);
+  con.Color(7, 4);
+  con.Cls();
+  EXPECT_EQ(rig.At(5, 5).ch, ' ');
+  EXPECT_EQ(rig.At(5, 5).bg, 4);
+  EXPECT_EQ(rig.At(3, 1).ch, 'G');  // outside the window
+  EXPECT_EQ(con.CursorRow(), 5);
+}
+
+TEST(Console, MouseDriverCalls) {
+  HeadlessRig rig("move 10 20\nclick 3 3");
+  Console& con = rig.con();
+  con.MouseMoveTo(4, 41);
+  EXPECT_EQ(con.mouseX, 320);
+  EXPECT_EQ(con.mouseY, 24);
+  con.MouseStatus();
+  EXPECT_EQ(con.mouseX, 152);
+  EXPECT_EQ(con.mouseY, 72);
+  // Ranges clamp what the status reports: a click anywhere lands in row 3.
+  con.MouseRangeY(16, 16);
+  con.MouseRangeX(80, 200);
+  con.MouseStatus();
+  EXPECT_EQ(con.mouseButtons, 1);
+  EXPECT_EQ(con.mouseY, 16);
+  EXPECT_EQ(con.mouseX, 80);
+  // A wait for release right after a status without buttons asks nothing.
+  con.MouseStatus();
+  EXPECT_EQ(con.mouseButtons, 0);
+  con.MouseWaitRelease();
+}
+
+TEST(HeadlessBackend, EventsReachTheProgramInOrder) {
+  // A key typed while the program polls only the mouse is read by its next
+  // keyboard read; a click is seen although the keyboard is polled between.
+  HeadlessRig rig("key a\nclick 2 2\nkey b");
+  Console& con = rig.con();
+  con.MouseStatus();  // takes "a" into the keyboard buffer
+  EXPECT_EQ(con.mouseButtons, 0);
+  EXPECT_EQ(con.Inkey(), "a");
+  EXPECT_EQ(con.Inkey(), "");  // the press is delivered, not a key
+  con.MouseStatus();
+  EXPECT_EQ(con.mouseButtons, 1);
+  con.MouseStatus();
+  EXPECT_EQ(con.mouseButtons, 0);
+  EXPECT_EQ(con.Inkey(), "b");
+}
+
+TEST(HeadlessBackend, SnapshotWaitsForEarlierInput) {
+  HeadlessRig rig("type ab\nscreen");
+  Console& con = rig.con();
+  std::string got;
+  rig.Run([&] {
+    for (;;) {
+      std::string k = con.Inkey();
+      if (!k.empty()) {
+        got += k;
+        con.Print(k);
+      }
+    }
+  });
+  EXPECT_EQ(got, "ab");
+  ASSERT_EQ(rig.backend().snapshots().size(), 1u);
+  EXPECT_EQ(rig.backend().snapshots()[0].at(1, 2).ch, 'b');
+}
+
+TEST(HeadlessBackend, VirtualClockAndExhaustion) {
+  HeadlessRig rig("");
+  Console& con = rig.con();
+  double t0 = con.Timer();
+  con.Sleep(2.5);
+  EXPECT_DOUBLE_EQ(con.Timer() - t0, 2.5);
+  EXPECT_FALSE(rig.Run([&] { con.WaitForKey(); }));
+}
+
+TEST(EventScript, ParsesAndRejects) {
+  auto ev = ParseEventScript("# x\n\nkey F10\nkey enter\ntype  ä \npclick 639 479\nrclick 25 80\n");
+  ASSERT_EQ(ev.size(), 2u + 3u + 2u + 2u);
+  EXPECT_EQ(ev[0].key, std::string("\0D", 2));
+  EXPECT_EQ(ev[1].key, "\r");
+  EXPECT_EQ(ev[2].key, " ");
+  EXPECT_EQ(ev[3].key, "\x84");
+  EXPECT_EQ(ev[4].key, " ");
+  EXPECT_EQ(ev[5].x, 639);
+  EXPECT_EQ(ev[7].buttons, 2);
+  EXPECT_EQ(ev[7].x, 632);
+  EXPECT_EQ(ev[7].y, 192);
+  for (const char* bad :
+       {"key Nix", "click 0 5", "click 5", "move 26 1", "pmove 640 0", "foo", "click a b"}) {
+    try {
+      ParseEventScript(std::string("key a\n") + bad + "\n");
+      ADD_FAILURE() << bad;
+    } catch (const EventScriptError& e) {
+      EXPECT_EQ(e.line, 2) << bad;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vardun

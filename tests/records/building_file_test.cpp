@@ -1,0 +1,166 @@
+#include "records/building_file.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_game_dir.h"
+
+namespace vardun {
+namespace {
+
+using testing::Bytes;
+using testing::TempGameDir;
+using testing::TextBytes;
+
+const RealmLetter kA = *RealmLetter::From('A');
+
+std::vector<uint8_t> Int16Bytes(int16_t v) {
+  return {static_cast<uint8_t>(v), static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8)};
+}
+
+// Header: lastRecord and 78 bytes that nothing interprets.
+std::vector<uint8_t> HeaderFixture(int16_t lastRecord) {
+  std::vector<uint8_t> h = Int16Bytes(lastRecord);
+  for (int i = 2; i < 80; ++i) h.push_back(static_cast<uint8_t>(i));
+  return h;
+}
+
+// A building on map record `mapRecord`: kind, 27-byte name, the two bytes of
+// buildMonths, slot 1 = 1.5, slot 12 = 12000, the others 0.
+std::vector<uint8_t> BuildingFixture(int16_t mapRecord, char kind, const std::string& name,
+                                     std::vector<uint8_t> months) {
+  std::vector<uint8_t> slots(48, 0);
+  slots[2] = 0xC0, slots[3] = 0x3F;                                        // 1.5f
+  slots[44] = 0x00, slots[45] = 0x80, slots[46] = 0x3B, slots[47] = 0x46;  // 12000.0f
+  std::string padded = name + std::string(27 - name.size(), ' ');
+  return Bytes(
+      {Int16Bytes(mapRecord), {static_cast<uint8_t>(kind)}, TextBytes(padded), months, slots});
+}
+
+TEST(BuildingRecord, RoundTripOfAFinishedBuilding) {
+  const ByteRecord bytes(BuildingFixture(4950, 'S', "Rivendell", {'F', 'e'}));
+  ASSERT_EQ(bytes.size(), 80u);
+  const auto b = BuildingRecord::FromBytes(bytes);
+  EXPECT_EQ(b.mapRecord, 4950);
+  EXPECT_EQ(b.kind, 'S');
+  EXPECT_EQ(b.name, "Rivendell                  ");
+  EXPECT_TRUE(b.buildMonths.finished);
+  EXPECT_EQ(b.buildMonths.Text(), "Fe");
+  EXPECT_EQ(*b.Slot(1), 1.5f);
+  EXPECT_EQ(*b.Slot(12), 12000.0f);
+  EXPECT_EQ(*b.Slot(6), 0.0f);
+  EXPECT_EQ(b.Slot(0), nullptr);
+  EXPECT_EQ(b.Slot(13), nullptr);
+  EXPECT_EQ(b.ToBytes(), bytes);
+}
+
+TEST(BuildingRecord, RoundTripOfABuildingSite) {
+  const ByteRecord bytes(BuildingFixture(301, 'B', "Eck", {3, 0}));
+  const auto b = BuildingRecord::FromBytes(bytes);
+  EXPECT_FALSE(b.buildMonths.finished);
+  EXPECT_EQ(b.buildMonths.months, 3);
+  EXPECT_EQ(b.buildMonths.Text(), "3");
+  EXPECT_EQ(b.ToBytes(), bytes);
+
+  BuildingRecord done = b;
+  done.buildMonths = BuildMonths::Finished();
+  EXPECT_EQ(done.ToBytes().Text(30, 2), "Fe");
+}
+
+TEST(BuildingFile, HeaderBytesTwoToSeventyNineSurviveAppends) {
+  TempGameDir t;
+  const auto header = HeaderFixture(2);
+  t.WriteBytes("bau.A", Bytes({header, BuildingFixture(4950, 'S', "Stadt", {'F', 'e'})}));
+  BuildingFile f(t.dir(), kA);
+  BuildingRecord b;
+  b.mapRecord = 5000;
+  b.kind = 'B';
+  b.name = "?";
+  EXPECT_EQ(f.Append(b), 3);
+  EXPECT_EQ(f.lastRecord(), 3);
+  const auto now = t.ReadBytes("bau.A");
+  ASSERT_EQ(now.size(), 240u);
+  EXPECT_EQ(std::vector<uint8_t>(now.begin() + 2, now.begin() + 80),
+            std::vector<uint8_t>(header.begin() + 2, header.end()));
+  EXPECT_EQ(f.Read(3)->name, "?" + std::string(26, ' '));
+  EXPECT_EQ(f.ReadHeader().rest, std::vector<uint8_t>(header.begin() + 2, header.end()));
+}
+
+TEST(BuildingKinds, Table) {
+  const BuildingKind* h = FindBuildingKind('H');
+  ASSERT_NE(h, nullptr);
+  EXPECT_STREQ(h->name, "Hauptstadt");
+  EXPECT_EQ(h->months, 18);
+  EXPECT_EQ(h->capacity, 200000);
+  EXPECT_EQ(h->costPerMonth, 5555);
+  EXPECT_EQ(FindBuildingKind('B')->months, 4);
+  EXPECT_EQ(FindBuildingKind('S')->capacity, 40000);
+  EXPECT_EQ(FindBuildingKind('F')->costPerMonth, 2500);
+  EXPECT_EQ(FindBuildingKind('-'), nullptr);
+  EXPECT_EQ(FindBuildingKind('h'), nullptr);
+  EXPECT_EQ(BuildingKinds().size(), 4u);
+}
+
+TEST(CalendarMonth, Table) {
+  struct Case {
+    int turn, month;
+  } cases[] = {{1, 1}, {12, 12}, {13, 1}, {24, 12}, {25, 1}, {0, 0}};
+  for (const auto& c : cases) EXPECT_EQ(calendarMonth(c.turn), c.month) << c.turn;
+}
+
+class FindBuildingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<uint8_t> land;
+    for (int r = 1; r <= 5; ++r) {
+      MapRecord m;
+      m.fieldNumber = static_cast<int16_t>(100 + r);
+      auto b = m.ToBytes().bytes();
+      land.insert(land.end(), b.begin(), b.end());
+    }
+    t.WriteBytes("land.dat", land);
+  }
+  void Buildings(int16_t lastRecord, std::vector<int16_t> onRecords) {
+    std::vector<uint8_t> file = HeaderFixture(lastRecord);
+    for (int16_t r : onRecords) {
+      auto b = BuildingFixture(r, 'B', "x", {0, 0});
+      file.insert(file.end(), b.begin(), b.end());
+    }
+    t.WriteBytes("bau.A", file);
+  }
+  TempGameDir t;
+};
+
+TEST_F(FindBuildingTest, LeavesTheFieldOfTheLastBuildingExaminedInTheBuffer) {
+  Buildings(4, {2, 4, 3});
+  OpenMap map(t.dir());
+  BuildingFile f(t.dir(), kA);
+  MapRecord buffer;
+  EXPECT_EQ(FindBuildingRecord(f, map, 4, buffer), 3);
+  EXPECT_EQ(buffer.fieldNumber, 104);  // the field searched for
+  EXPECT_EQ(FindBuildingRecord(f, map, 5, buffer), 0);
+  EXPECT_EQ(buffer.fieldNumber, 103);  // the field of the realm's last building
+  EXPECT_EQ(f.FindFirstOn(3), 4);
+  EXPECT_EQ(f.FindFirstOn(5), 0);
+}
+
+TEST_F(FindBuildingTest, ExaminesNothingWhenRecordOneHoldsZero) {
+  Buildings(0, {2});
+  OpenMap map(t.dir());
+  BuildingFile f(t.dir(), kA);
+  MapRecord buffer;
+  buffer.fieldNumber = 777;
+  EXPECT_EQ(FindBuildingRecord(f, map, 2, buffer), 0);
+  EXPECT_EQ(buffer.fieldNumber, 777);
+}
+
+TEST_F(FindBuildingTest, ABuildingOnARecordOutsideTheMapLeavesTheBuffer) {
+  Buildings(3, {2, -40});
+  OpenMap map(t.dir());
+  BuildingFile f(t.dir(), kA);
+  MapRecord buffer;
+  EXPECT_EQ(FindBuildingRecord(f, map, 9, buffer), 0);
+  EXPECT_EQ(buffer.fieldNumber, 102);
+}
+
+}  // namespace
+}  // namespace vardun

@@ -1,0 +1,96 @@
+#include "shell/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "support/headless_rig.h"
+
+namespace vardun {
+namespace {
+
+using test::HeadlessRig;
+
+TEST(MenuHit, CellsOfLabels) {
+  struct Case {
+    int row, col, item;
+  } cases[] = {
+      {4, 2, 1},   {4, 19, 1},   {4, 20, 0},  // " Alles darstellen " ends at column 20
+      {11, 18, 7}, {11, 19, 41}, {11, 20, 42}, {11, 21, 42}, {11, 22, 0}, {4, 69, 4},  {4, 78, 4},
+      {4, 79, 0},  {2, 30, 0},   {1, 1, 0},    {25, 80, 0},  {7, 8, 5},   {23, 2, 26}, {22, 77, 40},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MenuHit(c.row, c.col), c.item) << c.row << "," << c.col;
+  EXPECT_EQ(MenuTable()[6].label, " ( 4) autom. r\x81sten ");
+  EXPECT_EQ(MenuTable()[7].endCol, 19);
+}
+
+TEST(MainMenu, ScreenLayoutAndColours) {
+  HeadlessRig rig("screen\nclick 4 70");
+  rig.state().turnNumber = 12;
+  ASSERT_TRUE(rig.Run([&] { MainMenu(rig.session()); }));
+  const TextScreen& s = rig.backend().snapshots().at(0);
+  auto text = [&](int r, int c, int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += static_cast<char>(s.at(r, c + i).ch);
+    return t;
+  };
+  EXPECT_EQ(text(2, 30, 25), " von Reich   bis Reich   ");
+  EXPECT_EQ(s.at(2, 30).fg, 11);
+  EXPECT_EQ(s.at(2, 30).bg, 2);
+  EXPECT_EQ(text(2, 5, 13), " Spielzug 12 ");
+  EXPECT_EQ(text(4, 69, 10), "   Ende   ");
+  EXPECT_EQ(s.at(4, 69).fg, 14);
+  EXPECT_EQ(s.at(4, 69).bg, 4);
+  EXPECT_EQ(s.at(1, 1).bg, 1);  // the whole screen blue
+  EXPECT_EQ(s.at(25, 80).bg, 1);
+  EXPECT_EQ(text(11, 2, 20), " ( 5) editieren  FT ");
+}
+
+TEST(MainMenu, HeaderShowsRealmRange) {
+  HeadlessRig rig("click 4 70");
+  rig.state().firstRealm = 'A';
+  rig.state().lastRealm = 'Q';
+  ASSERT_TRUE(rig.Run([&] { MainMenu(rig.session()); }));
+  EXPECT_EQ(rig.Text(2, 30, 25), " von Reich A bis Reich Q ");
+}
+
+TEST(MainMenu, HeadingsAndMissesRunNothing) {
+  // A heading, a miss and a label's end column run nothing; the menu is still
+  // waiting when the script ends.
+  HeadlessRig rig("click 7 9\nclick 3 3\nclick 4 20\nscreen");
+  EXPECT_FALSE(rig.Run([&] { MainMenu(rig.session()); }));
+  EXPECT_TRUE(rig.con().waitingInMainMenu);
+  EXPECT_EQ(rig.Text(4, 69, 10), "   Ende   ");
+}
+
+TEST(MainMenu, CommandNotBuiltShowsNoticeAndReturns) {
+  HeadlessRig rig("click 21 3\nscreen\nkey x\nclick 4 70");
+  ASSERT_TRUE(rig.Run([&] { MainMenu(rig.session()); }));
+  const TextScreen& s = rig.backend().snapshots().at(0);
+  std::string row24;
+  for (int c = 1; c <= 40; ++c) row24 += static_cast<char>(s.at(24, c).ch);
+  EXPECT_EQ(row24.substr(0, 18), "(17) Minen suchen:");
+}
+
+TEST(MainMenu, HeldButtonDoesNotChooseAgain) {
+  // The press on item 25 is still held when its command has run and the menu
+  // is back; it must not run the item again. Only a new press counts.
+  HeadlessRig rig("press 21 3\nkey x\nrelease\nclick 4 70");
+  ASSERT_TRUE(rig.Run([&] { MainMenu(rig.session()); }));
+}
+
+TEST(MainMenu, KeyboardWithoutMouse) {
+  // The first cursor key highlights item 1, Down goes on in table order
+  // (passing the headings), Enter runs the highlighted item.
+  HeadlessRig rig("key Down\nkey Down\nkey Down\nscreen\nkey Down\nkey Enter");
+  ASSERT_TRUE(rig.Run([&] { MainMenu(rig.session()); }));
+  const TextScreen& s = rig.backend().snapshots().at(0);
+  EXPECT_EQ(s.at(4, 47).fg, 0);  // item 3 highlighted
+  EXPECT_EQ(s.at(4, 47).bg, 7);
+  EXPECT_EQ(s.at(4, 2).bg, 4);  // item 1 back in its colours
+
+  HeadlessRig rig2("key Right\nkey Right\nkey Right\nkey Right\nkey Enter");
+  // Right goes along row 4: items 1, 2, 3 and then "Ende".
+  ASSERT_TRUE(rig2.Run([&] { MainMenu(rig2.session()); }));
+}
+
+}  // namespace
+}  // namespace vardun
