@@ -314,6 +314,8 @@ void Terminal::Shutdown() {
   if (!suspended_) {
     if (mouseOn_) WriteAll(kOut, kAllMotionOff);
     endwin();
+    // Mouse reports already on their way would land in the shell.
+    tcflush(kIn, TCIFLUSH);
   }
   delscreen(screen_);
   screen_ = nullptr;
@@ -690,6 +692,7 @@ void Terminal::Suspend() {
   if (!Live()) return;
   if (mouseOn_) WriteAll(kOut, kAllMotionOff);
   endwin();
+  tcflush(kIn, TCIFLUSH);
   suspended_ = true;
 }
 

@@ -42,6 +42,8 @@ void GiveBack() {
     done += static_cast<std::size_t>(n);
   }
   tcsetattr(g_fd, TCSANOW, &g_user);
+  // Mouse reports already on their way would land in the shell.
+  tcflush(g_fd, TCIFLUSH);
 }
 
 void Unblock(int sig) {

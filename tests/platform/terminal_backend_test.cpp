@@ -6,93 +6,54 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "platform/terminal_look.h"
+#include "platform/terminal_run.h"
 #include "platform/tmux_session.h"
 
 namespace vardun {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::CpuSeconds;
+using testing::Field;
 using testing::MouseReport;
 using testing::TermCell;
+using testing::TerminalRun;
 using testing::TmuxSession;
 
-// The text of a line from pos, without the trailing blanks.
-std::string Field(const std::string& line, std::size_t pos) {
-  std::string f = line.substr(std::min(pos, line.size()));
-  while (!f.empty() && f.back() == ' ') f.pop_back();
-  return f;
-}
-
-// Runs the probe under the given TERM from a script that reports its exit
-// status and whether the tty modes came back unchanged. The script runs as a
-// job of an interactive shell, so that the probe can be stopped like any job.
-class Probe {
+// The probe under the given TERM. It prints its process id on row 25 when it
+// is ready, the last key on row 10 and the last mouse state on row 11.
+class Probe : public TerminalRun {
  public:
-  explicit Probe(const std::string& term, const std::string& program = VARDUN_TERM_PROBE) {
-    dir_ = fs::temp_directory_path() /
-           ("vardun-probe-" + std::to_string(getpid()) + "-" + std::to_string(++count_));
-    fs::create_directories(dir_);
-    fs::path script = dir_ / "run.sh";
-    std::ofstream(script) << "trap 'x=1' INT\n"
-                          << "S=$(stty -g)\n"
-                          << "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=" << term << " '" << program
-                          << "'\n"
-                          << "echo EXIT=$?\n"
-                          << "[ \"$(stty -g)\" = \"$S\" ] && echo TTY=same || echo TTY=changed\n";
-    session_ = std::make_unique<TmuxSession>("env -u ENV PS1='$ ' /bin/sh -i");
-    session_->WaitForText("$");
-    session_->Literal("/bin/sh " + script.string());
-    session_->Keys("Enter");
-  }
-  ~Probe() {
-    session_.reset();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  TmuxSession& tmux() { return *session_; }
+  explicit Probe(const std::string& term, const std::string& locale = "C.UTF-8")
+      : TerminalRun({VARDUN_TERM_PROBE}, term, locale) {}
   // Waits for the probe to be up; returns its process id.
   pid_t Ready() {
-    if (!session_->WaitForLine(25, "READY ")) return 0;
-    return static_cast<pid_t>(std::stol(session_->Line(25).substr(6)));
+    if (!tmux().WaitForLine(25, "READY ")) return 0;
+    return static_cast<pid_t>(std::stol(tmux().Line(25).substr(6)));
   }
-  // The echo lines of the probe, after the given count of earlier echoes.
+  // The n-th key echoed, as its byte values.
   bool KeyEcho(int n, const std::string& bytes) {
     std::string want = "KEY#" + std::to_string(n) + " " + bytes;
-    return TmuxSession::WaitUntil([&] { return Field(session_->Line(10), 0) == want; }, 10);
+    return TmuxSession::WaitUntil([&] { return Field(tmux().Line(10)) == want; }, 10);
   }
   // The mouse state echoed last: "x y buttons".
   bool MouseEcho(const std::string& state) {
     return TmuxSession::WaitUntil(
         [&] {
-          std::string l = session_->Line(11);
+          std::string l = tmux().Line(11);
           auto p = l.find(' ');
           return p != std::string::npos && Field(l, p + 1) == state;
         },
         10);
   }
-  // The terminal is back as the user had it.
-  void ExpectRestored(const std::string& exitLine) {
-    ASSERT_TRUE(session_->WaitForText(exitLine)) << session_->Line(1);
-    EXPECT_TRUE(session_->WaitForText("TTY=same"));
-    EXPECT_EQ(session_->Format("#{alternate_on} #{cursor_flag}"), "0 1");
-    EXPECT_EQ(session_->Format("#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}"
-                               "#{mouse_sgr_flag}"),
-              "0000");
-  }
-
- private:
-  static inline int count_ = 0;
-  fs::path dir_;
-  std::unique_ptr<TmuxSession> session_;
 };
-
-#define SKIP_WITHOUT_TMUX() \
-  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed"
 
 TEST(TerminalBackend, DrawsGlyphsColoursAndPointer) {
   SKIP_WITHOUT_TMUX();
@@ -121,6 +82,13 @@ TEST(TerminalBackend, DrawsGlyphsColoursAndPointer) {
   EXPECT_EQ(cells[3][0].bg, AnsiColour(4));
   // The hardware cursor is hidden.
   EXPECT_EQ(p.tmux().Format("#{cursor_flag}"), "0");
+}
+
+TEST(TerminalBackend, AsciiStandInsWithoutUtf8) {
+  SKIP_WITHOUT_TMUX();
+  Probe p("xterm-256color", "C");
+  ASSERT_NE(p.Ready(), 0);
+  EXPECT_EQ(p.tmux().Line(1).substr(0, 18), "><^v><+-+##^@Wuste");
 }
 
 TEST(TerminalBackend, EightColourTerminalShowsBrightAsBold) {
@@ -278,6 +246,21 @@ TEST(TerminalBackend, SmallWindowGetsANoticeUntilEnlarged) {
   EXPECT_TRUE(p.tmux().WaitForLine(25, "READY "));
   p.tmux().Literal("k");
   EXPECT_TRUE(p.KeyEcho(1, "107"));
+}
+
+// A sanity bound, not a timing: a program waiting for input with blinking
+// text on the screen stays far below 5% of one core.
+TEST(TerminalBackend, WaitingForInputIdles) {
+  SKIP_WITHOUT_TMUX();
+  Probe p("xterm-256color");
+  pid_t pid = p.Ready();
+  ASSERT_NE(pid, 0);
+  const double before = CpuSeconds(pid);
+  const auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT((CpuSeconds(pid) - before) / wall, 0.05);
 }
 
 }  // namespace
