@@ -44,7 +44,7 @@ constexpr int kOut = STDOUT_FILENO;
 
 constexpr double kIdleWait = 0.010;   // how long an idle poll waits for input
 constexpr int kIdlePolls = 4;         // empty polls in a row before polls wait
-constexpr double kTightGap = 0.002;   // polls closer than this form one waiting loop
+constexpr double kTightGap = 0.001;   // polls closer than this form one waiting loop
 constexpr double kBlinkPhase = 0.25;  // each phase of a blinking cell, in seconds
 constexpr std::size_t kQueueLimit = 256;
 

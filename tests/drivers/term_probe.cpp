@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/framebuffer.h"
 #include "platform/cp437.h"
 #include "platform/terminal_backend.h"
 
@@ -56,6 +57,15 @@ int Run() {
       if (k == "q") break;
       if (k == "m") con.MouseMoveTo(12, 10);
       if (k == "x") throw std::runtime_error("Abbruch auf Wunsch");
+      if (k == "g") {
+        // The graphics window: opened, shown once and closed, or why not.
+        bool open = term->BeginGraphics();
+        if (open) {
+          term->PresentGraphics(vardun::Framebuffer());
+          term->EndGraphics();
+        }
+        ShowLine(con, 12, open ? "GRAPHICS ON" : "GRAPHICS OFF " + term->GraphicsProblem());
+      }
       if (k == "s") {
         term->Suspend();
         std::printf("SUSPENDED\n");

@@ -231,6 +231,21 @@ TEST(TerminalBackend, HandsTheTerminalOverAndTakesItBack) {
   p.ExpectRestored("EXIT=0");
 }
 
+TEST(TerminalBackend, GraphicsWithoutADisplaySaysWhy) {
+  SKIP_WITHOUT_TMUX();
+  Probe p("xterm-256color");  // tmux gives the probe no DISPLAY
+  ASSERT_NE(p.Ready(), 0);
+  p.tmux().Literal("g");
+  ASSERT_TRUE(p.tmux().WaitForLine(12, "GRAPHICS "));
+  std::string line = Field(p.tmux().Line(12));
+  if (line == "GRAPHICS ON") GTEST_SKIP() << "a display is reachable from the terminal";
+  EXPECT_GT(line.size(), std::string("GRAPHICS OFF ").size()) << line;
+  // The text screen and the input are the terminal's again.
+  EXPECT_TRUE(p.tmux().WaitForLine(1, "►◄↑↓"));
+  p.tmux().Keys("Up");
+  EXPECT_TRUE(p.KeyEcho(2, "0 72"));
+}
+
 TEST(TerminalBackend, SmallWindowGetsANoticeUntilEnlarged) {
   SKIP_WITHOUT_TMUX();
   Probe p("xterm-256color");
