@@ -203,6 +203,7 @@ class Terminal final : public TerminalBackend {
   void TakeBackAfterStop();
 
   SCREEN* screen_ = nullptr;
+  pid_t owner_ = getpid();
   bool active_ = false;
   bool suspended_ = false;
   bool mouseOn_ = false;
@@ -307,6 +308,11 @@ void GiveBackAtExit() {
 
 void Terminal::Shutdown() {
   if (!active_) return;
+  if (getpid() != owner_) {
+    // A forked child that ends through exit(): the terminal is the parent's.
+    active_ = false;
+    return;
+  }
   if (device_) {
     device_->Close();
     device_.reset();
