@@ -14,6 +14,7 @@
 #include "platform/headless_backend.h"
 #include "platform/png_writer.h"
 #include "platform/screen_dump.h"
+#include "platform/terminal_backend.h"
 #include "shell/main_menu.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -61,6 +62,7 @@ int RunProgram(const ProgramOptions& options) {
 
   std::unique_ptr<ConsoleBackend> backend;
   HeadlessBackend* headless = nullptr;
+  TerminalBackend* terminal = nullptr;
   if (options.eventsFile) {
     std::ifstream in(*options.eventsFile, std::ios::binary);
     std::ostringstream text;
@@ -92,8 +94,14 @@ int RunProgram(const ProgramOptions& options) {
   state.turnNumber = *turn;
 
   if (!backend) {
-    Complain("Der Terminalbetrieb ist noch nicht eingebaut; bitte --events verwenden.");
-    return kExitStartFailed;
+    try {
+      auto t = MakeTerminalBackend();
+      terminal = t.get();
+      backend = std::move(t);
+    } catch (const TerminalError& e) {
+      Complain(Cp437ToUtf8(e.message));
+      return kExitStartFailed;
+    }
   }
 
   PrepareScratch(settings);
@@ -104,6 +112,7 @@ int RunProgram(const ProgramOptions& options) {
   Session session{con, state, settings, dir, rng};
 
   int status = kExitOk;
+  std::string failure;  // printed once the terminal is the user's again
   try {
     con.MouseReset();
     con.MouseMoveTo(4, 41);
@@ -112,12 +121,14 @@ int RunProgram(const ProgramOptions& options) {
   } catch (const InputExhausted&) {
     status = con.waitingInMainMenu ? kExitOk : kExitInputUsedUp;
   } catch (const GameError& e) {
-    Complain(Cp437ToUtf8(e.what()));
+    failure = Cp437ToUtf8(e.what());
     status = kExitFailed;
   } catch (const std::exception& e) {
-    Complain(std::string("Unerwarteter Fehler: ") + e.what());
+    failure = std::string("Unerwarteter Fehler: ") + e.what();
     status = kExitFailed;
   }
+  if (terminal) terminal->Shutdown();
+  if (!failure.empty()) Complain(failure);
 
   // Exit: the files are closed by now; go to the exit directory.
   RemoveScratch(settings);

@@ -1,0 +1,104 @@
+// The program itself in a real terminal emulator: the main menu as the
+// terminal shows it, a click on "Ende", and the terminal given back.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "platform/cp437.h"
+#include "platform/terminal_look.h"
+#include "platform/terminal_run.h"
+#include "platform/tmux_session.h"
+#include "support/temp_game_dir.h"
+
+namespace vardun {
+namespace {
+
+using testing::CpuSeconds;
+using testing::Field;
+using testing::MouseReport;
+using testing::TempGameDir;
+using testing::TerminalRun;
+
+// A game directory holding only the turn number.
+class MenuRun {
+ public:
+  TerminalRun& run() { return run_; }
+  bool MenuShown() { return run_.tmux().WaitForText("   Ende   "); }
+  void ClickEnde() {
+    const bool sgr = run_.tmux().Format("#{mouse_sgr_flag}") == "1";
+    run_.tmux().Literal(MouseReport(sgr, 0, 4, 69, false));
+  }
+
+ private:
+  static std::vector<std::string> Start(const TempGameDir& game) {
+    game.WriteText("spielzug.dat", " 1\r\n");
+    return {VARDUN_BINARY, "--game-dir", game.Path("").string()};
+  }
+  TempGameDir game_;
+  TerminalRun run_{Start(game_), "xterm-256color"};
+};
+
+// A line of the screen with texts placed at their columns (from 1), as the
+// terminal shows it.
+std::string Placed(std::initializer_list<std::pair<int, std::string>> texts) {
+  std::string line(80, ' ');
+  for (const auto& [col, text] : texts) {
+    std::string cp = Utf8ToCp437(text);
+    line.replace(col - 1, cp.size(), cp);
+  }
+  return Field(Cp437ToUtf8(line));
+}
+
+TEST(TerminalProgram, MainMenuShownAndEndeEndsTheProgram) {
+  SKIP_WITHOUT_TMUX();
+  MenuRun m;
+  ASSERT_TRUE(m.MenuShown()) << m.run().tmux().Line(1);
+  auto& tmux = m.run().tmux();
+  EXPECT_EQ(Field(tmux.Line(2)), Placed({{5, " Spielzug 1 "}, {30, " von Reich   bis Reich   "}}));
+  EXPECT_EQ(Field(tmux.Line(4)), Placed({{2, " Alles darstellen "},
+                                         {25, " Grob darstellen "},
+                                         {47, "   WordStar    "},
+                                         {69, "   Ende   "}}));
+  EXPECT_EQ(Field(tmux.Line(9)), Placed({{2, " ( 3) Rüstkontrolle "},
+                                         {24, " (12) SB sortieren  "},
+                                         {47, "      dir brief.*   "}}));
+  EXPECT_EQ(
+      Field(tmux.Line(11)),
+      Placed({{2, " ( 5) editieren  "}, {19, "F"}, {20, "T "}, {24, " (20) SB = OK mark. "}}));
+  auto cells = tmux.Cells();
+  // Labels yellow on red, the screen blue, the header light cyan on green.
+  EXPECT_EQ(cells[3][68].fg, AnsiColour(14));
+  EXPECT_EQ(cells[3][68].bg, AnsiColour(4));
+  EXPECT_EQ(cells[1][0].bg, AnsiColour(1));
+  EXPECT_EQ(cells[1][4].fg, AnsiColour(11));
+  EXPECT_EQ(cells[1][4].bg, AnsiColour(2));
+  // The mouse pointer, placed at row 4, column 41 on " Grob darstellen ".
+  EXPECT_EQ(cells[3][40].fg, AnsiColour((14 & 7) ^ 7));
+  EXPECT_EQ(cells[3][40].bg, AnsiColour(4 ^ 7));
+
+  m.ClickEnde();
+  m.run().ExpectRestored("EXIT=0");
+}
+
+// A sanity bound, not a timing: the menu waiting for a click stays far below
+// 5% of one core.
+TEST(TerminalProgram, MainMenuIdles) {
+  SKIP_WITHOUT_TMUX();
+  MenuRun m;
+  ASSERT_TRUE(m.MenuShown());
+  pid_t pid = m.run().ProgramPid();
+  ASSERT_NE(pid, 0);
+  const double before = CpuSeconds(pid);
+  const auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT((CpuSeconds(pid) - before) / wall, 0.05);
+  m.ClickEnde();
+  m.run().ExpectRestored("EXIT=0");
+}
+
+}  // namespace
+}  // namespace vardun
