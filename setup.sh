@@ -31,9 +31,10 @@ build() {
 case "$mode" in
   play)
     build default
-    if [ ! -e demo/spielzug.dat ]; then
-      mkdir -p demo
-      printf ' 1\r\n' > demo/spielzug.dat
+    # The demo game: a standard world from a fixed seed, made once; its
+    # archive of army files goes to alt/ beside it.
+    if [ ! -e demo/land.dat ]; then
+      ./build/default/vardun new-game demo --seed 2 --size standard --force
     fi
     exec ./build/default/vardun --game-dir demo
     ;;
