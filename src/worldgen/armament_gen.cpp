@@ -107,51 +107,55 @@ class RealmArmament {
   std::vector<std::string> lines_;
 };
 
-void AddRejected(const World& w, const WorldRealm& realm, RealmArmament& arm, Rejection kind,
+// Adds an order of the kind that the check rejects; false when the realm
+// offers no place for one.
+bool AddRejected(const World& w, const WorldRealm& realm, RealmArmament& arm, Rejection kind,
                  WorldRng& rng) {
   switch (kind) {
     case Rejection::kNoArmingPlace:
       for (int r = 1; r <= kMapRecords; ++r)
         if (w.at(r).owner == realm.letter && w.at(r).building == 0 && w.at(r).terrain != kWater) {
           arm.Raw(arm.FreeNumber(1), r, 300, "A", 0);
-          return;
+          return true;
         }
-      return;
+      return false;
     case Rejection::kSite:
       for (const WorldBuilding& b : realm.buildings)
         if (!b.finished) {
           arm.Raw(arm.FreeNumber(2), b.mapRecord, 500, "K", 1);
-          return;
+          return true;
         }
-      return;
+      return false;
     case Rejection::kCapacity:
       for (const WorldBuilding& b : realm.buildings)
         if (b.finished && b.kind != 'H') {
           const double left = Capacity(b.kind) - Booked(b);
           arm.Raw(arm.FreeNumber(3), b.mapRecord, static_cast<int>(left / 20) / 10 * 10 + 100, "R",
                   0);
-          return;
+          return true;
         }
-      return;
+      return false;
     case Rejection::kForeign: {
       std::vector<int> foreign;
       for (const TerritoryEntry& e : realm.territory)
         if (e.seenOwner != realm.letter && IsPlayable(e.mapRecord) &&
             w.at(e.mapRecord).terrain != kWater)
           foreign.push_back(e.mapRecord);
-      if (!foreign.empty()) arm.Raw(arm.FreeNumber(2), rng.Pick(foreign), 400, "K", 0);
-      return;
+      if (foreign.empty()) return false;
+      arm.Raw(arm.FreeNumber(2), rng.Pick(foreign), 400, "K", 0);
+      return true;
     }
     case Rejection::kArmyElsewhere:
       for (const WorldArmy& a : realm.armies)
         if (a.number / 100 == 2 && a.mapRecord != realm.capital) {
           arm.Raw(a.number, realm.capital, 200, "K", 0);
-          return;
+          return true;
         }
-      return;
+      return false;
     case Rejection::kNone:
-      return;
+      break;
   }
+  return false;
 }
 
 }  // namespace
@@ -163,6 +167,15 @@ std::vector<TextFileData> ArmamentOrders(const World& world, WorldRng rng) {
                              Rejection::kForeign, Rejection::kArmyElsewhere};
   std::vector<TextFileData> out;
   int nextRejection = rng.Below(5);
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < world.realms.size(); ++i) order.push_back(i);
+  rng.Shuffle(order);
+  const std::size_t wrong = world.size == GameSize::kSmall      ? 3
+                            : world.size == GameSize::kStandard ? 5
+                                                                : 8;
+  std::vector<bool> rejectIn(world.realms.size(), false);
+  for (std::size_t k = 0; k < wrong && k < order.size(); ++k) rejectIn[order[k]] = true;
+  std::size_t index = 0;
   for (const WorldRealm& realm : world.realms) {
     RealmArmament arm(world, realm);
     const WorldBuilding& capital = realm.buildings.front();
@@ -194,10 +207,12 @@ std::vector<TextFileData> ArmamentOrders(const World& world, WorldRng rng) {
         break;
       }
     }
-    const int share = world.size == GameSize::kSmall ? 25 : 35;
-    if (rng.Percent(share)) {
-      AddRejected(world, realm, arm, kinds[nextRejection], rng);
-      nextRejection = (nextRejection + 1) % 5;
+    if (rejectIn[index++]) {
+      for (int tries = 0; tries < 5; ++tries) {
+        const bool added = AddRejected(world, realm, arm, kinds[nextRejection], rng);
+        nextRejection = (nextRejection + 1) % 5;
+        if (added) break;
+      }
     }
     TextFileData t;
     t.name = "ruest." + std::string(1, realm.letter);

@@ -1,5 +1,7 @@
 #include "worldgen/building_orders_gen.h"
 
+#include <algorithm>
+
 #include "console/format.h"
 #include "platform/cp437.h"
 #include "worldgen/moves.h"
@@ -73,17 +75,15 @@ std::string NewBuildingOrder(const World& w, const WorldRealm& realm, NameBook& 
          names.BuildingName(kind);
 }
 
-// A road order on a field of another realm, or one whose edge leads there.
+// A road order on a field of another realm, or of no realm, that the realm
+// knows.
 std::string ForeignOrder(const World& w, const WorldRealm& realm) {
-  for (const TerritoryEntry& e : realm.territory) {
-    const WorldField& f = w.at(e.mapRecord);
-    if (IsPlayable(e.mapRecord) && f.owner != realm.letter && f.owner != ' ' && f.terrain != kWater)
-      return "S " + Field(e.mapRecord) + " 2";
-  }
-  for (const TerritoryEntry& e : realm.territory)
-    if (IsPlayable(e.mapRecord) && w.at(e.mapRecord).owner == ' ' &&
-        w.at(e.mapRecord).terrain != kWater)
-      return "S " + Field(e.mapRecord) + " 4";
+  for (bool ownedByOthers : {true, false})
+    for (const TerritoryEntry& e : realm.territory) {
+      const WorldField& f = w.at(e.mapRecord);
+      if (!IsPlayable(e.mapRecord) || f.terrain == kWater || f.owner == realm.letter) continue;
+      if ((f.owner != ' ') == ownedByOthers) return "S " + Field(e.mapRecord) + " 2";
+    }
   return {};
 }
 
@@ -95,8 +95,11 @@ TextFileData BuildingOrders(const World& world, NameBook& names, WorldRng rng) {
   t.lines.push_back(Utf8ToCp437("Bauaufträge Spielzug ") + std::to_string(world.turn));
   // Two or three realms write an order for a field that is not theirs.
   std::vector<bool> foreign(world.realms.size(), false);
-  for (int k = rng.Between(2, 3); k > 0; --k)
-    foreign[static_cast<std::size_t>(rng.Below(static_cast<int>(world.realms.size())))] = true;
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < world.realms.size(); ++i) order.push_back(i);
+  rng.Shuffle(order);
+  const std::size_t wrong = std::min<std::size_t>(order.size(), rng.Between(2, 3));
+  for (std::size_t k = 0; k < wrong; ++k) foreign[order[k]] = true;
   std::size_t index = 0;
   for (const WorldRealm& realm : world.realms) {
     std::vector<std::string> orders;
