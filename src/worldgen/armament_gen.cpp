@@ -50,7 +50,7 @@ enum class Rejection { kNone, kNoArmingPlace, kSite, kCapacity, kForeign, kArmyE
 
 class RealmArmament {
  public:
-  RealmArmament(const World& w, const WorldRealm& realm) : w_(w), realm_(realm) {
+  RealmArmament(const World& w, const WorldRealm& realm) : w_(w) {
     for (const WorldArmy& a : realm.armies) used_[a.number] = true;
   }
 
@@ -101,7 +101,6 @@ class RealmArmament {
   }
 
   const World& w_;
-  const WorldRealm& realm_;
   std::map<int, bool> used_;
   std::map<const WorldBuilding*, double> booked_;
   std::vector<std::string> lines_;

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <system_error>
 #include <vector>
 
@@ -36,7 +37,14 @@ std::vector<std::string> Matching(const fs::path& dir, bool (*match)(std::string
   return out;
 }
 
-std::string Listed(const std::vector<std::string>& names) {
+// A few of the names, the files of the whole game (land.dat, ...) first.
+std::string Listed(std::vector<std::string> names) {
+  auto main = [](const std::string& n) {
+    for (const char* g : kGameFiles)
+      if (LowerAscii(n) == g) return true;
+    return false;
+  };
+  std::stable_partition(names.begin(), names.end(), main);
   std::string s;
   for (std::size_t i = 0; i < names.size() && i < 4; ++i) s += (i ? ", " : "") + names[i];
   if (names.size() > 4) s += ", ...";

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "console/format.h"
-#include "platform/cp437.h"
 #include "worldgen/moves.h"
 #include "worldgen/tables.h"
 

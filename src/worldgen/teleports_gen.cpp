@@ -1,7 +1,6 @@
 #include "worldgen/teleports_gen.h"
 
 #include "console/format.h"
-#include "platform/cp437.h"
 
 namespace vardun::worldgen {
 namespace {
