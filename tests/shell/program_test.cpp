@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "shell/startup.h"
+#include "support/run_vardun.h"
 #include "support/temp_dir.h"
 
 namespace vardun {
@@ -15,16 +16,8 @@ namespace {
 
 using test::TempDir;
 
-struct RunResult {
-  int status;
-  std::string err;
-};
-
-RunResult RunVardun(const std::string& args, const TempDir& tmp) {
-  std::string cmd = std::string(VARDUN_BINARY) + " " + args + " 2>" + (tmp / "stderr").string();
-  int rc = std::system(cmd.c_str());
-  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, tmp.Read("stderr")};
-}
+using test::RunResult;
+using test::RunVardun;
 
 TEST(TurnNumber, FirstItemOfSpielzugDat) {
   struct Case {
