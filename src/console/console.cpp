@@ -64,7 +64,8 @@ void Console::NextZone() {
   if (next > kScreenCols) {
     NewLine();
   } else {
-    col_ = next;
+    // The way to the zone is written as blanks, as a print statement does.
+    while (col_ < next) PutChar(' ');
   }
 }
 

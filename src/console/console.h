@@ -32,7 +32,8 @@ class Console {
   void Print(std::string_view text);
   // Prints and ends the line (to column 1 of the next row, scrolling).
   void PrintLine(std::string_view text = {});
-  // Moves on to the next 14-column print zone (columns 1, 15, 29, ...).
+  // Moves on to the next 14-column print zone (columns 1, 15, 29, ...),
+  // writing blanks in the current colours on the way.
   void NextZone();
   // Prints at row and column, in the current colours.
   void PrintAt(int row, int col, std::string_view text);

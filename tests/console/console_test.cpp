@@ -37,10 +37,12 @@ TEST(Console, PrintWrapsAndScrollsInsideTheWindow) {
 TEST(Console, ZonesBlinkAndClear) {
   HeadlessRig rig("");
   Console& con = rig.con();
+  con.PrintAt(3, 1, std::string(20, 'x'));
   con.Locate(3, 1);
   con.Print("Gemark");
   con.NextZone();
   EXPECT_EQ(con.CursorCol(), 15);
+  EXPECT_EQ(rig.Text(3, 1, 16), "Gemark        xx");  // blanks up to the zone
   con.Print(std::string(14, 'a'));
   con.NextZone();
   EXPECT_EQ(con.CursorCol(), 43);

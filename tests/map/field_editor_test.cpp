@@ -152,6 +152,26 @@ TEST(FieldEditor, CreatesChangesAndRemovesTheBuilding) {
   }
 }
 
+TEST(FieldEditor, PromptLines) {
+  struct Case {
+    const char* keys;
+    const char* line;  // row 24 while the first answer is asked for
+  } cases[] = {
+      // The field number moves on to the next print zone (column 15) in blanks.
+      {"key s\nscreen\nkey Enter\nkey Enter\nkey Enter\n", "Gemark 4950   H/F/S/B/x? -"},
+      {"key m\nscreen\nkey Enter\nkey Enter\n", " Kupfer       Reich? b"},
+  };
+  for (const Case& c : cases) {
+    HeadlessRig rig(c.keys);
+    WriteGame(rig.dir());
+    RunEditor(rig, kField);
+    ASSERT_EQ(rig.backend().snapshots().size(), 1u) << c.keys;
+    const std::string line = c.line;
+    EXPECT_EQ(Shown(rig.backend().snapshots()[0], 24, 1, static_cast<int>(line.size())), line)
+        << c.keys;
+  }
+}
+
 TEST(FieldEditor, ChangesTheDeposit) {
   HeadlessRig rig("key m\ntype a\nkey Enter\nkey Del\nkey Del\nkey Del\ntype 45\nkey Enter\n");
   WriteGame(rig.dir());
