@@ -88,9 +88,12 @@ TEST(Program, StartUpFailuresWriteNothing) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("Zeile 3"), std::string::npos);
   // Unreadable events file.
-  r = RunVardun("--game-dir " + (tmp / "leer").string() + " --events " + (tmp / "fehlt").string(),
-                tmp);
-  EXPECT_EQ(r.status, 2);
+  for (const char* unreadable : {"fehlt", "leer"}) {  // missing, a directory
+    r = RunVardun(
+        "--game-dir " + (tmp / "leer").string() + " --events " + (tmp / unreadable).string(), tmp);
+    EXPECT_EQ(r.status, 2) << unreadable;
+    EXPECT_NE(r.err.find("nicht lesbar"), std::string::npos) << unreadable;
+  }
   // Malformed settings, with the line.
   tmp.Write("leer/vardun.toml", "sound = true\nexit_directory = \n");
   r = RunVardun("--game-dir " + (tmp / "leer").string() + ev, tmp);
