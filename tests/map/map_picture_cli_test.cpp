@@ -9,6 +9,7 @@
 #include "map/graphics_map_fixture.h"
 #include "platform/psf_font.h"
 #include "support/png_read.h"
+#include "support/run_vardun.h"
 #include "support/temp_dir.h"
 
 namespace vardun {
@@ -18,16 +19,8 @@ using test::Picture;
 using test::ReadPng;
 using test::TempDir;
 
-struct RunResult {
-  int status;
-  std::string err;
-};
-
-RunResult RunVardun(const std::string& args, const TempDir& tmp) {
-  std::string cmd = std::string(VARDUN_BINARY) + " " + args + " 2>" + (tmp / "stderr").string();
-  int rc = std::system(cmd.c_str());
-  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, tmp.Read("stderr")};
-}
+using test::RunResult;
+using test::RunVardun;
 
 class MapPictureCli : public ::testing::Test {
  protected:

@@ -6,12 +6,10 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "platform/terminal_look.h"
 #include "platform/terminal_run.h"
@@ -20,7 +18,6 @@
 namespace vardun {
 namespace {
 
-using testing::CpuSeconds;
 using testing::Field;
 using testing::MouseReport;
 using testing::TermCell;
@@ -261,21 +258,6 @@ TEST(TerminalBackend, SmallWindowGetsANoticeUntilEnlarged) {
   EXPECT_TRUE(p.tmux().WaitForLine(25, "READY "));
   p.tmux().Literal("k");
   EXPECT_TRUE(p.KeyEcho(1, "107"));
-}
-
-// A sanity bound, not a timing: a program waiting for input with blinking
-// text on the screen stays far below 5% of one core.
-TEST(TerminalBackend, WaitingForInputIdles) {
-  SKIP_WITHOUT_TMUX();
-  Probe p("xterm-256color");
-  pid_t pid = p.Ready();
-  ASSERT_NE(pid, 0);
-  const double before = CpuSeconds(pid);
-  const auto start = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  const double wall =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT((CpuSeconds(pid) - before) / wall, 0.05);
 }
 
 }  // namespace

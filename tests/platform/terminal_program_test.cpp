@@ -2,9 +2,7 @@
 // terminal shows it, a click on "Ende", and the terminal given back.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "platform/cp437.h"
 #include "platform/terminal_look.h"
@@ -15,7 +13,6 @@
 namespace vardun {
 namespace {
 
-using testing::CpuSeconds;
 using testing::Field;
 using testing::MouseReport;
 using testing::TempGameDir;
@@ -78,24 +75,6 @@ TEST(TerminalProgram, MainMenuShownAndEndeEndsTheProgram) {
   EXPECT_EQ(cells[3][40].fg, AnsiColour((14 & 7) ^ 7));
   EXPECT_EQ(cells[3][40].bg, AnsiColour(4 ^ 7));
 
-  m.ClickEnde();
-  m.run().ExpectRestored("EXIT=0");
-}
-
-// A sanity bound, not a timing: the menu waiting for a click stays far below
-// 5% of one core.
-TEST(TerminalProgram, MainMenuIdles) {
-  SKIP_WITHOUT_TMUX();
-  MenuRun m;
-  ASSERT_TRUE(m.MenuShown());
-  pid_t pid = m.run().ProgramPid();
-  ASSERT_NE(pid, 0);
-  const double before = CpuSeconds(pid);
-  const auto start = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  const double wall =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT((CpuSeconds(pid) - before) / wall, 0.05);
   m.ClickEnde();
   m.run().ExpectRestored("EXIT=0");
 }

@@ -42,14 +42,6 @@ inline std::vector<std::string> ProcStat(pid_t pid) {
   return fields;
 }
 
-// CPU time of a process so far, in seconds (user and system).
-inline double CpuSeconds(pid_t pid) {
-  auto f = ProcStat(pid);  // f[0] is field 3, so utime (14) is f[11], stime (15) f[12]
-  if (f.size() < 13) return 0;
-  return static_cast<double>(std::stol(f[11]) + std::stol(f[12])) /
-         static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 class TerminalRun {
  public:
   TerminalRun(const std::vector<std::string>& argv, const std::string& term,

@@ -10,6 +10,7 @@
 
 #include "platform/game_dir.h"
 #include "platform/text_file.h"
+#include "support/run_vardun.h"
 #include "worldgen/generated_game.h"
 
 namespace vardun {
@@ -167,17 +168,8 @@ TEST(NewGame, KnowsTheNamesOfGameFiles) {
     EXPECT_FALSE(IsGameFileName(name)) << name;
 }
 
-struct RunResult {
-  int status;
-  std::string out, err;
-};
-
-RunResult RunVardun(const std::string& args, const TempDir& tmp) {
-  const std::string cmd = std::string(VARDUN_BINARY) + " " + args + " >" +
-                          (tmp / "stdout").string() + " 2>" + (tmp / "stderr").string();
-  const int rc = std::system(cmd.c_str());
-  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, tmp.Read("stdout"), tmp.Read("stderr")};
-}
+using test::RunResult;
+using test::RunVardun;
 
 TEST(NewGameCommandLine, WritesAGameAndRefusesASecondOne) {
   TempDir tmp;

@@ -260,7 +260,13 @@ TEST_P(GeneratedWorld, TheCapitalsAreLinkedByLand) {
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedWorld,
                          ::testing::Values(Case{1, GameSize::kSmall}, Case{2, GameSize::kSmall},
                                            Case{77, GameSize::kSmall}, Case{1, GameSize::kStandard},
-                                           Case{3, GameSize::kLarge}));
+                                           Case{3, GameSize::kLarge}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           const char* size = info.param.size == GameSize::kSmall      ? "small"
+                                              : info.param.size == GameSize::kStandard ? "standard"
+                                                                                       : "large";
+                           return std::string(size) + "_seed" + std::to_string(info.param.seed);
+                         });
 
 TEST(GeneratedLand, IsWaterAroundAndMostlyGentle) {
   const LoadedGame& g = Generated(1, GameSize::kStandard);
