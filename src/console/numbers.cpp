@@ -1,5 +1,6 @@
 #include "console/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -33,24 +34,29 @@ double WordValue(std::string_view word) {
     negative = word[i] == '-';
     ++i;
   }
-  double value = 0;
+  const std::size_t start = i;
   bool any = false;
   while (i < word.size() && word[i] >= '0' && word[i] <= '9') {
-    value = value * 10 + (word[i] - '0');
     any = true;
     ++i;
   }
   if (i < word.size() && word[i] == '.') {
     ++i;
-    double scale = 0.1;
     while (i < word.size() && word[i] >= '0' && word[i] <= '9') {
-      value += (word[i] - '0') * scale;
-      scale /= 10;
       any = true;
       ++i;
     }
   }
   if (!any) return 0;
+  // The digits found are read in one go, so that the value is the double
+  // nearest to the decimal number (12.3 reads as 12.3, not as 12 + 3 x 0.1).
+  std::string digits(word.substr(start, i - start));
+  if (digits.back() == '.') digits.pop_back();
+  if (digits.front() == '.') digits.insert(digits.begin(), '0');
+  double value = 0;
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                      std::chars_format::fixed);
+  if (result.ec == std::errc::result_out_of_range) value = HUGE_VAL;  // held by the field rules
   return negative ? -value : value;
 }
 

@@ -233,6 +233,8 @@ void GraphicsMapRun::RealmsView() {
     for (int i = 0; i < 8; ++i) screen_.Print(kPaletteRow, kMenuColumn + i, "#", 8 + i);
     const std::string name = answer->size() == 1 ? RealmName(s_.st, (*answer)[0]) : std::string();
     screen_.Print(kRealmNameRow, kMenuColumn, name, 7);
+    // A longer name shown before must not leave its end behind.
+    screen_.ClearToEnd(kRealmNameRow, kMenuColumn + static_cast<int>(name.size()));
     auto colour = PickPaletteColour();
     // The owner is one letter; a longer answer names no realm.
     if (colour && answer->size() == 1)

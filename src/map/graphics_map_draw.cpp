@@ -204,7 +204,9 @@ void DrawRealmFields(Framebuffer& fb, const LandFile& land, std::optional<char> 
   DrawPass(
       fb, land,
       [&](const MapRecord& f) {
-        const bool selected = owner ? f.owner == *owner : f.HasOwner();
+        // Any owner byte above the blank counts, also one below "A".
+        const bool selected =
+            owner ? f.owner == *owner : static_cast<uint8_t>(f.owner) > static_cast<uint8_t>(' ');
         return selected ? std::optional<int>(colour) : std::nullopt;
       },
       progress);

@@ -89,8 +89,9 @@ bool HighlightSelects(int entry, const MapRecord& field);
 int HighlightColour(int entry);
 void DrawHighlight(Framebuffer& fb, const LandFile& land, int entry, const PassProgress& progress);
 
-// The realms view: every owned field (owner "A" or above) when `owner` is
-// nullopt, else every field whose owner is that character, in `colour`.
+// The realms view: every field whose owner byte is above the blank when
+// `owner` is nullopt, else every field whose owner is that character, in
+// `colour`.
 void DrawRealmFields(Framebuffer& fb, const LandFile& land, std::optional<char> owner, int colour,
                      const PassProgress& progress);
 

@@ -5,7 +5,9 @@
 namespace vardun {
 
 int HexNeighbour(int r, int& direction) {
-  if (direction >= 7 && direction <= 12) direction -= 6;
+  // Any direction above 6 is lowered by 6 once, in the caller's variable too;
+  // 13 and more stay above 6 and name no neighbour.
+  if (direction > 6) direction -= 6;
   // Row parity by truncating division, as the record arithmetic is defined.
   const int odd = (r / 100) % 2;
   switch (direction) {

@@ -8,10 +8,11 @@ namespace vardun {
 // The map's size in records.
 inline constexpr int kMapRecords = 10000;
 
-// The neighbour of record r in `direction` (0 = r itself). A direction from 7
-// to 12 is first lowered by 6 and the lowered value is written back into the
-// caller's variable; any other direction outside 0..6 gives 0. The result is
-// not clipped: at the borders it can be 0, negative or above 10000.
+// The neighbour of record r in `direction` (0 = r itself). A direction above 6
+// is first lowered by 6 and the lowered value is written back into the
+// caller's variable (7 to 12 become 1 to 6; 13 and more become 7 and more,
+// which, like a negative direction, give 0). The result is not clipped: at the
+// borders it can be 0, negative or above 10000.
 int HexNeighbour(int r, int& direction);
 
 // The same for a direction that is a value (d + 1 in a loop, say); the

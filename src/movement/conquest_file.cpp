@@ -71,7 +71,7 @@ int ConquestFile::Append(const ConquestRecord& record) {
   if (count_ >= kMaxCount)
     throw GameFileError(FileMessage(file_.name(),
                                     "mehr Eroberungen in einer Woche, als die Datei "
-                                    "zaehlen kann"));
+                                    "zählen kann"_cp));
   const int n = count_ + 1;
   Write(n, record);
   count_ = n;

@@ -111,9 +111,9 @@ std::vector<ScriptEvent> ParseEventScript(std::string_view text) {
       int x = pixels ? a : (b - 1) * 8;
       int y = pixels ? b : (a - 1) * 8;
       if (!pixels && (a < 1 || a > 25 || b < 1 || b > 80))
-        throw fail("Zeile und Spalte ausserhalb des Bildschirms");
+        throw fail("Zeile und Spalte außerhalb des Bildschirms");
       if (pixels && (a < 0 || a > 639 || b < 0 || b > 479))
-        throw fail("Punkt ausserhalb des Grafikbildschirms");
+        throw fail("Punkt außerhalb des Grafikbildschirms");
       ev.x = x;
       ev.y = y;
       if (name == "move" || name == "pmove") {

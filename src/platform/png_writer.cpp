@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -56,6 +57,20 @@ bool Encode(std::FILE* out, const Framebuffer& fb, int scale) {
   return ok;
 }
 
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+// True when the file is there and holds something other than a PNG picture.
+bool HoldsOtherData(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  char head[sizeof kPngSignature] = {};
+  in.read(head, sizeof head);
+  const std::streamsize n = in.gcount();
+  if (n <= 0) return false;
+  return n < static_cast<std::streamsize>(sizeof head) ||
+         std::memcmp(head, kPngSignature, sizeof head) != 0;
+}
+
 }  // namespace
 
 bool WritePng(const std::filesystem::path& file, const Framebuffer& fb, int scale,
@@ -64,6 +79,10 @@ bool WritePng(const std::filesystem::path& file, const Framebuffer& fb, int scal
   if (scale < 1 || scale > kMaxPictureScale) {
     problem =
         "Vergrößerung muss zwischen 1 und "_cp + std::to_string(kMaxPictureScale) + " liegen."_cp;
+    return false;
+  }
+  if (HoldsOtherData(file)) {
+    problem = name + " ist kein PNG-Bild und wird nicht überschrieben."_cp;
     return false;
   }
   std::FILE* out = std::fopen(file.c_str(), "wb");

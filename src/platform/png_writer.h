@@ -12,7 +12,9 @@ namespace vardun {
 constexpr int kMaxPictureScale = 16;
 
 // True on success; otherwise `problem` says why (German, code page 437) and
-// no partial picture is left under the name. Scale 1..kMaxPictureScale.
+// no partial picture is left under the name. Scale 1..kMaxPictureScale. A
+// file of that name that holds anything but a PNG picture (a game file named
+// by mistake) is left as it is and counts as a failure.
 bool WritePng(const std::filesystem::path& file, const Framebuffer& fb, int scale,
               std::string& problem);
 

@@ -61,8 +61,10 @@ int RemoveBuildingOrdersForField(const GameDir& dir, int fieldNumber) {
   int removed = 0;
   for (std::size_t i = 0; i < lines->size(); ++i) {
     const std::string& line = (*lines)[i];
-    // The heading stays whatever its words are.
-    if (i > 0 && WordInt32(SplitLine(line)[2]) == fieldNumber) {
+    // Only orders are left out: the heading, the realm markers and the lines
+    // whose second word is no number above 0 stay, whatever field is named.
+    const int field = WordInt32(SplitLine(line)[2]);
+    if (i > 0 && !IsRealmMarker(line) && field > 0 && field == fieldNumber) {
       ++removed;
       continue;
     }

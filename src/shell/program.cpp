@@ -56,7 +56,7 @@ int RunProgram(const ProgramOptions& options) {
 
   if (auto clash = dir.FindCaseClash()) {
     Complain("Das Spielverzeichnis ist beschädigt: die Dateien " + *clash +
-             " unterscheiden sich nur in Gross- und Kleinschreibung.");
+             " unterscheiden sich nur in Groß- und Kleinschreibung.");
     return kExitStartFailed;
   }
 
@@ -64,10 +64,13 @@ int RunProgram(const ProgramOptions& options) {
   HeadlessBackend* headless = nullptr;
   TerminalBackend* terminal = nullptr;
   if (options.eventsFile) {
-    std::ifstream in(*options.eventsFile, std::ios::binary);
+    // A directory opens as a stream on Linux but reads nothing: it is no
+    // events file.
+    std::ifstream in;
+    if (!std::filesystem::is_directory(*options.eventsFile, ec))
+      in.open(*options.eventsFile, std::ios::binary);
     std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) in.setstate(std::ios::failbit);
+    if (in.is_open()) text << in.rdbuf();
     if (!in.is_open() || in.bad()) {
       Complain("Die Ereignisdatei " + options.eventsFile->string() + " ist nicht lesbar.");
       return kExitStartFailed;

@@ -2,12 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include "console/file_exists.h"
 #include "support/headless_rig.h"
+#include "support/temp_game_dir.h"
 
 namespace vardun {
 namespace {
 
 using test::HeadlessRig;
+
+TEST(FileExists, FilesOnlyReadOnlyOrNot) {
+  testing::TempGameDir t;
+  t.WriteText("zug.A", "x\r\n");
+  t.WriteText("ruest.B", "x\r\n");
+  std::filesystem::permissions(t.Path("ruest.B"), std::filesystem::perms::owner_read);
+  std::filesystem::create_directory(t.Path("kampf.log"));
+  struct Case {
+    const char* name;
+    bool exists;
+  } cases[] = {{"zug.A", true},        {"ZUG.a", true},      {"ruest.B", true},
+               {"zug.B", false},       {"kampf.log", false}, {"fehlt/zug.A", false},
+               {"kampf.log/x", false}, {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(FileExists(t.dir(), c.name), c.exists) << c.name;
+}
 
 TEST(Console, PrintWrapsAndScrollsInsideTheWindow) {
   HeadlessRig rig("");

@@ -75,9 +75,12 @@ TEST(Numbers, TextAndValues) {
   struct Case {
     const char* word;
     double value;
-  } cases[] = {{"12", 12},    {"  12.5", 12.5}, {"-3x", -3}, {"", 0},     {"abc", 0},
-               {"0512", 512}, {"+7", 7},        {"1.", 1},   {".5", 0.5}, {"-", 0}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(WordValue(c.word), c.value) << c.word;
+  } cases[] = {{"12", 12},      {"  12.5", 12.5}, {"-3x", -3},  {"", 0},
+               {"abc", 0},      {"0512", 512},    {"+7", 7},    {"1.", 1},
+               {".5", 0.5},     {"-", 0},         {"0.3", 0.3}, {"1234.56x", 1234.56},
+               {"-.25", -0.25}, {"12.5.3", 12.5}};
+  // Exactly the double nearest to the decimal number.
+  for (const auto& c : cases) EXPECT_EQ(WordValue(c.word), c.value) << c.word;
   EXPECT_EQ(RoundHalfEven(12.5), 12);
   EXPECT_EQ(RoundHalfEven(13.5), 14);
   EXPECT_EQ(RoundHalfEven(-2.5), -2);
@@ -86,6 +89,7 @@ TEST(Numbers, TextAndValues) {
   EXPECT_EQ(ToInt16(-99999), -32768);
   EXPECT_EQ(WordInt16("12.5"), 12);
   EXPECT_EQ(WordInt32("3000000000"), 2147483647);
+  EXPECT_EQ(WordInt16(std::string(400, '9')), 32767);
 }
 
 }  // namespace

@@ -209,14 +209,16 @@ TEST_F(GraphicsMapTest, RedrawRestoresTheTerrainPicture) {
 }
 
 TEST_F(GraphicsMapTest, RealmsViewAllOwnedOrOneRealmInAPaletteColour) {
-  // "0": every owned field in yellow ("@" is below "A": no owner).
+  // "0": every field with an owner byte above the blank in yellow, also the
+  // "@" of record 777.
   ASSERT_TRUE(Run("pclick " + OnEntry(kEntryRealms) + "\ntype 0\nkey Enter\n" + kEnde));
   EXPECT_EQ(WrongSquares(Screen(),
                          [](int t) {
                            const MapRecord f = FixtureField(t);
-                           return f.owner >= 'A' ? 14 : f.terrain;
+                           return f.owner != ' ' ? 14 : f.terrain;
                          }),
             "");
+  EXPECT_TRUE(SquareIs(Screen(), 777, 14));
   // "b" (upper-cased), a click beside the swatches is no choice, then swatch
   // 5 of 8 (colour 12).
   ASSERT_TRUE(Run("pclick " + OnEntry(kEntryRealms) +
@@ -228,6 +230,29 @@ TEST_F(GraphicsMapTest, RealmsViewAllOwnedOrOneRealmInAPaletteColour) {
                          }),
             "");
   EXPECT_TRUE(LandUnchanged());
+}
+
+TEST_F(GraphicsMapTest, RealmsViewShowsOnlyTheNameOfTheRealmAsked) {
+  // After "Melnibonee" (A) the row shows the next realm's name and nothing of
+  // the earlier one; a letter without a name leaves the row blank.
+  std::string problem;
+  const CellFont& font = *SystemCellFont(problem);
+  const std::string realmA = "pclick " + OnEntry(kEntryRealms) + "\ntype A\nkey Enter\n" +
+                             "pclick 504 408\npclick " + OnEntry(kEntryRealms) + "\n";
+  struct Case {
+    const char* letter;
+    const char* name;
+  };
+  for (const Case& c : {Case{"C", "Amber"}, Case{"Z", ""}}) {
+    SCOPED_TRACE(c.letter);
+    ASSERT_TRUE(Run(realmA + "type " + c.letter + "\nkey Enter\npclick 504 408\n" + kEnde));
+    MapScreen want;
+    want.font = &font;
+    want.Print(27, 60, c.name, 7);
+    for (int y = 26 * 16; y < 27 * 16; ++y)
+      for (int x = 59 * 8; x < 640; ++x)
+        ASSERT_EQ(Screen().Pixel(x, y), want.fb.Pixel(x, y)) << x << "," << y;
+  }
 }
 
 TEST_F(GraphicsMapTest, RealmsViewResetsTheSelectionToDesert) {

@@ -48,9 +48,16 @@ TEST(HexNeighbour, DirectionsSevenToTwelveAreReducedInTheCallersVariable) {
   d = 12;
   EXPECT_EQ(HexNeighbour(5150, d), 5050);
   EXPECT_EQ(d, 6);
-  d = 13;  // not reduced: 13 would become 7
+  // 13 and more are lowered too, and name no neighbour.
+  d = 13;
   EXPECT_EQ(HexNeighbour(5050, d), 0);
-  EXPECT_EQ(d, 13);
+  EXPECT_EQ(d, 7);
+  d = 20;
+  EXPECT_EQ(HexNeighbour(5050, d), 0);
+  EXPECT_EQ(d, 14);
+  d = -1;
+  EXPECT_EQ(HexNeighbour(5050, d), 0);
+  EXPECT_EQ(d, -1);
   EXPECT_EQ(HexNeighbourAt(5150, 7), 5051);
 }
 

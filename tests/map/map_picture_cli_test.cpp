@@ -85,6 +85,12 @@ TEST_F(MapPictureCli, BadRequestsWriteNothing) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("land.dat fehlt"), std::string::npos) << r.err;
   EXPECT_FALSE(std::filesystem::exists(tmp_ / "empty" / "land.dat"));
+  // A game file given as the picture's name keeps its contents.
+  const std::string land = tmp_.Read("game/land.dat");
+  r = RunVardun("map-picture " + (tmp_ / "game" / "land.dat").string() + game_, tmp_);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("kein PNG-Bild"), std::string::npos) << r.err;
+  EXPECT_EQ(tmp_.Read("game/land.dat"), land);
 }
 
 TEST_F(MapPictureCli, HeadlessRunWritesTheLastGraphicsScreen) {

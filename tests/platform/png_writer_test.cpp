@@ -50,5 +50,39 @@ TEST(PngWriter, BadScaleOrPlaceIsReportedAndLeavesNoFile) {
   EXPECT_NE(problem.find("kann nicht angelegt werden"), std::string::npos);
 }
 
+TEST(PngWriter, AFileThatIsNoPictureIsNotOverwritten) {
+  Framebuffer fb;
+  fb.SetPixel(0, 0, 12);
+  TempDir dir;
+  std::string picture;
+  {
+    std::string problem;
+    ASSERT_TRUE(WritePng(dir / "old.png", fb, 1, problem)) << problem;
+    picture = dir.Read("old.png");
+  }
+  struct Case {
+    std::string before;
+    bool written;
+  };
+  const Case cases[] = {
+      {std::string(36, 'x') + "land", false},  // a game file named by mistake
+      {"\x89PN", false},                       // shorter than the PNG signature
+      {"", true},                              // an empty file
+      {picture.substr(0, 40), true},           // an earlier picture
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before.size());
+    dir.Write("out", c.before);
+    std::string problem;
+    EXPECT_EQ(WritePng(dir / "out", fb, 1, problem), c.written) << problem;
+    if (c.written) {
+      EXPECT_EQ(dir.Read("out"), picture);
+    } else {
+      EXPECT_EQ(dir.Read("out"), c.before);
+      EXPECT_NE(problem.find("kein PNG-Bild"), std::string::npos) << problem;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vardun

@@ -64,6 +64,12 @@ TEST(BuildingOrders, RemovingTheOrdersOfAFieldKeepsTheOldFileAsBackup) {
   EXPECT_EQ(RemoveBuildingOrdersForField(t.dir(), 512), 2);
   EXPECT_EQ(t.ReadText("bau.dat"), "Kopf 512\r\nA\r\nS 0513 4\r\n");
   EXPECT_EQ(t.ReadText("bau.bak"), original);
+
+  // A field number of 0 matches no order: markers and notes stay.
+  const std::string notes = "Kopf\r\nA\r\nNotiz - 0\r\nW 0 1\r\n";
+  t.WriteText("bau.dat", notes);
+  EXPECT_EQ(RemoveBuildingOrdersForField(t.dir(), 0), 0);
+  EXPECT_EQ(t.ReadText("bau.dat"), notes);
 }
 
 TEST(BuildingOrders, AMissingOrderFileStaysMissing) {
