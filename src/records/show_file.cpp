@@ -173,10 +173,12 @@ void Intro(std::ostream& out, const std::string& name, std::size_t length, int c
   out << name << ": " << count << " Sätze zu " << length << " Bytes\n";
 }
 
-void UnusedNote(std::ostream& out, int lastRecord, int count) {
+// `limit` names what ends the records in use: lastRecord of the per-realm
+// files, the week's count of erob.log.
+void UnusedNote(std::ostream& out, int lastRecord, int count, const char* limit = "lastRecord") {
   if (count > lastRecord)
-    out << "(Sätze " << lastRecord + 1 << " bis " << count
-        << " liegen hinter lastRecord und sind nicht in Gebrauch)\n";
+    out << "(Sätze " << lastRecord + 1 << " bis " << count << " liegen hinter " << limit
+        << " und sind nicht in Gebrauch)\n";
 }
 
 int ShowLand(const GameDir& dir, std::optional<int> record, std::ostream& out, std::ostream& err) {
@@ -345,7 +347,7 @@ int ShowConquests(const GameDir& dir, std::optional<int> record, std::ostream& o
            Num(c->fieldNumber())});
   }
   t.Print(out);
-  if (!record) UnusedNote(out, last, count);
+  if (!record) UnusedNote(out, last, count, "der Wochenzahl");
   return 0;
 }
 
