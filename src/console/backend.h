@@ -64,6 +64,8 @@ class ConsoleBackend {
   virtual bool BeginGraphics() { return false; }
   virtual void PresentGraphics(const Framebuffer&) {}
   virtual void EndGraphics() {}
+  // True once the person asked to close the graphics window.
+  virtual bool GraphicsCloseRequested() const { return false; }
   // Why BeginGraphics failed, in German, for the text screen.
   virtual std::string GraphicsProblem() const { return {}; }
 };

@@ -24,6 +24,9 @@ class GraphicsDevice {
   virtual std::optional<std::string> ReadKey() = 0;
   virtual MouseState ReadMouse() = 0;
   virtual void MovePointer(int x, int y) = 0;
+  // True once the person asked to close the window (its close button); the
+  // command then ends as by its own way out.
+  virtual bool CloseRequested() const { return false; }
   virtual void Close() = 0;
 };
 

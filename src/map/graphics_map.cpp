@@ -72,8 +72,9 @@ class GraphicsMapRun {
     con_.MouseStatus();
   }
   void WaitRelease() {
-    while (con_.mouseButtons > 0) Poll();
+    while (con_.mouseButtons > 0 && !CloseRequested()) Poll();
   }
+  bool CloseRequested() const { return con_.backend().GraphicsCloseRequested(); }
   PassProgress Progress() {
     return [this](const Framebuffer&) { Show(); };
   }
@@ -103,6 +104,8 @@ void GraphicsMapRun::Run() {
   con_.MouseCursor(1);
   for (;;) {
     Poll();
+    // The window's close button ends the command as "Ende" does.
+    if (CloseRequested()) return;
     const int row = con_.mouseY / 4;
     const int column = (con_.mouseX - (row % 2) * 2) / 4;
     if (const int record = RecordAtPointer(con_.mouseX, con_.mouseY)) OnMap(record);
@@ -180,6 +183,7 @@ std::optional<std::string> GraphicsMapRun::AskRealm() {
     screen_.Print(kPromptRow, inputColumn, shown, 7);
     Show();
     const std::string key = con_.Inkey();
+    if (CloseRequested()) return std::nullopt;
     if (key.empty() || IsExtended(key)) continue;
     const char c = key[0];
     if (c == '\r') break;
@@ -213,7 +217,7 @@ std::optional<int> GraphicsMapRun::PickPaletteColour() {
         return colour;
       }
     }
-    if (con_.Inkey() == "\x1b") {
+    if (con_.Inkey() == "\x1b" || CloseRequested()) {
       screen_.Print(kPaletteRow, kPointerColumn, "  ", 7);
       return std::nullopt;
     }

@@ -135,6 +135,9 @@ std::vector<ScriptEvent> ParseEventScript(std::string_view text) {
     } else if (name == "screen") {
       ev.kind = ScriptEvent::Kind::Screen;
       events.push_back(ev);
+    } else if (name == "close") {
+      ev.kind = ScriptEvent::Kind::Close;
+      events.push_back(ev);
     } else {
       throw fail("unbekanntes Ereignis '" + name + "'");
     }

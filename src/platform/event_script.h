@@ -10,7 +10,7 @@
 namespace vardun {
 
 struct ScriptEvent {
-  enum class Kind { Key, Press, Release, Move, Screen };
+  enum class Kind { Key, Press, Release, Move, Screen, Close };
   Kind kind = Kind::Key;
   std::string key;  // Key: one character, or "\0" + scan code
   int x = 0;        // Press, Move: position in driver pixels

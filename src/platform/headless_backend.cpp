@@ -41,6 +41,9 @@ void HeadlessBackend::Advance() {
         mouse_.y = ev.y;
         mouseUnobserved_ = true;
         break;
+      case ScriptEvent::Kind::Close:
+        closeRequested_ = true;
+        break;
     }
     queue_.pop_front();
     return;  // one input event per poll

@@ -30,7 +30,8 @@ class HeadlessBackend : public ConsoleBackend {
   bool Interactive() const override { return false; }
   bool BeginGraphics() override;
   void PresentGraphics(const Framebuffer& fb) override;
-  void EndGraphics() override {}
+  void EndGraphics() override { closeRequested_ = false; }
+  bool GraphicsCloseRequested() const override { return closeRequested_; }
 
   // The snapshots taken by "screen" events, in order.
   const std::vector<TextScreen>& snapshots() const { return snapshots_; }
@@ -65,6 +66,7 @@ class HeadlessBackend : public ConsoleBackend {
   std::vector<TextScreen> snapshots_;
   std::unique_ptr<Framebuffer> graphics_;
   int bells_ = 0;
+  bool closeRequested_ = false;
 };
 
 }  // namespace vardun

@@ -177,6 +177,7 @@ class Terminal final : public TerminalBackend {
   bool BeginGraphics() override;
   void PresentGraphics(const Framebuffer& fb) override;
   void EndGraphics() override;
+  bool GraphicsCloseRequested() const override { return device_ && device_->CloseRequested(); }
   std::string GraphicsProblem() const override { return graphicsProblem_; }
   void Shutdown() override;
 

@@ -128,6 +128,7 @@ void WindowGraphicsDevice::Close() {
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+  closeRequested_ = false;
   if (videoStarted_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // Nothing else of SDL is in use: let it release all it holds.
@@ -210,7 +211,11 @@ void WindowGraphicsDevice::Handle(const SDL_Event& e) {
       ToScreen(e.button.x, e.button.y);
       mouse_.buttons &= ~bit(e.button.button);
       break;
+    case SDL_QUIT:
+      closeRequested_ = true;
+      break;
     case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
       // A button released outside the window is not reported; leaving the
       // window lets go of it.
       if (e.window.event == SDL_WINDOWEVENT_LEAVE || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)

@@ -29,6 +29,7 @@ class WindowGraphicsDevice final : public GraphicsDevice {
   std::optional<std::string> ReadKey() override;
   MouseState ReadMouse() override;
   void MovePointer(int x, int y) override;
+  bool CloseRequested() const override { return closeRequested_; }
   void Close() override;
 
   // The whole factor by which the screen is enlarged in the window.
@@ -51,6 +52,7 @@ class WindowGraphicsDevice final : public GraphicsDevice {
   std::string problem_;
   MouseState mouse_;
   std::deque<std::string> keys_;
+  bool closeRequested_ = false;
   std::optional<Framebuffer> shown_;
 };
 

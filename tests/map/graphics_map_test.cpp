@@ -355,6 +355,20 @@ TEST_F(GraphicsMapTest, EndRunsTheAfterGraphicsProgramInTheGameDirectory) {
   EXPECT_FALSE(rig_->con().graphicsMode());
 }
 
+TEST_F(GraphicsMapTest, CloseButtonEndsTheCommandAsEndeDoes) {
+  // Closed while the map waits, and while the "Reich" prompt waits.
+  for (const std::string& script :
+       {std::string("pmove 100 100\nclose\n"), "pclick " + OnEntry(kEntryRealms) + "\nclose\n"}) {
+    rig_ = std::make_unique<HeadlessRig>(script, game_.path());
+    rig_->settings().afterGraphics = {"/bin/sh", "-c", "echo done > after.txt"};
+    ASSERT_TRUE(rig_->Run([&] { GraphicsMapDisplay(rig_->session()); })) << script;
+    EXPECT_FALSE(rig_->con().graphicsMode());
+    EXPECT_EQ(ReadAll(game_ / "after.txt"), "done\n");
+    EXPECT_TRUE(LandUnchanged());
+    std::filesystem::remove(game_ / "after.txt");
+  }
+}
+
 // A headless device that has no graphics screen.
 class NoGraphicsBackend : public HeadlessBackend {
  public:

@@ -189,7 +189,16 @@ TEST(WindowGraphics, ShowsTheFramebufferAndReadsInputUnderXvfb) {
   EXPECT_EQ(device.ReadKey(), std::optional<std::string>("\x81"));
   EXPECT_EQ(device.ReadKey(), std::optional<std::string>(std::string("\0H", 2)));
   EXPECT_EQ(device.ReadKey(), std::nullopt);
+  // The window's close button is remembered until the window is closed.
+  EXPECT_FALSE(device.CloseRequested());
+  e = {};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_CLOSE;
+  SDL_PushEvent(&e);
+  device.ReadMouse();
+  EXPECT_TRUE(device.CloseRequested());
   device.Close();
+  EXPECT_FALSE(device.CloseRequested());
   EXPECT_EQ(device.ShownPixel(0, 0), std::nullopt);
 }
 
