@@ -10,6 +10,7 @@
 #include "map/hex.h"
 #include "shell/shared_state.h"
 #include "worldgen/generated_game.h"
+#include "worldgen/tables.h"
 
 namespace vardun {
 namespace {
@@ -18,17 +19,8 @@ using test::Generated;
 using test::LoadedGame;
 using test::RealmFiles;
 
-const SharedState& Tables() {
-  static const SharedState s = [] {
-    SharedState t;
-    BuildSharedTables(t);
-    return t;
-  }();
-  return s;
-}
-
 int Height(const MapRecord& m) {
-  return Tables().TerrainTable[m.terrain][0];
+  return worldgen::GameTables().TerrainTable[m.terrain][0];
 }
 
 std::string Trimmed(std::string s) {
@@ -199,7 +191,7 @@ bool StepIsPossible(const LoadedGame& g, int number, int from, int direction) {
   if (to < 1 || to > kMapRecords || g.at(to).fieldNumber == 0) return false;
   const int cls = number / 100;
   const int column = cls == 3 || cls == 6 ? 4 : cls == 4 ? 5 : cls == 5 ? 6 : 2;
-  const int cost = Tables().TerrainTable[g.at(to).terrain][column];
+  const int cost = worldgen::GameTables().TerrainTable[g.at(to).terrain][column];
   if (cost == 920 || cost == 940 || cost == 960 || cost == 980) return false;
   return std::abs(Height(g.at(from)) - Height(g.at(to))) <= 1;
 }
