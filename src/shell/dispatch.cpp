@@ -3,6 +3,7 @@
 #include "console/format.h"
 #include "console/line_editor.h"
 #include "economy/mark_sight_reported.h"
+#include "economy/tax_and_upkeep.h"
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
@@ -45,6 +46,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 33:
       RunEditor(s, s.settings.qedit);
+      return;
+    case 35:
+      TaxAndUpkeep(s);
       return;
     default:
       NotBuiltNotice(s, item);
