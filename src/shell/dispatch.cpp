@@ -3,6 +3,8 @@
 #include "console/format.h"
 #include "console/line_editor.h"
 #include "economy/mark_sight_reported.h"
+#include "economy/sight_report.h"
+#include "economy/sort_territory_file.h"
 #include "economy/tax_and_upkeep.h"
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
@@ -39,6 +41,9 @@ void RunMenuItem(Session& s, int item) {
     case 7:
       ArmyEditor(s);
       return;
+    case 14:
+      SightReport(s, kSightReportNew);
+      return;
     case 15:
       MarkSightReported(s);
       return;
@@ -51,8 +56,14 @@ void RunMenuItem(Session& s, int item) {
     case 33:
       RunEditor(s, s.settings.qedit);
       return;
+    case 34:
+      SightReport(s, kSightReportComplete);
+      return;
     case 35:
       TaxAndUpkeep(s);
+      return;
+    case 39:
+      SortTerritoryFile(s);
       return;
     default:
       NotBuiltNotice(s, item);
