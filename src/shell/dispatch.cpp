@@ -3,6 +3,7 @@
 #include "console/format.h"
 #include "console/line_editor.h"
 #include "economy/mark_sight_reported.h"
+#include "economy/realm_file_picker.h"
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
@@ -34,11 +35,23 @@ void RunMenuItem(Session& s, int item) {
     case 3:
       RunEditor(s, s.settings.wordstar);
       return;
+    case 10:
+      RealmFilePicker(s, "ruest");
+      return;
     case 15:
       MarkSightReported(s);
       return;
+    case 16:
+      RealmFilePicker(s, "reich");
+      return;
+    case 19:
+      RealmFilePicker(s, "heere");
+      return;
     case 20:
       RunEditor(s, s.settings.tse);
+      return;
+    case 22:
+      RealmFilePicker(s, "brief");
       return;
     case 26:
       UpdateArmiesOnMap(s);
