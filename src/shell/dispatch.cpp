@@ -4,6 +4,8 @@
 #include "console/line_editor.h"
 #include "economy/mark_sight_reported.h"
 #include "economy/realm_file_picker.h"
+#include "economy/sight_report.h"
+#include "economy/sort_territory_file.h"
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
@@ -42,6 +44,9 @@ void RunMenuItem(Session& s, int item) {
     case 10:
       RealmFilePicker(s, "ruest");
       return;
+    case 14:
+      SightReport(s, kSightReportNew);
+      return;
     case 15:
       MarkSightReported(s);
       return;
@@ -62,6 +67,12 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 33:
       RunEditor(s, s.settings.qedit);
+      return;
+    case 34:
+      SightReport(s, kSightReportComplete);
+      return;
+    case 39:
+      SortTerritoryFile(s);
       return;
     default:
       NotBuiltNotice(s, item);
