@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
+#include "turn/begin_turn.h"
 
 namespace vardun {
 
@@ -33,6 +34,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 3:
       RunEditor(s, s.settings.wordstar);
+      return;
+    case 11:
+      BeginTurn(s);
       return;
     case 15:
       MarkSightReported(s);
