@@ -7,6 +7,7 @@
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
 #include "platform/cp437.h"
+#include "records/army_editor.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
@@ -34,6 +35,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 3:
       RunEditor(s, s.settings.wordstar);
+      return;
+    case 7:
+      ArmyEditor(s);
       return;
     case 11:
       BeginTurn(s);
