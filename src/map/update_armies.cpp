@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "console/format.h"
-#include "console/numbers.h"
 #include "map/map_store.h"
 #include "platform/cp437.h"
 #include "platform/dir_listing.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "records/army_file.h"
 #include "records/realm.h"
 

@@ -10,8 +10,6 @@
 
 namespace vardun {
 
-struct SharedState;
-
 // Four characters: "0005", "0123", "2345" for 12345, "00-5" for -5.
 std::string FieldNo4(long long number);
 // The same for a 2-byte record field, decoded as a little-endian signed integer.
@@ -34,8 +32,8 @@ std::string TrimBlank(std::string_view s);
 using Words = std::array<std::string, 11>;
 Words SplitLine(std::string_view line);
 
-// The shared form: cuts state.LineBuffer into state.LineWords. LineBuffer keeps
-// the extended form (five blanks, the line, twelve " -" pairs) afterwards.
-void SplitWords(SharedState& state);
+// The shared form: cuts the line buffer into its words. The buffer keeps the
+// extended form (five blanks, the line, twelve " -" pairs) afterwards.
+void SplitWords(std::string& lineBuffer, Words& lineWords);
 
 }  // namespace vardun
