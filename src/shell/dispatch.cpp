@@ -2,6 +2,7 @@
 
 #include "console/format.h"
 #include "console/line_editor.h"
+#include "economy/assemble_letters.h"
 #include "economy/mark_sight_reported.h"
 #include "economy/sight_report.h"
 #include "economy/sort_territory_file.h"
@@ -48,6 +49,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 20:
       RunEditor(s, s.settings.tse);
+      return;
+    case 21:
+      AssembleLetters(s);
       return;
     case 26:
       UpdateArmiesOnMap(s);
