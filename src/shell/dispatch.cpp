@@ -8,6 +8,9 @@
 #include "map/update_armies.h"
 #include "platform/cp437.h"
 #include "records/army_editor.h"
+#include "records/army_merge.h"
+#include "records/army_sort.h"
+#include "records/army_split.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 
@@ -38,6 +41,9 @@ void RunMenuItem(Session& s, int item) {
     case 7:
       ArmyEditor(s);
       return;
+    case 8:
+      SortArmies(s);
+      return;
     case 15:
       MarkSightReported(s);
       return;
@@ -49,6 +55,12 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 33:
       RunEditor(s, s.settings.qedit);
+      return;
+    case 41:
+      MergeArmies(s);
+      return;
+    case 42:
+      SplitArmy(s);
       return;
     default:
       NotBuiltNotice(s, item);
