@@ -3,6 +3,8 @@
 #include "console/format.h"
 #include "console/line_editor.h"
 #include "economy/mark_sight_reported.h"
+#include "economy/sight_report.h"
+#include "economy/sort_territory_file.h"
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
@@ -44,6 +46,9 @@ void RunMenuItem(Session& s, int item) {
     case 8:
       SortArmies(s);
       return;
+    case 14:
+      SightReport(s, kSightReportNew);
+      return;
     case 15:
       MarkSightReported(s);
       return;
@@ -55,6 +60,12 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 33:
       RunEditor(s, s.settings.qedit);
+      return;
+    case 34:
+      SightReport(s, kSightReportComplete);
+      return;
+    case 39:
+      SortTerritoryFile(s);
       return;
     case 41:
       MergeArmies(s);
