@@ -3,6 +3,7 @@
 #include "console/format.h"
 #include "console/line_editor.h"
 #include "economy/mark_sight_reported.h"
+#include "economy/realm_file_picker.h"
 #include "economy/sight_report.h"
 #include "economy/sort_territory_file.h"
 #include "map/graphics_map.h"
@@ -46,14 +47,26 @@ void RunMenuItem(Session& s, int item) {
     case 8:
       SortArmies(s);
       return;
+    case 10:
+      RealmFilePicker(s, "ruest");
+      return;
     case 14:
       SightReport(s, kSightReportNew);
       return;
     case 15:
       MarkSightReported(s);
       return;
+    case 16:
+      RealmFilePicker(s, "reich");
+      return;
+    case 19:
+      RealmFilePicker(s, "heere");
+      return;
     case 20:
       RunEditor(s, s.settings.tse);
+      return;
+    case 22:
+      RealmFilePicker(s, "brief");
       return;
     case 26:
       UpdateArmiesOnMap(s);
