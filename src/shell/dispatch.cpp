@@ -16,6 +16,7 @@
 #include "records/army_split.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
+#include "turn/begin_turn.h"
 
 namespace vardun {
 
@@ -49,6 +50,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 10:
       RealmFilePicker(s, "ruest");
+      return;
+    case 11:
+      BeginTurn(s);
       return;
     case 14:
       SightReport(s, kSightReportNew);
