@@ -6,6 +6,7 @@
 #include "economy/realm_file_picker.h"
 #include "economy/sight_report.h"
 #include "economy/sort_territory_file.h"
+#include "economy/tax_and_upkeep.h"
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
@@ -80,6 +81,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 34:
       SightReport(s, kSightReportComplete);
+      return;
+    case 35:
+      TaxAndUpkeep(s);
       return;
     case 39:
       SortTerritoryFile(s);
