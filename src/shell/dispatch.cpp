@@ -6,11 +6,15 @@
 #include "economy/realm_file_picker.h"
 #include "economy/sight_report.h"
 #include "economy/sort_territory_file.h"
+#include "economy/tax_and_upkeep.h"
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
 #include "platform/cp437.h"
 #include "records/army_editor.h"
+#include "records/army_merge.h"
+#include "records/army_sort.h"
+#include "records/army_split.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
@@ -42,6 +46,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 7:
       ArmyEditor(s);
+      return;
+    case 8:
+      SortArmies(s);
       return;
     case 10:
       RealmFilePicker(s, "ruest");
@@ -79,8 +86,17 @@ void RunMenuItem(Session& s, int item) {
     case 34:
       SightReport(s, kSightReportComplete);
       return;
+    case 35:
+      TaxAndUpkeep(s);
+      return;
     case 39:
       SortTerritoryFile(s);
+      return;
+    case 41:
+      MergeArmies(s);
+      return;
+    case 42:
+      SplitArmy(s);
       return;
     default:
       NotBuiltNotice(s, item);
