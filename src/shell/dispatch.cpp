@@ -12,9 +12,13 @@
 #include "map/update_armies.h"
 #include "platform/cp437.h"
 #include "records/army_editor.h"
+#include "records/army_merge.h"
+#include "records/army_sort.h"
+#include "records/army_split.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
+#include "turn/start_control.h"
 
 namespace vardun {
 
@@ -43,6 +47,9 @@ void RunMenuItem(Session& s, int item) {
     case 7:
       ArmyEditor(s);
       return;
+    case 8:
+      SortArmies(s);
+      return;
     case 10:
       RealmFilePicker(s, "ruest");
       return;
@@ -70,6 +77,9 @@ void RunMenuItem(Session& s, int item) {
     case 26:
       UpdateArmiesOnMap(s);
       return;
+    case 27:
+      StartControl(s);
+      return;
     case 33:
       RunEditor(s, s.settings.qedit);
       return;
@@ -81,6 +91,12 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 39:
       SortTerritoryFile(s);
+      return;
+    case 41:
+      MergeArmies(s);
+      return;
+    case 42:
+      SplitArmy(s);
       return;
     default:
       NotBuiltNotice(s, item);
