@@ -2,6 +2,7 @@
 
 #include "console/format.h"
 #include "console/line_editor.h"
+#include "economy/assemble_letters.h"
 #include "economy/mark_sight_reported.h"
 #include "economy/realm_file_picker.h"
 #include "economy/sight_report.h"
@@ -74,6 +75,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 20:
       RunEditor(s, s.settings.tse);
+      return;
+    case 21:
+      AssembleLetters(s);
       return;
     case 22:
       RealmFilePicker(s, "brief");
