@@ -2,6 +2,7 @@
 
 #include "console/format.h"
 #include "console/line_editor.h"
+#include "economy/armament.h"
 #include "economy/mark_sight_reported.h"
 #include "economy/realm_file_picker.h"
 #include "economy/sight_report.h"
@@ -39,6 +40,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 3:
       RunEditor(s, s.settings.wordstar);
+      return;
+    case 6:
+      Armament(s, true);
       return;
     case 7:
       ArmyEditor(s);
@@ -78,6 +82,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 35:
       TaxAndUpkeep(s);
+      return;
+    case 36:
+      Armament(s, false);
       return;
     case 39:
       SortTerritoryFile(s);
