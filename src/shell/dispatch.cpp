@@ -18,6 +18,7 @@
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
+#include "turn/monster_orders.h"
 #include "turn/start_control.h"
 
 namespace vardun {
@@ -79,6 +80,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 27:
       StartControl(s);
+      return;
+    case 28:
+      MonsterOrders(s);
       return;
     case 33:
       RunEditor(s, s.settings.qedit);
