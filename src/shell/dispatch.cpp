@@ -2,6 +2,7 @@
 
 #include "console/format.h"
 #include "console/line_editor.h"
+#include "economy/assemble_letters.h"
 #include "economy/mark_sight_reported.h"
 #include "economy/realm_file_picker.h"
 #include "economy/sight_report.h"
@@ -13,6 +14,7 @@
 #include "platform/cp437.h"
 #include "records/army_editor.h"
 #include "records/army_merge.h"
+#include "records/army_printout.h"
 #include "records/army_sort.h"
 #include "records/army_split.h"
 #include "shell/editors.h"
@@ -51,6 +53,9 @@ void RunMenuItem(Session& s, int item) {
     case 8:
       SortArmies(s);
       return;
+    case 9:
+      PrintArmies(s);
+      return;
     case 10:
       RealmFilePicker(s, "ruest");
       return;
@@ -71,6 +76,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 20:
       RunEditor(s, s.settings.tse);
+      return;
+    case 21:
+      AssembleLetters(s);
       return;
     case 22:
       RealmFilePicker(s, "brief");
