@@ -17,6 +17,7 @@
 #include "records/army_printout.h"
 #include "records/army_sort.h"
 #include "records/army_split.h"
+#include "records/building_order_check.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
@@ -96,6 +97,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 35:
       TaxAndUpkeep(s);
+      return;
+    case 38:
+      CheckBuildingOrders(s);
       return;
     case 39:
       SortTerritoryFile(s);
