@@ -1,6 +1,5 @@
 #include "shell/dispatch.h"
 
-#include "console/format.h"
 #include "console/line_editor.h"
 #include "economy/assemble_letters.h"
 #include "economy/mark_sight_reported.h"
@@ -12,6 +11,7 @@
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
 #include "records/army_editor.h"
 #include "records/army_merge.h"
 #include "records/army_printout.h"
