@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "console/format.h"
 #include "console/line_editor.h"
-#include "console/numbers.h"
 #include "map/hex.h"
 #include "map/map_store.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/army_file.h"
 #include "records/building_file.h"

@@ -1,6 +1,5 @@
 #include "shell/dispatch.h"
 
-#include "console/format.h"
 #include "console/line_editor.h"
 #include "economy/armament.h"
 #include "economy/assemble_letters.h"
@@ -13,14 +12,17 @@
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
 #include "records/army_editor.h"
 #include "records/army_merge.h"
 #include "records/army_printout.h"
 #include "records/army_sort.h"
 #include "records/army_split.h"
+#include "records/building_order_check.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
+#include "turn/monster_orders.h"
 #include "turn/start_control.h"
 
 namespace vardun {
@@ -92,6 +94,9 @@ void RunMenuItem(Session& s, int item) {
     case 27:
       StartControl(s);
       return;
+    case 28:
+      MonsterOrders(s);
+      return;
     case 33:
       RunEditor(s, s.settings.qedit);
       return;
@@ -103,6 +108,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 36:
       Armament(s, false);
+      return;
+    case 38:
+      CheckBuildingOrders(s);
       return;
     case 39:
       SortTerritoryFile(s);
