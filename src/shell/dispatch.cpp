@@ -1,6 +1,7 @@
 #include "shell/dispatch.h"
 
 #include "console/line_editor.h"
+#include "economy/armament.h"
 #include "economy/assemble_letters.h"
 #include "economy/mark_sight_reported.h"
 #include "economy/realm_file_picker.h"
@@ -48,6 +49,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 3:
       RunEditor(s, s.settings.wordstar);
+      return;
+    case 6:
+      Armament(s, true);
       return;
     case 7:
       ArmyEditor(s);
@@ -102,6 +106,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 35:
       TaxAndUpkeep(s);
+      return;
+    case 36:
+      Armament(s, false);
       return;
     case 38:
       CheckBuildingOrders(s);
