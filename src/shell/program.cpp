@@ -14,9 +14,9 @@
 #include "platform/headless_backend.h"
 #include "platform/png_writer.h"
 #include "platform/screen_dump.h"
+#include "platform/settings.h"
 #include "platform/terminal_backend.h"
 #include "shell/main_menu.h"
-#include "shell/settings.h"
 #include "shell/startup.h"
 
 namespace vardun {
@@ -86,7 +86,6 @@ int RunProgram(const ProgramOptions& options) {
   }
 
   SharedState state;
-  BuildSharedTables(state);
   auto turn = ReadTurnNumber(dir);
   if (!turn) {
     Complain(
