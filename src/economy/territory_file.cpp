@@ -76,6 +76,7 @@ int FindTerritoryEntryFromTop(const TerritoryFile& file, int lastRecord, int tar
 int AppendTerritoryEntry(TerritoryFile& file, int& lastRecord, int mapRecord, char owner, char mark,
                          bool writeHeader) {
   if (lastRecord < 1) lastRecord = 1;
+  if (lastRecord >= kMaxCountedRecord) return 0;
   const int n = lastRecord + 1;
   file.Write(n, TerritoryRecord{static_cast<int16_t>(mapRecord), owner, mark});
   lastRecord = n;

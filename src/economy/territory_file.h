@@ -81,7 +81,9 @@ int FindTerritoryEntryFromTop(const TerritoryFile& file, int lastRecord, int tar
 // Writes a new entry at lastRecord + 1 and raises lastRecord (the caller's
 // in-memory count, usually SharedState::territoryCount). The header is
 // written at once when `writeHeader` is set, else by the caller when it is
-// done with the file. Returns the new entry's record number.
+// done with the file. Returns the new entry's record number, or 0 (nothing
+// written) when the count already stands at 32767, the last record a
+// territory file can name.
 int AppendTerritoryEntry(TerritoryFile& file, int& lastRecord, int mapRecord, char owner, char mark,
                          bool writeHeader);
 
