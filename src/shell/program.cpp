@@ -117,7 +117,13 @@ int RunProgram(const ProgramOptions& options) {
 
   SharedState state;
   BuildSharedTables(state);
-  auto turn = ReadTurnNumber(dir);
+  std::optional<int> turn;
+  try {
+    turn = ReadTurnNumber(dir);
+  } catch (const GameError& e) {
+    Complain(Cp437ToUtf8(e.what()));
+    return kExitStartFailed;
+  }
   if (!turn) {
     Complain(
         "Die Datei spielzug.dat fehlt oder ist nicht lesbar; ohne sie kann kein Spiel "
