@@ -1,0 +1,19 @@
+#include "rules/field_text.h"
+
+#include "console/format.h"
+#include "console/numbers.h"
+
+namespace vardun {
+
+std::string FieldNo4OfRecord(const OpenMap& map, int mapRecord) {
+  auto rec = map.Read(mapRecord);
+  return FieldNo4(rec ? rec->fieldNumber : 0);
+}
+
+std::optional<int> RecordOfTypedField(const OpenMap& map, std::string_view answer) {
+  const int n = WordInt16(answer);
+  if (n < 1) return std::nullopt;
+  return map.RecordOfField(n);
+}
+
+}  // namespace vardun
