@@ -2,6 +2,7 @@
 
 #include "console/format.h"
 #include "console/line_editor.h"
+#include "economy/assemble_letters.h"
 #include "economy/mark_sight_reported.h"
 #include "economy/realm_file_picker.h"
 #include "economy/sight_report.h"
@@ -18,6 +19,7 @@
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
+#include "turn/start_control.h"
 
 namespace vardun {
 
@@ -70,11 +72,17 @@ void RunMenuItem(Session& s, int item) {
     case 20:
       RunEditor(s, s.settings.tse);
       return;
+    case 21:
+      AssembleLetters(s);
+      return;
     case 22:
       RealmFilePicker(s, "brief");
       return;
     case 26:
       UpdateArmiesOnMap(s);
+      return;
+    case 27:
+      StartControl(s);
       return;
     case 33:
       RunEditor(s, s.settings.qedit);
