@@ -5,6 +5,7 @@
 
 #include "console/format.h"
 #include "console/numbers.h"
+#include "platform/line_sort.h"
 #include "records/realm.h"
 
 namespace vardun {
@@ -31,7 +32,7 @@ int SortArmyFile(ArmyFile& armies) {
   // so no member is cut to the width of its column. Equal lines keep their
   // order.
   std::stable_sort(kept.begin(), kept.end(),
-                   [](const Entry& x, const Entry& y) { return x.line < y.line; });
+                   [](const Entry& x, const Entry& y) { return LineBefore(x.line, y.line); });
   int t = 2;
   for (const Entry& e : kept) armies.Write(t++, e.army);
   // The dropped armies stay in the records after lastRecord.

@@ -14,6 +14,7 @@
 #include "platform/cp437.h"
 #include "records/army_editor.h"
 #include "records/army_merge.h"
+#include "records/army_printout.h"
 #include "records/army_sort.h"
 #include "records/army_split.h"
 #include "shell/editors.h"
@@ -50,6 +51,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 8:
       SortArmies(s);
+      return;
+    case 9:
+      PrintArmies(s);
       return;
     case 10:
       RealmFilePicker(s, "ruest");
