@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "console/numbers.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 
 namespace vardun {
