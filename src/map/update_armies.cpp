@@ -3,10 +3,6 @@
 #include <string>
 #include <vector>
 
-<<<<<<< HEAD
-=======
-#include "platform/numbers.h"
-    >>>>>>> main
 #include "map/map_store.h"
 #include "platform/cp437.h"
 #include "platform/dir_listing.h"

@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-<<<<<<< HEAD
-#include "platform/format.h"
-#include "platform/numbers.h"
-    =======
 #include "platform/format.h"
 #include "platform/line_sort.h"
 #include "platform/numbers.h"
-    >>>>>>> main
 #include "records/realm.h"
 
     namespace vardun {
