@@ -22,6 +22,7 @@
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
+#include "turn/letter_scan.h"
 #include "turn/monster_orders.h"
 #include "turn/start_control.h"
 
@@ -120,6 +121,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 42:
       SplitArmy(s);
+      return;
+    case 40:
+      LetterScan(s);
       return;
     default:
       NotBuiltNotice(s, item);
