@@ -73,14 +73,4 @@ int FindTerritoryEntryFromTop(const TerritoryFile& file, int lastRecord, int tar
   return 0;
 }
 
-int AppendTerritoryEntry(TerritoryFile& file, int& lastRecord, int mapRecord, char owner, char mark,
-                         bool writeHeader) {
-  if (lastRecord < 1) lastRecord = 1;
-  const int n = lastRecord + 1;
-  file.Write(n, TerritoryRecord{static_cast<int16_t>(mapRecord), owner, mark});
-  lastRecord = n;
-  if (writeHeader) file.SetLastRecord(n);
-  return n;
-}
-
 }  // namespace vardun

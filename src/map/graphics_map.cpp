@@ -252,8 +252,7 @@ void GraphicsMapRun::SightRangeView() {
   auto answer = AskRealm();
   // Only a realm letter names the realm's files.
   if (answer) {
-    if (auto realm = RealmLetter::Parse(*answer))
-      s_.st.territoryCount = DrawSightRange(screen_.fb, s_.dir, land_, *realm);
+    if (auto realm = RealmLetter::Parse(*answer)) DrawSightRange(screen_.fb, s_.dir, land_, *realm);
   }
   screen_.Print(kPromptRow, kMenuColumn, std::string(kPromptWidth, ' '), 7);
   con_.Beep();

@@ -2,6 +2,7 @@
 
 #include "console/format.h"
 #include "console/line_editor.h"
+#include "economy/assemble_letters.h"
 #include "economy/mark_sight_reported.h"
 #include "economy/realm_file_picker.h"
 #include "economy/sight_report.h"
@@ -12,9 +13,14 @@
 #include "map/update_armies.h"
 #include "platform/cp437.h"
 #include "records/army_editor.h"
+#include "records/army_merge.h"
+#include "records/army_printout.h"
+#include "records/army_sort.h"
+#include "records/army_split.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
+#include "turn/start_control.h"
 
 namespace vardun {
 
@@ -43,6 +49,12 @@ void RunMenuItem(Session& s, int item) {
     case 7:
       ArmyEditor(s);
       return;
+    case 8:
+      SortArmies(s);
+      return;
+    case 9:
+      PrintArmies(s);
+      return;
     case 10:
       RealmFilePicker(s, "ruest");
       return;
@@ -64,11 +76,17 @@ void RunMenuItem(Session& s, int item) {
     case 20:
       RunEditor(s, s.settings.tse);
       return;
+    case 21:
+      AssembleLetters(s);
+      return;
     case 22:
       RealmFilePicker(s, "brief");
       return;
     case 26:
       UpdateArmiesOnMap(s);
+      return;
+    case 27:
+      StartControl(s);
       return;
     case 33:
       RunEditor(s, s.settings.qedit);
@@ -81,6 +99,12 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 39:
       SortTerritoryFile(s);
+      return;
+    case 41:
+      MergeArmies(s);
+      return;
+    case 42:
+      SplitArmy(s);
       return;
     default:
       NotBuiltNotice(s, item);

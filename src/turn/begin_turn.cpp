@@ -10,11 +10,11 @@
 #include "economy/report_file.h"
 #include "platform/ascii.h"
 #include "platform/cp437.h"
-#include "platform/dir_listing.h"
 #include "platform/text_file.h"
 #include "records/army_file.h"
 #include "records/building_file.h"
 #include "records/realm.h"
+#include "rules/realm_listing.h"
 #include "rules/wizard_level.h"
 
 namespace vardun {
@@ -33,24 +33,15 @@ std::optional<int> TypedTurn(const std::string& text) {
   return turn;
 }
 
-// Lists the building files as the realm pickers do; returns the realm letter
-// of the last file whose extension is one letter A to Z, nullopt when there
-// is none.
+// Lists the building files as the realm pickers do (bau.dat, bau.bak and the
+// other companions included); returns the last realm with a building file.
 std::optional<RealmLetter> ShowBuildingFiles(Console& con, const GameDir& dir) {
   con.Cls();
   con.PrintLine("File                Datum");
   con.PrintLine("------------------------------------");
-  std::optional<RealmLetter> last;
-  for (const std::string& line : DirListing(dir, "bau")) {
-    std::string shown = line.substr(0, 15) + "     ";
-    if (line.size() >= kListingDateColumn) shown += line.substr(kListingDateColumn - 1);
-    con.PrintLine(shown);
-    const bool oneLetter =
-        line.size() > kListingExtensionColumn && line[kListingExtensionColumn] == ' ';
-    if (!oneLetter) continue;
-    if (auto letter = RealmLetter::From(line[kListingExtensionColumn - 1])) last = letter;
-  }
-  return last;
+  const RealmListing listing = ListRealmFiles(dir, "bau");
+  for (const RealmListingEntry& e : listing.entries) con.PrintLine(e.shown);
+  return listing.LastRealm();
 }
 
 // Clears slot `month` of every building of the realms A to the last building

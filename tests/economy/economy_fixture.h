@@ -8,15 +8,16 @@
 
 #include "economy/territory_file.h"
 #include "map/map_fixture.h"
+#include "rules/territory_list.h"
 
 namespace vardun::test {
 
 // Appends entries for the map records to the realm's reich.x.
 inline void AddTerritory(const GameDir& dir, char realm, const std::vector<int>& records,
                          char seenOwner = '1') {
-  TerritoryFile file(dir, *RealmLetter::From(realm));
-  int last = file.lastRecord();
-  for (int r : records) AppendTerritoryEntry(file, last, r, seenOwner, kMarkReported, true);
+  TerritoryList list(dir, *RealmLetter::From(realm));
+  for (int r : records)
+    list.Append(TerritoryRecord{static_cast<int16_t>(r), seenOwner, kMarkReported});
 }
 
 // The lines joined, each ended by CR LF.

@@ -5,6 +5,7 @@
 #include "economy/sort_territory_file.h"
 #include "economy/territory_file.h"
 #include "map/map_fixture.h"
+#include "rules/territory_list.h"
 #include "support/headless_rig.h"
 #include "support/temp_game_dir.h"
 
@@ -50,10 +51,8 @@ class SightReportTest : public ::testing::Test {
     rig.state().lastRealm = 'A';
   }
   void WriteList(char realm, const std::vector<TerritoryRecord>& entries) {
-    TerritoryFile file(t.dir(), *RealmLetter::From(realm));
-    int last = 1;
-    for (const auto& e : entries)
-      AppendTerritoryEntry(file, last, e.mapRecord, e.seenOwner, e.reportMark, true);
+    TerritoryList list(t.dir(), *RealmLetter::From(realm));
+    for (const auto& e : entries) list.Append(e);
   }
   // The Burg "Eck" (record 3 of bau.A) finished.
   void ChangeBuilding() {

@@ -53,6 +53,9 @@ TEST(ArmyEditor, ListsTheArmiesWithTheActionLines) {
   EXPECT_EQ(items[5], "letztes Heer löschen"_cp);
   const TextScreen& shot = rig.backend().snapshots().at(0);
   EXPECT_EQ(shot.at(5, 44).ch, '2');  // the box's first army line
+  std::string row1;
+  for (int c = 1; c <= 15; ++c) row1 += static_cast<char>(shot.at(1, c).ch);
+  EXPECT_EQ(row1, "        Reich A");
 }
 
 TEST(ArmyEditor, AddsChangesAndDeletesArmies) {
