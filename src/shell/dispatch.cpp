@@ -1,6 +1,5 @@
 #include "shell/dispatch.h"
 
-#include "console/format.h"
 #include "console/line_editor.h"
 #include "economy/assemble_letters.h"
 #include "economy/mark_sight_reported.h"
@@ -12,11 +11,13 @@
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
 #include "records/army_editor.h"
 #include "records/army_merge.h"
 #include "records/army_printout.h"
 #include "records/army_sort.h"
 #include "records/army_split.h"
+#include "records/building_order_check.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
@@ -96,6 +97,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 35:
       TaxAndUpkeep(s);
+      return;
+    case 38:
+      CheckBuildingOrders(s);
       return;
     case 39:
       SortTerritoryFile(s);
