@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/line_editor.h"
+#include "map/building_lookup.h"
 #include "map/hex.h"
 #include "map/map_store.h"
 #include "platform/cp437.h"
