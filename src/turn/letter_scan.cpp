@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/format.h"
+#include "platform/format.h"
 #include "platform/text_file.h"
 #include "shell/session.h"
 

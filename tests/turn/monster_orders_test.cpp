@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/format.h"
+#include "platform/format.h"
 #include "map/map_fixture.h"
 #include "movement/order_file.h"
 #include "platform/text_file.h"
