@@ -3,89 +3,84 @@
 #include <string>
 #include <vector>
 
-<<<<<<< HEAD
-=======
-#include "platform/numbers.h"
-    >>>>>>> main
 #include "map/map_store.h"
 #include "platform/cp437.h"
 #include "platform/dir_listing.h"
-#include "platform/format.h"
 #include "platform/numbers.h"
 #include "records/army_file.h"
 #include "records/realm.h"
 #include "rules/army_marks.h"
 
-    namespace vardun {
-  namespace {
+namespace vardun {
+namespace {
 
-  const std::string kBlankArmies(MapRecord::kArmiesWidth, ' ');
+const std::string kBlankArmies(MapRecord::kArmiesWidth, ' ');
 
-  // Lists the army files; returns the realm letter of the last one whose
-  // extension begins with a letter, or a blank when there is none.
-  char ShowArmyFiles(Session& s) {
-    Console& con = s.con;
-    con.PrintLine("File                Datum");
-    con.PrintLine("------------------------------------");
-    char last = ' ';
-    for (const std::string& line : DirListing(s.dir, "heere")) {
-      std::string shown = line.substr(0, 15) + "     ";
-      if (line.size() >= kListingDateColumn) shown += line.substr(kListingDateColumn - 1);
-      con.PrintLine(shown);
-      const char letter = line[kListingExtensionColumn - 1];
-      if (RealmLetter::From(letter)) last = letter;
-    }
-    return last;
+// Lists the army files; returns the realm letter of the last one whose
+// extension begins with a letter, or a blank when there is none.
+char ShowArmyFiles(Session& s) {
+  Console& con = s.con;
+  con.PrintLine("File                Datum");
+  con.PrintLine("------------------------------------");
+  char last = ' ';
+  for (const std::string& line : DirListing(s.dir, "heere")) {
+    std::string shown = line.substr(0, 15) + "     ";
+    if (line.size() >= kListingDateColumn) shown += line.substr(kListingDateColumn - 1);
+    con.PrintLine(shown);
+    const char letter = line[kListingExtensionColumn - 1];
+    if (RealmLetter::From(letter)) last = letter;
   }
+  return last;
+}
 
-  void ClearArmyLetters(Console& con, LandFile& land) {
-    for (int k = 1; k <= 100; ++k) {
-      con.PrintAt(23, 18, NumScreen(k * 100));
-      con.Sleep(0);  // shows the progress
-      for (int r = (k - 1) * 100 + 1; r <= k * 100; ++r) {
-        auto rec = land.Read(r);
-        if (!rec) continue;
-        rec->armies = kBlankArmies;
-        land.Write(r, *rec);
-      }
-    }
-  }
-
-  }  // namespace
-
-  void UpdateArmiesOnMap(Session & s) {
-    Console& con = s.con;
-    con.Color(7, 0);
-    con.ResetTextWindow();
-    con.ClearScreen();
-    const char last = ShowArmyFiles(s);
-    con.Color(14, 1);
-    con.PrintAt(10, 50, " Heere ");
-
-    OpenMap map(s.dir);
-    if (last == ' ') {
-      // No army file: no realm to mark.
-      s.st.firstRealm = ' ';
-      s.st.lastRealm = ' ';
-    } else {
-      s.st.firstRealm = 'A';
-      s.st.lastRealm = last;
-    }
-
-    con.Color(7, 1);
-    con.Locate(23, 1);
-    con.PrintLine(" Felder löschen: "_cp);
-    con.Color(7, 0);
-    ClearArmyLetters(con, map.land());
-
-    con.PrintLine();
-    con.Print(" Felder setzen: ");
-    for (RealmLetter realm : RealmRange(s.st)) {
-      con.Print(realm.text());
-      con.Sleep(0);
-      // Opening the army file creates an empty one for a letter without.
-      SetArmyMarks(map.land(), ArmyFile(s.dir, realm), realm);
+void ClearArmyLetters(Console& con, LandFile& land) {
+  for (int k = 1; k <= 100; ++k) {
+    con.PrintAt(23, 18, NumScreen(k * 100));
+    con.Sleep(0);  // shows the progress
+    for (int r = (k - 1) * 100 + 1; r <= k * 100; ++r) {
+      auto rec = land.Read(r);
+      if (!rec) continue;
+      rec->armies = kBlankArmies;
+      land.Write(r, *rec);
     }
   }
+}
+
+}  // namespace
+
+void UpdateArmiesOnMap(Session& s) {
+  Console& con = s.con;
+  con.Color(7, 0);
+  con.ResetTextWindow();
+  con.ClearScreen();
+  const char last = ShowArmyFiles(s);
+  con.Color(14, 1);
+  con.PrintAt(10, 50, " Heere ");
+
+  OpenMap map(s.dir);
+  if (last == ' ') {
+    // No army file: no realm to mark.
+    s.st.firstRealm = ' ';
+    s.st.lastRealm = ' ';
+  } else {
+    s.st.firstRealm = 'A';
+    s.st.lastRealm = last;
+  }
+
+  con.Color(7, 1);
+  con.Locate(23, 1);
+  con.PrintLine(" Felder löschen: "_cp);
+  con.Color(7, 0);
+  ClearArmyLetters(con, map.land());
+
+  con.PrintLine();
+  con.Print(" Felder setzen: ");
+  for (RealmLetter realm : RealmRange(s.st)) {
+    con.Print(realm.text());
+    con.Sleep(0);
+    // Opening the army file creates an empty one for a letter without.
+    SetArmyMarks(map.land(), ArmyFile(s.dir, realm), realm);
+  }
+}
 
 }  // namespace vardun

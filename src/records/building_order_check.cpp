@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "console/format.h"
+#include "platform/format.h"
 #include "console/line_editor.h"
-#include "console/numbers.h"
+#include "platform/numbers.h"
 #include "economy/report_file.h"
 #include "map/hex.h"
 #include "map/map_store.h"

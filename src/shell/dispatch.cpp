@@ -1,6 +1,7 @@
 #include "shell/dispatch.h"
 
 #include "console/line_editor.h"
+#include "economy/armament.h"
 #include "economy/assemble_letters.h"
 #include "economy/mark_sight_reported.h"
 #include "economy/realm_file_picker.h"
@@ -21,6 +22,7 @@
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
+#include "turn/letter_scan.h"
 #include "turn/mine_search.h"
 #include "turn/monster_orders.h"
 #include "turn/start_control.h"
@@ -48,6 +50,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 3:
       RunEditor(s, s.settings.wordstar);
+      return;
+    case 6:
+      Armament(s, true);
       return;
     case 7:
       ArmyEditor(s);
@@ -106,6 +111,9 @@ void RunMenuItem(Session& s, int item) {
     case 35:
       TaxAndUpkeep(s);
       return;
+    case 36:
+      Armament(s, false);
+      return;
     case 38:
       CheckBuildingOrders(s);
       return;
@@ -117,6 +125,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 42:
       SplitArmy(s);
+      return;
+    case 40:
+      LetterScan(s);
       return;
     default:
       NotBuiltNotice(s, item);
