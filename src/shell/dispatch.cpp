@@ -26,6 +26,7 @@
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
 #include "turn/letter_scan.h"
+#include "turn/mine_search.h"
 #include "turn/monster_orders.h"
 #include "turn/start_control.h"
 
@@ -91,6 +92,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 22:
       RealmFilePicker(s, "brief");
+      return;
+    case 25:
+      MineSearch(s);
       return;
     case 26:
       UpdateArmiesOnMap(s);
