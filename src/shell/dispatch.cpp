@@ -20,6 +20,7 @@
 #include "records/army_split.h"
 #include "records/building_editor.h"
 #include "records/building_order_check.h"
+#include "records/construction.h"
 #include "records/realm_manipulation.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
@@ -90,6 +91,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 22:
       RealmFilePicker(s, "brief");
+      return;
+    case 24:
+      BuildFromOrders(s);
       return;
     case 26:
       UpdateArmiesOnMap(s);
