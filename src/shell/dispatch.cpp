@@ -11,6 +11,7 @@
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
+#include "movement/teleport.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "records/army_editor.h"
@@ -26,6 +27,7 @@
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
 #include "turn/letter_scan.h"
+#include "turn/mine_search.h"
 #include "turn/monster_orders.h"
 #include "turn/start_control.h"
 
@@ -95,6 +97,9 @@ void RunMenuItem(Session& s, int item) {
     case 24:
       BuildFromOrders(s);
       return;
+    case 25:
+      MineSearch(s);
+      return;
     case 26:
       UpdateArmiesOnMap(s);
       return;
@@ -106,6 +111,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 30:
       BuildingEditor(s);
+      return;
+    case 32:
+      Teleport(s);
       return;
     case 33:
       RunEditor(s, s.settings.qedit);
