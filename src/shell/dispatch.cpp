@@ -8,6 +8,8 @@
 #include "economy/sight_report.h"
 #include "economy/sort_territory_file.h"
 #include "economy/tax_and_upkeep.h"
+#include "economy/treasury_calculation.h"
+#include "economy/treasury_editor.h"
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
@@ -30,6 +32,7 @@
 #include "turn/mine_search.h"
 #include "turn/monster_orders.h"
 #include "turn/start_control.h"
+#include "turn/statistics.h"
 
 namespace vardun {
 
@@ -82,6 +85,12 @@ void RunMenuItem(Session& s, int item) {
     case 16:
       RealmFilePicker(s, "reich");
       return;
+    case 17:
+      TreasuryEditor(s);
+      return;
+    case 18:
+      TreasuryCalculation(s);
+      return;
     case 19:
       RealmFilePicker(s, "heere");
       return;
@@ -108,6 +117,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 28:
       MonsterOrders(s);
+      return;
+    case 29:
+      Statistics(s);
       return;
     case 30:
       BuildingEditor(s);
