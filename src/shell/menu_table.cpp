@@ -21,6 +21,7 @@
 #include "records/army_split.h"
 #include "records/building_editor.h"
 #include "records/building_order_check.h"
+#include "records/construction.h"
 #include "records/realm_manipulation.h"
 #include "shell/editors.h"
 #include "turn/begin_turn.h"
@@ -67,7 +68,7 @@ constexpr TableEntry kMenu[kMenuItemCount] = {
     {21, 8, 47, " (19) zusammenfügen ", [](Session& s) { AssembleLetters(s); }},
     {22, 9, 47, "      dir brief.*   ", [](Session& s) { RealmFilePicker(s, "brief"); }},
     {23, 12, 53, " Bauten: ", nullptr},
-    {24, 15, 47, " (13) bauen        ", nullptr},
+    {24, 15, 47, " (13) bauen        ", [](Session& s) { BuildFromOrders(s); }},
     {25, 21, 2, " (17) Minen suchen ", [](Session& s) { MineSearch(s); }},
     {26, 23, 2, " Heere auf Karte aktualisieren ", [](Session& s) { UpdateArmiesOnMap(s); }},
     {27, 16, 2, " (9) Startkontrolle ", [](Session& s) { StartControl(s); }},
