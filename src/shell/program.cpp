@@ -12,6 +12,7 @@
 #include "platform/event_script.h"
 #include "platform/game_error.h"
 #include "platform/headless_backend.h"
+#include "platform/leftovers.h"
 #include "platform/output_guard.h"
 #include "platform/png_writer.h"
 #include "platform/screen_dump.h"
@@ -68,6 +69,10 @@ int RunProgram(const ProgramOptions& options) {
     return kExitStartFailed;
   }
   GameDir dir(gameDir);
+  // A killed run may have left temporary files and a scratch directory.
+  leftovers::InstallSignalCleanup();
+  leftovers::SweepGameDir(gameDir);
+  leftovers::SweepScratch(std::filesystem::temp_directory_path(ec));
 
   Settings settings;
   try {
