@@ -20,6 +20,7 @@
 #include "shell/main_menu.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "worldgen/replace_game.h"
 
 namespace vardun {
 namespace {
@@ -81,6 +82,14 @@ int RunProgram(const ProgramOptions& options) {
     settings = LoadSettings(gameDir, config, startDir);
   } catch (const SettingsError& e) {
     Complain("Fehler in den Einstellungen: " + e.message);
+    return kExitStartFailed;
+  }
+
+  // A new game whose exchange a kill cut short is finished or undone.
+  try {
+    RecoverReplacement(gameDir, {settings.archiveDirectory});
+  } catch (const std::exception& e) {
+    Complain(e.what());
     return kExitStartFailed;
   }
 
