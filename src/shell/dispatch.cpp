@@ -27,6 +27,7 @@
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
+#include "turn/capacity_report.h"
 #include "turn/letter_scan.h"
 #include "turn/mine_search.h"
 #include "turn/monster_orders.h"
@@ -115,6 +116,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 30:
       BuildingEditor(s);
+      return;
+    case 31:
+      CapacityReport(s);
       return;
     case 32:
       Teleport(s);
