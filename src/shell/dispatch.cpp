@@ -32,6 +32,7 @@
 #include "turn/mine_search.h"
 #include "turn/monster_orders.h"
 #include "turn/start_control.h"
+#include "turn/statistics.h"
 
 namespace vardun {
 
@@ -113,6 +114,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 28:
       MonsterOrders(s);
+      return;
+    case 29:
+      Statistics(s);
       return;
     case 30:
       BuildingEditor(s);
