@@ -62,12 +62,12 @@ TEST(MainMenu, HeadingsAndMissesRunNothing) {
 }
 
 TEST(MainMenu, CommandNotBuiltShowsNoticeAndReturns) {
-  HeadlessRig rig("click 21 68\nscreen\nkey x\nclick 4 70");
+  HeadlessRig rig("click 15 48\nscreen\nkey x\nclick 4 70");
   ASSERT_TRUE(rig.Run([&] { MainMenu(rig.session()); }));
   const TextScreen& s = rig.backend().snapshots().at(0);
   std::string row24;
   for (int c = 1; c <= 40; ++c) row24 += static_cast<char>(s.at(24, c).ch);
-  EXPECT_EQ(row24.substr(0, 10), "Statistik:");
+  EXPECT_EQ(row24.substr(0, 11), "(13) bauen:");
 }
 
 TEST(MainMenu, HeldButtonDoesNotChooseAgain) {
