@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "console/line_editor.h"
-#include "console/numbers.h"
+#include "platform/numbers.h"
 
 namespace vardun {
 namespace {

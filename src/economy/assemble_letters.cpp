@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "console/numbers.h"
 #include "economy/battle_sentences.h"
 #include "economy/sighting_table.h"
 #include "platform/line_sort.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/realm.h"
 #include "shell/session.h"

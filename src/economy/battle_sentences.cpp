@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "console/format.h"
-#include "console/numbers.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 
 namespace vardun {
 namespace {

@@ -5,13 +5,14 @@
 #include <unordered_set>
 #include <vector>
 
-#include "console/format.h"
-#include "console/numbers.h"
 #include "economy/territory_file.h"
+#include "map/building_lookup.h"
 #include "map/hex.h"
 #include "map/map_store.h"
 #include "map/realm_files.h"
+#include "platform/format.h"
 #include "platform/line_sort.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/building_file.h"
 #include "records/realm.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "console/numbers.h"
 #include "economy/territory_file.h"
 #include "platform/line_sort.h"
+#include "platform/numbers.h"
 #include "records/realm.h"
 #include "shell/session.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "console/format.h"
-#include "console/numbers.h"
 #include "economy/territory_file.h"
 #include "map/map_store.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/army_file.h"
 #include "records/building_file.h"

@@ -1,11 +1,11 @@
 #include "map/graphics_map.h"
 
 #include "console/file_exists.h"
-#include "console/format.h"
 #include "console/line_editor.h"
-#include "console/numbers.h"
 #include "map/graphics_map_draw.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/psf_font.h"
 #include "platform/run_external.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "console/numbers.h"
 #include "map/map_store.h"
 #include "platform/cp437.h"
 #include "platform/dir_listing.h"
+#include "platform/numbers.h"
 #include "records/army_file.h"
 #include "records/realm.h"
 #include "rules/army_marks.h"

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "console/format.h"
-#include "console/numbers.h"
 #include "map/map_store.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "records/army_file.h"
 #include "records/realm.h"
 #include "records/record_prompt.h"

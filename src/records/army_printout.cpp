@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "console/format.h"
-#include "console/numbers.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/realm.h"
 #include "rules/field_text.h"

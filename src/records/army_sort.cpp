@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "console/format.h"
-#include "console/numbers.h"
+#include "platform/format.h"
 #include "platform/line_sort.h"
+#include "platform/numbers.h"
 #include "records/realm.h"
 
 namespace vardun {

@@ -131,16 +131,4 @@ int BuildingFile::FindFirstOn(int r) const {
   return 0;
 }
 
-int FindBuildingRecord(const BuildingFile& buildings, const LandFile& land, int r,
-                       MapRecord& mapBuffer) {
-  const int last = buildings.lastRecord();
-  for (int k = 2; k <= last; ++k) {
-    auto b = buildings.Read(k);
-    if (!b) continue;
-    if (auto m = land.Read(b->mapRecord)) mapBuffer = *m;
-    if (b->mapRecord == r) return k;
-  }
-  return 0;
-}
-
 }  // namespace vardun

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/format.h"
+#include "platform/format.h"
 
 namespace vardun {
 

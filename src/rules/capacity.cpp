@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "console/numbers.h"
+#include "platform/numbers.h"
 #include "records/building_file.h"
 
 namespace vardun {

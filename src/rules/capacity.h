@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/format.h"
+#include "platform/format.h"
 
 namespace vardun {
 

@@ -1,7 +1,7 @@
 #include "rules/field_text.h"
 
-#include "console/format.h"
-#include "console/numbers.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 
 namespace vardun {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "console/format.h"
 #include "console/line_editor.h"
-#include "console/numbers.h"
 #include "economy/report_file.h"
 #include "platform/ascii.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/army_file.h"
 #include "records/building_file.h"

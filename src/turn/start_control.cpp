@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "console/format.h"
 #include "console/line_editor.h"
-#include "console/numbers.h"
 #include "economy/report_file.h"
 #include "map/map_store.h"
 #include "movement/order_file.h"
 #include "platform/ascii.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "records/army_file.h"
 #include "records/realm.h"
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "console/format.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
 #include "records/army_file.h"
 #include "rules/capacity.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/format.h"
+#include "platform/format.h"
 #include "worldgen/moves.h"
 #include "worldgen/tables.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/format.h"
 #include "economy/economy_fixture.h"
+#include "platform/format.h"
 #include "platform/text_file.h"
 #include "support/headless_rig.h"
 
