@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "console/format.h"
-#include "console/numbers.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "economy/report_file.h"
 #include "movement/conquest_file.h"
 #include "records/building_file.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "console/format.h"
-#include "console/numbers.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "economy/report_file.h"
 #include "map/hex.h"
 #include "movement/order_file.h"

@@ -2,7 +2,7 @@
 
 #include "console/choice_line.h"
 #include "console/file_listing_view.h"
-#include "console/numbers.h"
+#include "platform/numbers.h"
 #include "movement/apply_conquests.h"
 #include "movement/battle_check.h"
 #include "movement/conquest_file.h"

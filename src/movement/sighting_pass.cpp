@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
-#include "console/format.h"
-#include "console/numbers.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "movement/battle_check.h"
 #include "platform/line_sort.h"
 #include "platform/text_file.h"

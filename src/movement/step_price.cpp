@@ -1,6 +1,6 @@
 #include "movement/step_price.h"
 
-#include "console/numbers.h"
+#include "platform/numbers.h"
 #include "map/hex.h"
 #include "rules/hex_steps.h"
 

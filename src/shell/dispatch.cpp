@@ -11,6 +11,7 @@
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
+#include "movement/move_turn.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "records/army_editor.h"
@@ -67,6 +68,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 11:
       BeginTurn(s);
+      return;
+    case 12:
+      MoveTurn(s);
       return;
     case 14:
       SightReport(s, kSightReportNew);
