@@ -180,6 +180,29 @@ std::vector<std::string> CrossingPairs(char realm, std::vector<std::string> line
   return out;
 }
 
+std::vector<Meeting> CrossingMeetings(RealmLetter realm, const std::vector<std::string>& pairs) {
+  std::vector<Meeting> out;
+  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+    const std::string& c1 = pairs[i];
+    const std::string& c2 = pairs[i + 1];
+    const std::string a = Columns(c1, 8, 11), b = Columns(c1, 23, 26);
+    const std::string c = Columns(c2, 8, 11), d = Columns(c2, 23, 26);
+    if (a != d || b != c || a == b) continue;
+    const auto m = c2.empty() ? std::nullopt : RealmLetter::From(c2[0]);
+    if (!m) continue;
+    Meeting meeting;
+    meeting.kind = MeetingKind::kCrossing;
+    meeting.firstRealm = realm;
+    meeting.firstArmy = static_cast<int>(WordValue(Columns(c1, 3, 5)));
+    meeting.secondRealm = *m;
+    meeting.secondArmy = static_cast<int>(WordValue(Columns(c2, 3, 5)));
+    meeting.crossingFirst = c1;
+    meeting.crossingSecond = c2;
+    out.push_back(std::move(meeting));
+  }
+  return out;
+}
+
 void CrossingPass(MoveRun& run) {
   Console& con = run.s.con;
   con.PrintLine();
@@ -195,24 +218,7 @@ void CrossingPass(MoveRun& run) {
       TextAppender out(run.s.dir, kCrossingFile);
       for (const std::string& line : pairs) out.WriteLine(line);
     }
-    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-      const std::string& c1 = pairs[i];
-      const std::string& c2 = pairs[i + 1];
-      const std::string a = Columns(c1, 8, 11), b = Columns(c1, 23, 26);
-      const std::string c = Columns(c2, 8, 11), d = Columns(c2, 23, 26);
-      if (a != d || b != c || a == b) continue;
-      const auto m = RealmLetter::From(c2[0]);
-      if (!m) continue;
-      Meeting meeting;
-      meeting.kind = MeetingKind::kCrossing;
-      meeting.firstRealm = l;
-      meeting.firstArmy = static_cast<int>(WordValue(Columns(c1, 3, 5)));
-      meeting.secondRealm = *m;
-      meeting.secondArmy = static_cast<int>(WordValue(Columns(c2, 3, 5)));
-      meeting.crossingFirst = c1;
-      meeting.crossingSecond = c2;
-      BattleCheck(run.s, run.map, run.week, meeting);
-    }
+    for (const Meeting& m : CrossingMeetings(l, pairs)) BattleCheck(run.s, run.map, run.week, m);
   }
   con.PrintLine();
 }

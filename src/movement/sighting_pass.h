@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "movement/battle_check.h"
 #include "movement/move_run.h"
 #include "records/army_file.h"
 
@@ -29,5 +30,10 @@ void CrossingPass(MoveRun& run);
 // The kreuz.log lines (pairs) of one realm made from its sighting lines for
 // week w; the lines need not be sorted.
 std::vector<std::string> CrossingPairs(char realm, std::vector<std::string> lines, int week);
+
+// The crossings among kreuz.log's pairs of realm L: the pairs whose armies
+// swapped fields (the first army's field of the week before is the second's
+// of this week and the other way round, and it moved).
+std::vector<Meeting> CrossingMeetings(RealmLetter realm, const std::vector<std::string>& pairs);
 
 }  // namespace vardun
