@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/format.h"
-#include "platform/numbers.h"
 #include "economy/report_file.h"
 #include "movement/conquest_file.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "records/building_file.h"
 #include "records/building_orders.h"
 #include "rules/register_sight.h"
@@ -28,8 +28,7 @@ void ApplyConquests(MoveRun& run) {
     field->owner = rec->conqueror;
     run.map.Write(*r, *field);
 
-    if (rec->conqueror == rec->formerOwner || static_cast<uint8_t>(rec->conqueror) <= ' ')
-      continue;
+    if (rec->conqueror == rec->formerOwner || static_cast<uint8_t>(rec->conqueror) <= ' ') continue;
     // Only realm letters name territory files.
     const auto c = RealmLetter::From(rec->conqueror);
     if (!c) continue;

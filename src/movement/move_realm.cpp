@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "platform/format.h"
-#include "platform/numbers.h"
 #include "economy/report_file.h"
 #include "map/hex.h"
 #include "movement/order_file.h"
 #include "movement/step_price.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "records/army_file.h"
 #include "rules/hex_steps.h"
 #include "rules/register_sight.h"
@@ -73,8 +73,7 @@ class RealmMove {
     const auto loss = static_cast<long long>(std::floor(army.count * r / divisor));
     if (loss == 0) return;
     army.count = static_cast<int32_t>(army.count - loss);
-    Message("Heer " + std::to_string(army.number) + ": " + text + std::to_string(loss) +
-            " Opfer.");
+    Message("Heer " + std::to_string(army.number) + ": " + text + std::to_string(loss) + " Opfer.");
   }
   void VolcanoCheck(ArmyRecord& army, int centre) {
     for (int k = 1; k <= 6; ++k) {
@@ -94,16 +93,13 @@ class RealmMove {
   void Losses(ArmyRecord& army, const StepPrice& p, int o, int d) {
     const std::string o4 = FieldNo4(FieldNumber(o)), d4 = FieldNo4(FieldNumber(d));
     if (p.river)
-      Loss(army, kRiverDivisor,
-           "der Fluss zwischen " + o4 + " und " + d4 + " forderte leider ");
+      Loss(army, kRiverDivisor, "der Fluss zwischen " + o4 + " und " + d4 + " forderte leider ");
     if (p.originMountains) {
-      Loss(army, kGorgeDivisor,
-           "Schluchten im Gebirge der Gemark " + o4 + " forderten leider ");
+      Loss(army, kGorgeDivisor, "Schluchten im Gebirge der Gemark " + o4 + " forderten leider ");
       VolcanoCheck(army, o);
     }
     if (p.destinationMountains) {
-      Loss(army, kGorgeDivisor,
-           "Schluchten im Gebirge der Gemark " + d4 + " forderten leider ");
+      Loss(army, kGorgeDivisor, "Schluchten im Gebirge der Gemark " + d4 + " forderten leider ");
       VolcanoCheck(army, d);
     }
     if (p.originHills) VolcanoCheck(army, o);

@@ -2,7 +2,6 @@
 
 #include "console/choice_line.h"
 #include "console/file_listing_view.h"
-#include "platform/numbers.h"
 #include "movement/apply_conquests.h"
 #include "movement/battle_check.h"
 #include "movement/conquest_file.h"
@@ -11,6 +10,7 @@
 #include "movement/sighting_pass.h"
 #include "movement/unusual_deaths.h"
 #include "platform/cp437.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/army_file.h"
 #include "rules/army_marks.h"
@@ -119,8 +119,8 @@ void Weeks(Session& s) {
       for (RealmLetter r : RealmRange(s.st)) MoveRealm(run, r, conquests);
       conquests.StoreCount();
     }
-    ArmyMarksFrame(run, " Felder setzen: ",
-                   [](LandFile& land, const ArmyFile& armies, RealmLetter r) {
+    ArmyMarksFrame(run,
+                   " Felder setzen: ", [](LandFile& land, const ArmyFile& armies, RealmLetter r) {
                      SetArmyMarks(land, armies, r);
                    });
     SightingPass(run);
@@ -167,12 +167,13 @@ void ClearBonuses(Session& s) {
       con.PrintLine("Reich " + r.text());
       std::string kind = a->kind;
       kind.resize(ArmyRecord::kKindWidth, ' ');
-      con.PrintLine(std::to_string(a->number) + " " + RightAligned(a->count, 6) + " " + kind +
-                    " " + RightAligned(a->leaders, 3) + " " + RightAligned(a->movePoints, 4) +
-                    " " + RightAligned(a->bonus, 4));
+      con.PrintLine(std::to_string(a->number) + " " + RightAligned(a->count, 6) + " " + kind + " " +
+                    RightAligned(a->leaders, 3) + " " + RightAligned(a->movePoints, 4) + " " +
+                    RightAligned(a->bonus, 4));
       con.Print(" Bewegungsboni löschen (j/n) ? "_cp);
       std::string key = con.WaitForKey();
-      if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 32);
+      if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z')
+        key[0] = static_cast<char>(key[0] - 32);
       if (key.size() == 1 && static_cast<uint8_t>(key[0]) >= ' ') con.Print(key);
       con.PrintLine();
       if (key == "J") {

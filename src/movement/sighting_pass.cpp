@@ -3,10 +3,10 @@
 #include <map>
 #include <memory>
 
-#include "platform/format.h"
-#include "platform/numbers.h"
 #include "movement/battle_check.h"
+#include "platform/format.h"
 #include "platform/line_sort.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 
 namespace vardun {
@@ -117,8 +117,8 @@ void SightingPass(MoveRun& run) {
             const auto b = theirs->Read(j);
             if (!b || b->mapRecord != n || b->count <= 0) continue;
             const auto home = run.map.Read(g);
-            const std::string line = SightingLine(*a, home ? home->fieldNumber : 0, c, *b,
-                                                  field->fieldNumber, run.week);
+            const std::string line =
+                SightingLine(*a, home ? home->fieldNumber : 0, c, *b, field->fieldNumber, run.week);
             out->WriteLine(line);
             run.SightingsOf(l).push_back(line);
             con.PrintLine(line);

@@ -1,7 +1,7 @@
 #include "movement/step_price.h"
 
-#include "platform/numbers.h"
 #include "map/hex.h"
+#include "platform/numbers.h"
 #include "rules/hex_steps.h"
 
 namespace vardun {
@@ -100,8 +100,7 @@ class Pricer {
 
   // The edge bits of the step's edge: kept by the field left for directions
   // 3, 4, 5, by the field entered for 1, 2, 6.
-  static bool EdgeSet(const MapRecord& from, const MapRecord& to, int d,
-                      int16_t MapRecord::*bits) {
+  static bool EdgeSet(const MapRecord& from, const MapRecord& to, int d, int16_t MapRecord::*bits) {
     const int16_t bit = EdgeOfStep(1, d).bit;
     return Bit(EdgeKeptByOrigin(d) ? from.*bits : to.*bits, bit);
   }
@@ -149,8 +148,7 @@ class Pricer {
         cost = OnRoad(cost);
         p.destinationSwamp = false;
       }
-      if (!EdgeKeptByOrigin(p.direction) && RiverUnbridged(from, to, p.direction))
-        p.river = true;
+      if (!EdgeKeptByOrigin(p.direction) && RiverUnbridged(from, to, p.direction)) p.river = true;
     }
     return cost;
   }

@@ -16,7 +16,7 @@ namespace vardun {
 
 // The army as its order line describes it for pricing.
 struct Marcher {
-  int number = 0;      // army number; above 900 a monster
+  int number = 0;  // army number; above 900 a monster
   RealmLetter realm = RealmLetter::Monsters();
   std::string kindWord;  // word 5 of the order line ("K", "R", "RK", "Dr", ...)
   double countWord = 0;  // word 4: the head count the player states

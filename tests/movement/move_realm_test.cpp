@@ -72,33 +72,33 @@ class MoveRealmTest : public ::testing::Test {
       a.bonus = static_cast<int16_t>(b);
       return a;
     };
-    test::AddArmies(dir, 'A',
-                    {Army(201, 5010, 100, "K"), Army(202, 5020, 100, "K"),
-                     Army(203, 5030, 100, "K"), bonus(Army(204, 5040, 100, "K"), 75),
-                     bonus(Army(205, 5044, 100, "K"), 50), Army(206, 5050, 100, "K"),
-                     Army(401, 5051, 5, "TS"), Army(402, 5060, 5, "TS"),
-                     Army(501, 5070, 5, "KS"), Army(901, 5080, 500, "RK"),
-                     Army(902, 5090, 50, "Dr"), Army(207, 5100, 100, "K"),
-                     Army(301, 5110, 100, "R"), Army(502, 5120, 5, "KS"),
-                     Army(208, 5130, 100, "K", 1, 5)});
+    test::AddArmies(
+        dir, 'A',
+        {Army(201, 5010, 100, "K"), Army(202, 5020, 100, "K"), Army(203, 5030, 100, "K"),
+         bonus(Army(204, 5040, 100, "K"), 75), bonus(Army(205, 5044, 100, "K"), 50),
+         Army(206, 5050, 100, "K"), Army(401, 5051, 5, "TS"), Army(402, 5060, 5, "TS"),
+         Army(501, 5070, 5, "KS"), Army(901, 5080, 500, "RK"), Army(902, 5090, 50, "Dr"),
+         Army(207, 5100, 100, "K"), Army(301, 5110, 100, "R"), Army(502, 5120, 5, "KS"),
+         Army(208, 5130, 100, "K", 1, 5)});
     ArmyFile armies(dir, kA);
     for (int i = 2; i <= armies.lastRecord(); ++i) {
       ArmyRecord a = *armies.Read(i);
       a.stepCounter = 1;
       armies.Write(i, a);
     }
-    auto line = [](int n, int r, const char* route, const char* kind, const char* rest = "1 - 0 -") {
+    auto line = [](int n, int r, const char* route, const char* kind,
+                   const char* rest = "1 - 0 -") {
       return std::to_string(n) + " " + std::to_string(Field(r)) + " " + route + " 100 " + kind +
              " " + rest;
     };
-    WriteTextFile(dir, "zug.A",
-                  {"Reich A", "Zug 1", line(201, 5010, "22", "K"), line(202, 5020, "2", "K"),
-                   line(203, 5030, "2", "K"), line(204, 5040, "2", "K"), line(205, 5044, "2", "K"),
-                   line(206, 5050, "22", "K", "1 - 1 -"), line(402, 5060, "22", "TS"),
-                   line(501, 5070, "22", "KS"), line(901, 5080, "2", "RK"),
-                   line(902, 5090, "2", "Dr"), line(207, 5100, "2", "K"),
-                   line(301, 5110, "2", "R"), line(502, 5120, "2", "KS"), line(208, 5130, "0", "K"),
-                   "299 0001 2 100 K 1 - 0 -", "", "\x01 no order"});
+    WriteTextFile(
+        dir, "zug.A",
+        {"Reich A", "Zug 1", line(201, 5010, "22", "K"), line(202, 5020, "2", "K"),
+         line(203, 5030, "2", "K"), line(204, 5040, "2", "K"), line(205, 5044, "2", "K"),
+         line(206, 5050, "22", "K", "1 - 1 -"), line(402, 5060, "22", "TS"),
+         line(501, 5070, "22", "KS"), line(901, 5080, "2", "RK"), line(902, 5090, "2", "Dr"),
+         line(207, 5100, "2", "K"), line(301, 5110, "2", "R"), line(502, 5120, "2", "KS"),
+         line(208, 5130, "0", "K"), "299 0001 2 100 K 1 - 0 -", "", "\x01 no order"});
   }
 
   void Week(int w) {

@@ -56,8 +56,7 @@ class MoveTurnTest : public ::testing::Test {
                      Army(203, 6030, 1000, "K"), Army(204, 6040, 1000, "K")});
     test::AddArmies(dir, 'B', {});
     test::AddArmies(dir, 'C', {Army(301, 6010, 500, "R", 0), Army(202, 6021, 100, "K")});
-    test::AddBuilding(dir, 'B',
-                      test::Building(5000, 'B', "Anderswo", BuildMonths::Finished()));
+    test::AddBuilding(dir, 'B', test::Building(5000, 'B', "Anderswo", BuildMonths::Finished()));
     test::AddBuilding(dir, 'B', test::Building(6031, 'S', "  Burgheim", BuildMonths::Months(2)));
     {
       TerritoryList b(dir, *RealmLetter::From('B'));
@@ -69,13 +68,13 @@ class MoveTurnTest : public ::testing::Test {
                    "202 " + std::to_string(Field(6020)) + " 2 100 K 1 - 0 -",
                    "203 " + std::to_string(Field(6030)) + " 2 1000 K 1 A 0 *",
                    "204 " + std::to_string(Field(6040)) + " 2 1000 K 1 E 0 B"});
-    WriteTextFile(dir, "zug.C", {"Reich C", "Zug 1",
-                                 "202 " + std::to_string(Field(6021)) + " 5 100 K 1 - 0 -"});
+    WriteTextFile(dir, "zug.C",
+                  {"Reich C", "Zug 1", "202 " + std::to_string(Field(6021)) + " 5 100 K 1 - 0 -"});
     WriteTextFile(dir, "zug.BAK", {"alt"});
     WriteTextFile(dir, "zug.alt", {"alt"});
-    WriteTextFile(dir, "bau.dat", {"Bauauftraege", "B",
-                                   "W " + std::to_string(Field(6031)) + " 1 S Burgheim",
-                                   "W " + std::to_string(Field(5000)) + " 1 B Anderswo"});
+    WriteTextFile(dir, "bau.dat",
+                  {"Bauauftraege", "B", "W " + std::to_string(Field(6031)) + " 1 S Burgheim",
+                   "W " + std::to_string(Field(5000)) + " 1 B Anderswo"});
     // A sighting line of an earlier turn stays in the file and makes nothing.
     WriteTextFile(dir, "sichtung.A", {" 202 C  202 1    100K   1 3981  3980   100K   1"});
   }
@@ -142,11 +141,12 @@ TEST_F(MoveTurnTest, TheWholeTurnOfAHandArrangedGame) {
   EXPECT_EQ(listB.At(listB.Find(6031)), (TerritoryRecord{6031, 'A', '0'}));
   EXPECT_EQ(listB.At(listB.Find(6041)), (TerritoryRecord{6041, 'B', '1'}));
   const std::string f4 = FieldNo4(Field(6031));
-  EXPECT_EQ(Lines(dir, "bericht.B"),
-            (std::vector<std::string>{
-                "ACHTUNG! Ein Heer aus Melnibonee eroberte Deine Gemark " + f4 + "!!!",
-                "Damit ist auch Dein Bauwerk Burgheim erobert!",
-                "Deine Baustelle auf " + f4 + " wurde erobert und konnte nicht fortgesetzt werden."}));
+  EXPECT_EQ(
+      Lines(dir, "bericht.B"),
+      (std::vector<std::string>{
+          "ACHTUNG! Ein Heer aus Melnibonee eroberte Deine Gemark " + f4 + "!!!",
+          "Damit ist auch Dein Bauwerk Burgheim erobert!",
+          "Deine Baustelle auf " + f4 + " wurde erobert und konnte nicht fortgesetzt werden."}));
   BuildingFile bauB(dir, *RealmLetter::From('B')), bauA(dir, *RealmLetter::From('A'));
   const BuildingRecord lost = *bauB.Read(3);
   EXPECT_EQ(lost.kind, '-');

@@ -29,9 +29,8 @@ TEST(SightingLine, ColumnsByteForByte) {
 std::vector<std::string> Lines(const std::vector<std::pair<int, std::pair<int, int>>>& weeks) {
   std::vector<std::string> out;
   for (const auto& [week, fields] : weeks)
-    out.push_back(
-        SightingLine(Army(201, 1000, "K", 3), fields.first, 'B', Army(301, 500, "R", 2),
-                     fields.second, week));
+    out.push_back(SightingLine(Army(201, 1000, "K", 3), fields.first, 'B', Army(301, 500, "R", 2),
+                               fields.second, week));
   return out;
 }
 

@@ -192,8 +192,8 @@ TEST_F(StepPriceTest, SeaMonstersTurnUntilTheyPointToWaterAndGiveUpWhenBoxedIn) 
 TEST(WeeklyAllowance, BonusSharesRoundedHalfToEven) {
   struct Case {
     int saved, bonus, want;
-  } cases[] = {{0, 0, 18}, {0, 100, 18}, {0, 50, 9}, {0, 75, 14}, {1, 75, 14},
-               {18, 0, 36}, {12, 0, 30}, {0, 25, 4}, {0, 150, 27}};
+  } cases[] = {{0, 0, 18},  {0, 100, 18}, {0, 50, 9}, {0, 75, 14}, {1, 75, 14},
+               {18, 0, 36}, {12, 0, 30},  {0, 25, 4}, {0, 150, 27}};
   for (const Case& c : cases)
     EXPECT_EQ(WeeklyAllowance(c.saved, c.bonus), c.want) << c.saved << "/" << c.bonus;
 }
