@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "records/building_file.h"
 #include "records/building_orders.h"
+#include "rules/game_tables.h"
 #include "rules/register_sight.h"
 
 namespace vardun {
@@ -55,8 +56,7 @@ void ConquestNotice(MoveRun& run, RealmLetter conqueror, RealmLetter formerOwner
   const auto field = run.map.Read(r);
   if (!field) return;
   const std::string field4 = FieldNo4(field->fieldNumber);
-  std::vector<std::string> messages = {"ACHTUNG! Ein Heer aus " +
-                                       RealmName(run.s.st, conqueror.value()) +
+  std::vector<std::string> messages = {"ACHTUNG! Ein Heer aus " + RealmName(conqueror.value()) +
                                        " eroberte Deine Gemark " + field4 + "!!!"};
   if (field->building > 0) {
     BuildingFile theirs(dir, formerOwner);

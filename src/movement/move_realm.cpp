@@ -10,6 +10,7 @@
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "records/army_file.h"
+#include "rules/game_tables.h"
 #include "rules/hex_steps.h"
 #include "rules/register_sight.h"
 
@@ -175,7 +176,7 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
     }
     const int o = army.mapRecord;
     const StepPrice p =
-        PriceStep(run_.map.land(), own_, run_.s.st.TerrainTable, marcher, o, digit, run_.s.rng);
+        PriceStep(run_.map.land(), own_, BuiltInTables().terrain, marcher, o, digit, run_.s.rng);
     if (p.boxedIn) {
       army.movePoints = ToInt16(allowance);
       break;

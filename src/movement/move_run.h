@@ -11,7 +11,7 @@
 #include "map/map_store.h"
 #include "records/realm.h"
 #include "rules/territory_list.h"
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

@@ -3,7 +3,7 @@
 #include "console/choice_line.h"
 #include "console/file_listing_view.h"
 #include "movement/apply_conquests.h"
-#include "movement/battle_check.h"
+#include "movement/battles.h"
 #include "movement/conquest_file.h"
 #include "movement/move_realm.h"
 #include "movement/move_run.h"

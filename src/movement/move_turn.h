@@ -4,7 +4,7 @@
 // at the end the questions for the unusual deaths and the movement bonuses.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "movement/battle_check.h"
+#include "movement/battles.h"
 #include "platform/format.h"
 #include "platform/line_sort.h"
 #include "platform/numbers.h"
@@ -130,8 +130,7 @@ void SightingPass(MoveRun& run) {
               meeting.firstArmy = a->number;
               meeting.secondRealm = *m;
               meeting.secondArmy = b->number;
-              meeting.mapRecord = n;
-              meeting.fieldNumber = field->fieldNumber;
+              meeting.fieldRecord = n;
               BattleCheck(run.s, run.map, run.week, meeting);
             }
           }

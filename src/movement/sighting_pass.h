@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "movement/battle_check.h"
+#include "movement/battles.h"
 #include "movement/move_run.h"
 #include "records/army_file.h"
 

@@ -4,7 +4,7 @@
 
 #include "map/map_fixture.h"
 #include "movement/move_realm.h"
-#include "shell/shared_state.h"
+#include "rules/game_tables.h"
 #include "support/temp_game_dir.h"
 
 namespace vardun {
@@ -32,7 +32,6 @@ struct Case {
 
 class StepPriceTest : public ::testing::Test {
  protected:
-  StepPriceTest() { BuildSharedTables(tables_); }
   StepPrice Price(const Case& c, int direction = 2) {
     test::WriteFixtureMap(t_.dir(), [&](int r, MapRecord& m) {
       if (r == kFrom) m.terrain = c.from;
@@ -50,10 +49,10 @@ class StepPriceTest : public ::testing::Test {
     m.countWord = c.count;
     m.action = c.action;
     m.aboard = c.aboard;
-    return PriceStep(land, own, tables_.TerrainTable, m, kFrom, direction, rng_);
+    return PriceStep(land, own, tables_.terrain, m, kFrom, direction, rng_);
   }
   TempGameDir t_;
-  SharedState tables_;
+  const GameTables& tables_ = BuiltInTables();
   Random rng_;
 };
 
@@ -128,7 +127,7 @@ TEST_F(StepPriceTest, RiversBridgesAndTheLossFlags) {
     m.number = 201;
     m.realm = *RealmLetter::From('A');
     m.kindWord = "K";
-    return PriceStep(land, own, tables_.TerrainTable, m, kFrom, 2, rng_);
+    return PriceStep(land, own, tables_.terrain, m, kFrom, 2, rng_);
   };
   StepPrice p = price(kEdgeWest, 0, 0);
   EXPECT_TRUE(p.river);
@@ -153,11 +152,11 @@ TEST_F(StepPriceTest, AStepOffTheMapIsNoStep) {
   m.realm = *RealmLetter::From('A');
   m.kindWord = "K";
   // Record 1 to the west (0) and record 50 to the north-east (-50).
-  EXPECT_TRUE(PriceStep(land, own, tables_.TerrainTable, m, 1, 5, rng_).noField);
-  EXPECT_TRUE(PriceStep(land, own, tables_.TerrainTable, m, 50, 1, rng_).noField);
-  EXPECT_TRUE(PriceStep(land, own, tables_.TerrainTable, m, 9999, 3, rng_).noField);
+  EXPECT_TRUE(PriceStep(land, own, tables_.terrain, m, 1, 5, rng_).noField);
+  EXPECT_TRUE(PriceStep(land, own, tables_.terrain, m, 50, 1, rng_).noField);
+  EXPECT_TRUE(PriceStep(land, own, tables_.terrain, m, 9999, 3, rng_).noField);
   // 8 acts as 2.
-  const StepPrice p = PriceStep(land, own, tables_.TerrainTable, m, kFrom, 8, rng_);
+  const StepPrice p = PriceStep(land, own, tables_.terrain, m, kFrom, 8, rng_);
   EXPECT_EQ(p.destination, kTo);
   EXPECT_EQ(p.direction, 2);
 }
@@ -174,17 +173,17 @@ TEST_F(StepPriceTest, SeaMonstersTurnUntilTheyPointToWaterAndGiveUpWhenBoxedIn) 
   m.realm = RealmLetter::Monsters();
   m.kindWord = "RK";
   for (int i = 0; i < 20; ++i) {
-    const StepPrice p = PriceStep(land, own, tables_.TerrainTable, m, 5080, 2, rng_);
+    const StepPrice p = PriceStep(land, own, tables_.terrain, m, 5080, 2, rng_);
     EXPECT_TRUE(p.destination == 4980 || p.destination == 5180) << p.destination;
     EXPECT_TRUE(p.direction == 1 || p.direction == 3);
     EXPECT_EQ(p.cost(), 12);
   }
   // Water at 6000 with land all around: no way to turn to.
-  const StepPrice boxed = PriceStep(land, own, tables_.TerrainTable, m, 6000, 2, rng_);
+  const StepPrice boxed = PriceStep(land, own, tables_.terrain, m, 6000, 2, rng_);
   EXPECT_TRUE(boxed.boxedIn);
   // A dragon keeps to the land.
   m.kindWord = "Dr";
-  const StepPrice dragon = PriceStep(land, own, tables_.TerrainTable, m, 4979, 2, rng_);
+  const StepPrice dragon = PriceStep(land, own, tables_.terrain, m, 4979, 2, rng_);
   EXPECT_NE(dragon.destination, 4980);
   EXPECT_EQ(dragon.cost(), 12);
 }
