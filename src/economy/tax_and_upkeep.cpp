@@ -14,6 +14,7 @@
 #include "records/army_file.h"
 #include "records/building_file.h"
 #include "rules/capacity.h"
+#include "rules/economy_files.h"
 #include "shell/session.h"
 
 namespace vardun {

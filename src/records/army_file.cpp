@@ -77,6 +77,7 @@ bool ArmyFile::Write(int i, const ArmyRecord& army) {
 }
 
 int ArmyFile::Append(const ArmyRecord& army) {
+  if (IsFull()) return 0;
   const int n = lastRecord() + 1;
   Write(n, army);
   SetLastRecord(n);

@@ -87,8 +87,10 @@ class ArmyFile {
   // False (nothing written) for i below 2.
   bool Write(int i, const ArmyRecord& army);
 
+  // True when the file can take no further army (lastRecord 32767).
+  bool IsFull() const { return file_.IsFull(); }
   // Writes the army at lastRecord + 1, then raises lastRecord; returns its
-  // record number.
+  // record number, or 0 (nothing written) when the file is full.
   int Append(const ArmyRecord& army);
   // Removes army i as the battles do: every later army moves down by one and
   // lastRecord is lowered by one. False when i is not an army record.

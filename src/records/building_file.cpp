@@ -116,6 +116,7 @@ bool BuildingFile::Write(int i, const BuildingRecord& building) {
 int BuildingFile::Append(const BuildingRecord& building) {
   // The record first, then the count: the header never names a record that
   // has not been written.
+  if (IsFull()) return 0;
   const int n = lastRecord() + 1;
   Write(n, building);
   SetLastRecord(n);

@@ -100,8 +100,10 @@ class BuildingFile {
   std::optional<BuildingRecord> Read(int i) const;
   // False (nothing written) for i below 2.
   bool Write(int i, const BuildingRecord& building);
+  // True when the file can take no further building (lastRecord 32767).
+  bool IsFull() const { return file_.IsFull(); }
   // Writes the building at lastRecord + 1 and raises lastRecord; returns the
-  // new record number.
+  // new record number, or 0 (nothing written) when the file is full.
   int Append(const BuildingRecord& building);
 
   // The first building record (2 .. lastRecord) on map record r; 0 if none.

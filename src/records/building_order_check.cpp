@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/format.h"
 #include "console/line_editor.h"
-#include "platform/numbers.h"
 #include "economy/report_file.h"
 #include "map/hex.h"
 #include "map/map_store.h"
 #include "platform/ascii.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/building_orders.h"
 #include "records/realm.h"

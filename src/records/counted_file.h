@@ -14,6 +14,10 @@
 
 namespace vardun {
 
+// The highest record number lastRecord can name: a file holding it can take
+// no further record.
+inline constexpr int kMaxCountedRecord = 32767;
+
 class CountedRecordFile {
  public:
   CountedRecordFile(const GameDir& dir, std::string_view name, std::size_t recordLength,
@@ -32,6 +36,8 @@ class CountedRecordFile {
   // Changes bytes 0-1 of record 1 and nothing else (the value is held inside
   // the 16-bit range).
   void SetLastRecord(int n);
+  // True when lastRecord already names the highest record it can name.
+  bool IsFull() const { return storedLastRecord() >= kMaxCountedRecord; }
 
   // Record 1 as stored; zero bytes for a file without it.
   ByteRecord ReadHeaderBytes() const;

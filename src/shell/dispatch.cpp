@@ -8,9 +8,12 @@
 #include "economy/sight_report.h"
 #include "economy/sort_territory_file.h"
 #include "economy/tax_and_upkeep.h"
+#include "economy/treasury_calculation.h"
+#include "economy/treasury_editor.h"
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
+#include "movement/teleport.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "records/army_editor.h"
@@ -18,13 +21,17 @@
 #include "records/army_printout.h"
 #include "records/army_sort.h"
 #include "records/army_split.h"
+#include "records/building_editor.h"
 #include "records/building_order_check.h"
+#include "records/realm_manipulation.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
 #include "turn/letter_scan.h"
+#include "turn/mine_search.h"
 #include "turn/monster_orders.h"
 #include "turn/start_control.h"
+#include "turn/statistics.h"
 
 namespace vardun {
 
@@ -77,6 +84,12 @@ void RunMenuItem(Session& s, int item) {
     case 16:
       RealmFilePicker(s, "reich");
       return;
+    case 17:
+      TreasuryEditor(s);
+      return;
+    case 18:
+      TreasuryCalculation(s);
+      return;
     case 19:
       RealmFilePicker(s, "heere");
       return;
@@ -89,6 +102,9 @@ void RunMenuItem(Session& s, int item) {
     case 22:
       RealmFilePicker(s, "brief");
       return;
+    case 25:
+      MineSearch(s);
+      return;
     case 26:
       UpdateArmiesOnMap(s);
       return;
@@ -97,6 +113,15 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 28:
       MonsterOrders(s);
+      return;
+    case 29:
+      Statistics(s);
+      return;
+    case 30:
+      BuildingEditor(s);
+      return;
+    case 32:
+      Teleport(s);
       return;
     case 33:
       RunEditor(s, s.settings.qedit);
@@ -109,6 +134,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 36:
       Armament(s, false);
+      return;
+    case 37:
+      RealmManipulation(s);
       return;
     case 38:
       CheckBuildingOrders(s);

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/format.h"
 #include "console/line_editor.h"
-#include "platform/numbers.h"
 #include "map/map_store.h"
 #include "movement/order_file.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/army_file.h"
 #include "records/realm.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/format.h"
 #include "map/hex.h"
+#include "platform/format.h"
 #include "records/records_fixture.h"
 #include "support/headless_rig.h"
 

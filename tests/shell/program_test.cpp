@@ -60,7 +60,7 @@ TEST(Program, EndsCleanlyInMenuAndFailsWhileCommandWaits) {
   tmp.Write("game/spielzug.dat", " 3\r\n");
   tmp.Write("ende.ev", "# Ende\nclick 4 70\n");
   tmp.Write("menu.ev", "click 7 9\n");
-  tmp.Write("wait.ev", "click 21 3\n");  // a command that waits for a key
+  tmp.Write("wait.ev", "click 6 66\n");  // a command that waits for a key
   std::string g = "--game-dir " + (tmp / "game").string() + " --events ";
   EXPECT_EQ(RunVardun(g + (tmp / "ende.ev").string(), tmp).status, 0);
   EXPECT_EQ(RunVardun(g + (tmp / "menu.ev").string(), tmp).status, 0);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/format.h"
 #include "map/map_fixture.h"
 #include "movement/order_file.h"
+#include "platform/format.h"
 #include "platform/text_file.h"
 #include "rules/monster_route.h"
 #include "support/headless_rig.h"
