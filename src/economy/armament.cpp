@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/line_editor.h"
+#include "console/session.h"
 #include "map/building_lookup.h"
 #include "map/hex.h"
 #include "map/map_store.h"
@@ -15,7 +16,6 @@
 #include "records/building_file.h"
 #include "rules/capacity.h"
 #include "rules/economy_files.h"
-#include "shell/session.h"
 
 namespace vardun {
 namespace {

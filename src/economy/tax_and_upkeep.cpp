@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/session.h"
 #include "economy/territory_file.h"
 #include "map/map_store.h"
 #include "platform/format.h"
@@ -15,7 +16,6 @@
 #include "records/building_file.h"
 #include "rules/capacity.h"
 #include "rules/economy_files.h"
-#include "shell/session.h"
 
 namespace vardun {
 namespace {

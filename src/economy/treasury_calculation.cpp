@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/line_editor.h"
+#include "console/session.h"
 #include "economy/report_file.h"
 #include "map/building_lookup.h"
 #include "map/map_store.h"
@@ -17,7 +18,6 @@
 #include "records/building_orders.h"
 #include "rules/capacity.h"
 #include "rules/economy_files.h"
-#include "shell/session.h"
 
 namespace vardun {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "console/line_editor.h"
 #include "console/selection_list.h"
+#include "console/session.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "records/army_file.h"
-#include "shell/session.h"
 
 namespace vardun {
 namespace {

@@ -98,7 +98,7 @@ class Viewer {
 
  private:
   void Draw() {
-    DrawTextMap(con_, s_.st, map_.land(), centre_);
+    DrawTextMap(con_, s_.st, s_.tables, map_.land(), centre_);
     drawnCentre_ = centre_;
   }
 
@@ -225,7 +225,7 @@ class Viewer {
       rec->owner = c;
     }
     map_.Write(cell->record, *rec);
-    DrawHexCell(con_, s_.st, map_.land(), cell->record, cell->row, cell->col);
+    DrawHexCell(con_, s_.tables, map_.land(), cell->record, cell->row, cell->col);
     return Step::kPoll;
   }
 

@@ -4,7 +4,7 @@
 // every search is reported in the realm's report.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

@@ -4,7 +4,7 @@
 // Written to statist.txt and shown on the screen.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 
