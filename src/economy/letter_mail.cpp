@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/text_file.h"
 #include "records/realm.h"
+#include "rules/game_tables.h"
 
 namespace vardun {
 namespace {
@@ -89,9 +90,9 @@ LetterAddresses LoadLetterAddresses(const std::filesystem::path& settingsFile) {
   return result;
 }
 
-std::string LetterSubject(int turn, char realm, const SharedState& state) {
+std::string LetterSubject(int turn, char realm) {
   return "Vardun, Spielzug " + std::to_string(turn) + ": Brief für Reich " + std::string(1, realm) +
-         " (" + Cp437ToUtf8(RealmName(state, realm)) + ")";
+         " (" + Cp437ToUtf8(RealmName(realm)) + ")";
 }
 
 int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFile,
@@ -110,8 +111,6 @@ int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFi
     err << "vardun: Das Verzeichnis " << outDir.string() << " lässt sich nicht anlegen.\n";
     return 2;
   }
-  SharedState state;
-  BuildSharedTables(state);
   int written = 0;
   for (RealmLetter realm : RealmRange('A', 'Z')) {
     const std::string name = RealmFileName("brief", realm);
@@ -123,8 +122,8 @@ int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFi
     std::string bytes;
     if (player != addresses.players.end()) {
       file = outDir / (name + ".eml");
-      bytes = ComposeMail({*addresses.sender, player->second,
-                           LetterSubject(turn, realm.value(), state), text, now});
+      bytes = ComposeMail(
+          {*addresses.sender, player->second, LetterSubject(turn, realm.value()), text, now});
     } else {
       file = outDir / (name + ".txt");
       bytes = text;

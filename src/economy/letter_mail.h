@@ -13,7 +13,6 @@
 
 #include "platform/game_dir.h"
 #include "platform/mail_message.h"
-#include "shell/shared_state.h"
 
 namespace vardun {
 
@@ -39,7 +38,7 @@ struct LetterAddressError {
 LetterAddresses LoadLetterAddresses(const std::filesystem::path& settingsFile);
 
 // The subject of realm `realm`'s letter of turn `turn`.
-std::string LetterSubject(int turn, char realm, const SharedState& state);
+std::string LetterSubject(int turn, char realm);
 
 // Writes brief.x.txt or brief.x.eml into outDir for every realm A to Z that
 // has a letter in the game directory; tells on `out` what was written. The
