@@ -21,9 +21,11 @@
 #include "records/army_split.h"
 #include "records/building_editor.h"
 #include "records/building_order_check.h"
+#include "records/construction.h"
 #include "records/realm_manipulation.h"
 #include "shell/editors.h"
 #include "turn/begin_turn.h"
+#include "turn/capacity_report.h"
 #include "turn/letter_scan.h"
 #include "turn/mine_search.h"
 #include "turn/monster_orders.h"
@@ -67,14 +69,14 @@ constexpr TableEntry kMenu[kMenuItemCount] = {
     {21, 8, 47, " (19) zusammenfügen ", [](Session& s) { AssembleLetters(s); }},
     {22, 9, 47, "      dir brief.*   ", [](Session& s) { RealmFilePicker(s, "brief"); }},
     {23, 12, 53, " Bauten: ", nullptr},
-    {24, 15, 47, " (13) bauen        ", nullptr},
+    {24, 15, 47, " (13) bauen        ", [](Session& s) { BuildFromOrders(s); }},
     {25, 21, 2, " (17) Minen suchen ", [](Session& s) { MineSearch(s); }},
     {26, 23, 2, " Heere auf Karte aktualisieren ", [](Session& s) { UpdateArmiesOnMap(s); }},
     {27, 16, 2, " (9) Startkontrolle ", [](Session& s) { StartControl(s); }},
     {28, 21, 50, " (2) Monster ", [](Session& s) { MonsterOrders(s); }},
     {29, 21, 67, " Statistik ", [](Session& s) { Statistics(s); }},
     {30, 16, 47, "      editieren    ", [](Session& s) { BuildingEditor(s); }},
-    {31, 17, 47, " (16) RRW ausgeben ", nullptr},
+    {31, 17, 47, " (16) RRW ausgeben ", [](Session& s) { CapacityReport(s); }},
     {32, 18, 2, " (8) (11) Teleport  ", [](Session& s) { Teleport(s); }},
     {33, 6, 47, "     Qedit     ", [](Session& s) { RunEditor(s, s.settings.qedit); }},
     {34, 12, 24, " SB komplett ausdr. ", [](Session& s) { SightReport(s, kSightReportComplete); }},
