@@ -210,7 +210,8 @@ TEST(TextMapViewer, AMissingMapIsReportedAndNotCreated) {
     for (int c = 1; c <= 60; ++c)
       AppendUtf8(row, Cp437ToUnicode(rig.backend().snapshots()[0].at(12, c).ch));
     EXPECT_EQ(row.substr(0, 17 + std::string(missing).size()),
-              std::string("Die Karte fehlt: ") + missing) << missing;
+              std::string("Die Karte fehlt: ") + missing)
+        << missing;
   }
 }
 
