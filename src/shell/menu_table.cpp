@@ -12,6 +12,7 @@
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
+#include "movement/move_turn.h"
 #include "movement/teleport.h"
 #include "platform/cp437.h"
 #include "records/army_editor.h"
@@ -25,6 +26,7 @@
 #include "records/realm_manipulation.h"
 #include "shell/editors.h"
 #include "turn/begin_turn.h"
+#include "turn/capacity_report.h"
 #include "turn/letter_scan.h"
 #include "turn/mine_search.h"
 #include "turn/monster_orders.h"
@@ -56,7 +58,7 @@ constexpr TableEntry kMenu[kMenuItemCount] = {
     {9, 13, 2, " (18) ausdrucken    ", [](Session& s) { PrintArmies(s); }},
     {10, 14, 2, "      dir *.ruest   ", [](Session& s) { RealmFilePicker(s, "ruest"); }},
     {11, 6, 65, " (1) Spielzug ", [](Session& s) { BeginTurn(s); }},
-    {12, 17, 2, " (10) Bewegen       ", nullptr},
+    {12, 17, 2, " (10) Bewegen       ", [](Session& s) { MoveTurn(s); }},
     {13, 7, 30, " Reich: ", nullptr},
     {14, 10, 24, " (14) SB neu ausdr. ", [](Session& s) { SightReport(s, kSightReportNew); }},
     {15, 11, 24, " (20) SB = OK mark. ", [](Session& s) { MarkSightReported(s); }},
@@ -75,7 +77,7 @@ constexpr TableEntry kMenu[kMenuItemCount] = {
     {28, 21, 50, " (2) Monster ", [](Session& s) { MonsterOrders(s); }},
     {29, 21, 67, " Statistik ", [](Session& s) { Statistics(s); }},
     {30, 16, 47, "      editieren    ", [](Session& s) { BuildingEditor(s); }},
-    {31, 17, 47, " (16) RRW ausgeben ", nullptr},
+    {31, 17, 47, " (16) RRW ausgeben ", [](Session& s) { CapacityReport(s); }},
     {32, 18, 2, " (8) (11) Teleport  ", [](Session& s) { Teleport(s); }},
     {33, 6, 47, "     Qedit     ", [](Session& s) { RunEditor(s, s.settings.qedit); }},
     {34, 12, 24, " SB komplett ausdr. ", [](Session& s) { SightReport(s, kSightReportComplete); }},

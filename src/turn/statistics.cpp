@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/file_listing_view.h"
 #include "console/line_editor.h"
 #include "economy/territory_file.h"
 #include "platform/numbers.h"
@@ -155,16 +156,16 @@ std::vector<std::string> ArmyLines(Console& con, const GameDir& dir,
 
 void Statistics(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ResetTextWindow();
   con.Cls();
-  con.PrintLine("File                Datum");
-  con.PrintLine("------------------------------------");
   const RealmListing listing = ListRealmFiles(s.dir, "reich");
-  for (const RealmListingEntry& e : listing.entries) con.PrintLine(e.shown);
-  con.Color(14, 1);
+  std::vector<std::string> shown;
+  for (const RealmListingEntry& e : listing.entries) shown.push_back(e.shown);
+  PrintFileListing(con, shown);
+  con.Color(colour::kTitle);
   con.PrintAt(10, 50, " Reiche ");
-  con.Color(7, 0);
+  con.Color(colour::kText);
   const auto last = listing.LastRealm();
   if (!last) {
     con.Locate(23, 1);
