@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/session.h"
 #include "economy/report_file.h"
 #include "map/map_store.h"
 #include "platform/format.h"
@@ -11,7 +12,6 @@
 #include "records/army_file.h"
 #include "records/building_file.h"
 #include "rules/capacity.h"
-#include "shell/session.h"
 
 namespace vardun {
 namespace {
@@ -49,7 +49,7 @@ std::string BuildingLine(const BuildingRecord& b, const LandFile& land, long lon
 
 void CapacityReport(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.Cls();
   const LandFile land(s.dir);
   const long long turn = s.st.turnNumber;
