@@ -17,7 +17,7 @@ void MarkSightReported(Session& s) {
       auto entry = file.Read(i);
       if (!entry || entry->reportMark != kMarkNew) continue;
       entry->reportMark = kMarkReported;
-      file.Write(i, *entry);
+      if (!file.Write(i, *entry)) ThrowRefusedWrite(file.name(), i);
     }
   }
 }

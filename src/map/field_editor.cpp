@@ -31,7 +31,7 @@ void FillBackground(Console& con) {
     for (int col = 1; col <= 79; ++col) con.PutCell(row, col, 176, 7, 0);  // ░
 }
 
-void ShowBuilding(Session& s, const OpenMap& map, const MapRecord& rec, int r) {
+void ShowBuilding(Session& s, const OpenMap& map, const MapRecord& rec, MapRecordNo r) {
   Console& con = s.con;
   con.Color(14, 4);
   con.Locate(4, 1);
@@ -66,7 +66,7 @@ void ShowDeposit(Session& s, const MapRecord& rec) {
   con.Print(NumScreen(deposit->yield) + " GS (" + std::string(1, deposit->finder) + ")");
 }
 
-void ShowArmies(Session& s, const MapRecord& rec, int r) {
+void ShowArmies(Session& s, const MapRecord& rec, MapRecordNo r) {
   Console& con = s.con;
   con.Color(7, 0);
   int row = 10;
@@ -86,14 +86,21 @@ void ShowArmies(Session& s, const MapRecord& rec, int r) {
 }
 
 // The field and its six neighbours.
-void DrawTileFlower(Session& s, const OpenMap& map, int r) {
+void DrawTileFlower(Session& s, const OpenMap& map, MapRecordNo r) {
   struct Place {
     int direction, row, col;
   };
   static constexpr Place kFlower[] = {{0, 10, 51}, {6, 3, 45},  {1, 3, 58}, {5, 10, 38},
                                       {2, 10, 64}, {4, 17, 44}, {3, 17, 57}};
   for (const Place& p : kFlower)
-    DrawFieldTile(s.con, s.st, s.dir, map.land(), HexNeighbourAt(r, p.direction), p.row, p.col);
+    DrawFieldTile(s.con, s.st, s.dir, map.land(), HexNeighbourAt(r.value(), p.direction), p.row,
+                  p.col);
+}
+
+// A field the editor changes is one it has read, so a refused write is a
+// fault of the program.
+void WriteField(OpenMap& map, MapRecordNo r, const MapRecord& rec) {
+  if (!map.Write(r, rec)) ThrowRefusedWrite(map.land().name(), r.value());
 }
 
 struct BuildingEdit {
@@ -102,7 +109,7 @@ struct BuildingEdit {
 };
 
 // "S": the building of the field, created when there is none yet.
-BuildingEdit EditBuilding(Session& s, OpenMap& map, int r) {
+BuildingEdit EditBuilding(Session& s, OpenMap& map, MapRecordNo r) {
   Console& con = s.con;
   BuildingEdit result;
   auto rec = map.Read(r);
@@ -114,10 +121,10 @@ BuildingEdit EditBuilding(Session& s, OpenMap& map, int r) {
   MapRecord scratch;
   int k = FindBuildingRecord(buildings, map.land(), r, scratch);
   rec->building = 1;
-  map.Write(r, *rec);
+  WriteField(map, r, *rec);
   if (k == 0) {
     BuildingRecord fresh;
-    fresh.mapRecord = static_cast<int16_t>(r);
+    fresh.mapRecord = r;
     fresh.kind = '-';
     fresh.name = "?";
     k = buildings.Append(fresh);
@@ -128,7 +135,7 @@ BuildingEdit EditBuilding(Session& s, OpenMap& map, int r) {
   BuildingRecord b = *read;
 
   con.Print("Gemark");
-  con.Print(NumScreen(rec->fieldNumber));
+  con.Print(NumScreen(rec->fieldNumber.value()));
   con.NextZone();
   con.Print("H/F/S/B/x? ");
   std::string kind(1, b.kind);
@@ -136,9 +143,9 @@ BuildingEdit EditBuilding(Session& s, OpenMap& map, int r) {
   kind = UpperAscii(kind);
   if (kind == "X") {
     rec->building = 0;
-    map.Write(r, *rec);
+    WriteField(map, r, *rec);
     BuildingRecord removed;
-    removed.mapRecord = static_cast<int16_t>(r);
+    removed.mapRecord = r;
     removed.kind = '-';
     removed.name = "-";
     b = removed;
@@ -159,19 +166,19 @@ BuildingEdit EditBuilding(Session& s, OpenMap& map, int r) {
     }
     if (UpperAscii(months) == "X") {
       rec->building = 0;
-      map.Write(r, *rec);
-      b.mapRecord = 1;
+      WriteField(map, r, *rec);
+      b.mapRecord = MapRecordNo(1);
       b.kind = '-';
       b.name = "-";
       b.buildMonths = BuildMonths::Months(0);
     }
   }
-  buildings.Write(k, b);
+  if (!buildings.Write(k, b)) ThrowRefusedWrite(buildings.name(), k);
   return result;
 }
 
 // "M": the realm and the yield of the field's deposit.
-void EditDeposit(Session& s, const OpenMap& map, int r) {
+void EditDeposit(Session& s, const OpenMap& map, MapRecordNo r) {
   Console& con = s.con;
   auto rec = map.Read(r);
   if (!rec || rec->mine <= 0 || !s.dir.Exists(kMineFile)) return;
@@ -187,13 +194,14 @@ void EditDeposit(Session& s, const OpenMap& map, int r) {
   std::string value = Trim(NumText(deposit->yield));
   LineEditor(con, value, 5);
   deposit->yield = WordInt16(value);
-  mines.Write(rec->mine, *deposit);
+  if (!mines.Write(rec->mine, *deposit)) ThrowRefusedWrite(mines.name(), rec->mine);
 }
 
 }  // namespace
 
-void FieldEditor(Session& s, OpenMap& map, int& r) {
+void FieldEditor(Session& s, OpenMap& map, int& record) {
   Console& con = s.con;
+  const MapRecordNo r(record);
   con.MouseCursor(0);
   const TextScreen saved = con.SaveScreen();
   FillBackground(con);
@@ -223,7 +231,7 @@ void FieldEditor(Session& s, OpenMap& map, int& r) {
   }
   con.RestoreScreen(saved);
   con.MouseCursor(1);
-  if (edit.created || edit.removedAtKind) r = 0;
+  if (edit.created || edit.removedAtKind) record = 0;
 }
 
 }  // namespace vardun

@@ -77,7 +77,7 @@ void DrawHexCell(Console& con, const SharedState& st, const LandFile& land, int 
                  int col) {
   if (col < 1) return;
   con.MouseCursor(0);
-  auto read = land.Read(record);
+  auto read = land.Read(MapRecordNo(record));
   if (!read) {
     PrintOffMapCell(con, row, col);
     con.MouseCursor(1);
@@ -90,7 +90,7 @@ void DrawHexCell(Console& con, const SharedState& st, const LandFile& land, int 
   int numberColour = rec.building > 0 ? 12 : 7 - terrain;
   if (rec.mine > 0) numberColour += 16;
   con.Color(numberColour, terrain);
-  con.PrintAt(row, col, " " + FieldNo4(rec.fieldNumber) + " ");
+  con.PrintAt(row, col, " " + FieldNo4(rec.fieldNumber.value()) + " ");
 
   // Owner, or the first army's realm in lower case.
   const std::string armies = TrimBlank(rec.armies);

@@ -38,10 +38,10 @@ void ClearArmyLetters(Console& con, LandFile& land) {
     con.PrintAt(23, 18, NumScreen(k * 100));
     con.Sleep(0);  // shows the progress
     for (int r = (k - 1) * 100 + 1; r <= k * 100; ++r) {
-      auto rec = land.Read(r);
+      auto rec = land.Read(MapRecordNo(r));
       if (!rec) continue;
       rec->armies = kBlankArmies;
-      land.Write(r, *rec);
+      if (!land.Write(MapRecordNo(r), *rec)) ThrowRefusedWrite(land.name(), r);
     }
   }
 }
@@ -56,7 +56,7 @@ void SetArmyLetters(Session& s, LandFile& land, RealmLetter realm) {
     auto rec = land.Read(a->mapRecord);
     if (!rec || rec->armies.find(letter) != std::string::npos) continue;
     rec->armies = TrimBlank(rec->armies) + letter;
-    land.Write(a->mapRecord, *rec);
+    if (!land.Write(a->mapRecord, *rec)) ThrowRefusedWrite(land.name(), a->mapRecord.value());
   }
 }
 

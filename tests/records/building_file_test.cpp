@@ -40,7 +40,7 @@ TEST(BuildingRecord, RoundTripOfAFinishedBuilding) {
   const ByteRecord bytes(BuildingFixture(4950, 'S', "Rivendell", {'F', 'e'}));
   ASSERT_EQ(bytes.size(), 80u);
   const auto b = BuildingRecord::FromBytes(bytes);
-  EXPECT_EQ(b.mapRecord, 4950);
+  EXPECT_EQ(b.mapRecord.value(), 4950);
   EXPECT_EQ(b.kind, 'S');
   EXPECT_EQ(b.name, "Rivendell                  ");
   EXPECT_TRUE(b.buildMonths.finished);
@@ -72,7 +72,7 @@ TEST(BuildingFile, HeaderBytesTwoToSeventyNineSurviveAppends) {
   t.WriteBytes("bau.A", Bytes({header, BuildingFixture(4950, 'S', "Stadt", {'F', 'e'})}));
   BuildingFile f(t.dir(), kA);
   BuildingRecord b;
-  b.mapRecord = 5000;
+  b.mapRecord = MapRecordNo(5000);
   b.kind = 'B';
   b.name = "?";
   EXPECT_EQ(f.Append(b), 3);
@@ -113,7 +113,7 @@ class FindBuildingTest : public ::testing::Test {
     std::vector<uint8_t> land;
     for (int r = 1; r <= 5; ++r) {
       MapRecord m;
-      m.fieldNumber = static_cast<int16_t>(100 + r);
+      m.fieldNumber = FieldNumber(100 + r);
       auto b = m.ToBytes().bytes();
       land.insert(land.end(), b.begin(), b.end());
     }
@@ -135,12 +135,12 @@ TEST_F(FindBuildingTest, LeavesTheFieldOfTheLastBuildingExaminedInTheBuffer) {
   OpenMap map(t.dir());
   BuildingFile f(t.dir(), kA);
   MapRecord buffer;
-  EXPECT_EQ(FindBuildingRecord(f, map, 4, buffer), 3);
-  EXPECT_EQ(buffer.fieldNumber, 104);  // the field searched for
-  EXPECT_EQ(FindBuildingRecord(f, map, 5, buffer), 0);
-  EXPECT_EQ(buffer.fieldNumber, 103);  // the field of the realm's last building
-  EXPECT_EQ(f.FindFirstOn(3), 4);
-  EXPECT_EQ(f.FindFirstOn(5), 0);
+  EXPECT_EQ(FindBuildingRecord(f, map, MapRecordNo(4), buffer), 3);
+  EXPECT_EQ(buffer.fieldNumber.value(), 104);  // the field searched for
+  EXPECT_EQ(FindBuildingRecord(f, map, MapRecordNo(5), buffer), 0);
+  EXPECT_EQ(buffer.fieldNumber.value(), 103);  // the field of the realm's last building
+  EXPECT_EQ(f.FindFirstOn(MapRecordNo(3)), 4);
+  EXPECT_EQ(f.FindFirstOn(MapRecordNo(5)), 0);
 }
 
 TEST_F(FindBuildingTest, ExaminesNothingWhenRecordOneHoldsZero) {
@@ -148,9 +148,9 @@ TEST_F(FindBuildingTest, ExaminesNothingWhenRecordOneHoldsZero) {
   OpenMap map(t.dir());
   BuildingFile f(t.dir(), kA);
   MapRecord buffer;
-  buffer.fieldNumber = 777;
-  EXPECT_EQ(FindBuildingRecord(f, map, 2, buffer), 0);
-  EXPECT_EQ(buffer.fieldNumber, 777);
+  buffer.fieldNumber = FieldNumber(777);
+  EXPECT_EQ(FindBuildingRecord(f, map, MapRecordNo(2), buffer), 0);
+  EXPECT_EQ(buffer.fieldNumber.value(), 777);
 }
 
 TEST_F(FindBuildingTest, ABuildingOnARecordOutsideTheMapLeavesTheBuffer) {
@@ -158,8 +158,8 @@ TEST_F(FindBuildingTest, ABuildingOnARecordOutsideTheMapLeavesTheBuffer) {
   OpenMap map(t.dir());
   BuildingFile f(t.dir(), kA);
   MapRecord buffer;
-  EXPECT_EQ(FindBuildingRecord(f, map, 9, buffer), 0);
-  EXPECT_EQ(buffer.fieldNumber, 102);
+  EXPECT_EQ(FindBuildingRecord(f, map, MapRecordNo(9), buffer), 0);
+  EXPECT_EQ(buffer.fieldNumber.value(), 102);
 }
 
 }  // namespace
