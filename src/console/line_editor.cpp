@@ -1,7 +1,7 @@
 #include "console/line_editor.h"
 
-#include "console/format.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
 
 namespace vardun {
 namespace {

@@ -31,7 +31,7 @@ void SelectionList(Console& con, SharedState& state, int count, int width) {
   const auto& items = state.ListItems;
   auto item = [&](int j) -> const std::string& { return items[static_cast<std::size_t>(j)]; };
 
-  con.ClearScreen();
+  con.Cls();  // the text window only: callers keep a heading above it
   char mode = 'E';
   int first = 1;
   int& sel = state.listSelection;

@@ -9,7 +9,8 @@
 namespace vardun {
 
 // Shows entries 1..count of state.ListItems in a box of the given inner width
-// and returns when one is chosen; the choice is in state.listSelection.
+// and returns when one is chosen; the choice is in state.listSelection. Only
+// the text window is cleared, so a heading above it stays.
 void SelectionList(Console& con, SharedState& state, int count, int width);
 
 }  // namespace vardun

@@ -1,7 +1,7 @@
 #include "economy/mark_sight_reported.h"
 
-#include "economy/territory_file.h"
 #include "records/realm.h"
+#include "rules/territory_list.h"
 #include "shell/session.h"
 
 namespace vardun {
@@ -11,13 +11,12 @@ void MarkSightReported(Session& s) {
   s.con.Cls();
   for (RealmLetter realm : RealmRange(s.st)) {
     s.con.PrintLine("Reich " + realm.text());
-    TerritoryFile file(s.dir, realm);
-    const int last = file.lastRecord();
-    for (int i = 2; i <= last; ++i) {
-      auto entry = file.Read(i);
-      if (!entry || entry->reportMark != kMarkNew) continue;
-      entry->reportMark = kMarkReported;
-      if (!file.Write(i, *entry)) ThrowRefusedWrite(file.name(), i);
+    TerritoryList list(s.dir, realm);
+    for (int i = 2; i <= list.lastRecord(); ++i) {
+      TerritoryRecord entry = list.At(i);
+      if (entry.reportMark != kMarkNew) continue;
+      entry.reportMark = kMarkReported;
+      list.Set(i, entry);
     }
   }
 }

@@ -59,15 +59,4 @@ int FindTerritoryEntryFromTop(const TerritoryFile& file, int lastRecord, MapReco
   return 0;
 }
 
-int AppendTerritoryEntry(TerritoryFile& file, int& lastRecord, MapRecordNo mapRecord, char owner,
-                         char mark, bool writeHeader) {
-  if (lastRecord < 1) lastRecord = 1;
-  const int n = lastRecord + 1;
-  if (!file.Write(n, TerritoryRecord{MapRecordNo(mapRecord.stored()), owner, mark}))
-    ThrowRefusedWrite(file.name(), n);
-  lastRecord = n;
-  if (writeHeader) file.SetLastRecord(n);
-  return n;
-}
-
 }  // namespace vardun

@@ -1,7 +1,8 @@
 // A realm's known fields: reich.x, 4-byte records; record 1 holds lastRecord,
 // records 2 to lastRecord are TerritoryRecords (map record, owner as last
-// seen, report mark). The lookups by bisection and from the top, and the
-// append that every writer of the list shares.
+// seen, report mark), and the file's lookups by bisection and from the top.
+// Commands that change a list work on it as a TerritoryList
+// (rules/territory_list.h), which holds the count and finds every entry.
 #pragma once
 
 #include <array>
@@ -51,7 +52,7 @@ class TerritoryFile : public CountedFile<TerritoryHeader, TerritoryRecord> {
   TerritoryFile(const GameDir& dir, std::string_view name,
                 FileAccess access = FileAccess::kReadWrite);
   // lastRecord(): the last entry in use (at least 1, at most the file's last
-  // record), the value a command takes into SharedState::territoryCount.
+  // record).
 };
 
 // The entry of map record `target` by bisection over entries 2..lastRecord
@@ -63,12 +64,5 @@ int FindTerritoryEntry(const TerritoryFile& file, int lastRecord, MapRecordNo ta
 // The entry of `target` by a scan from lastRecord down to 2: the highest
 // numbered match, or 0.
 int FindTerritoryEntryFromTop(const TerritoryFile& file, int lastRecord, MapRecordNo target);
-
-// Writes a new entry at lastRecord + 1 and raises lastRecord (the caller's
-// in-memory count, usually SharedState::territoryCount). The header is
-// written at once when `writeHeader` is set, else by the caller when it is
-// done with the file. Returns the new entry's record number.
-int AppendTerritoryEntry(TerritoryFile& file, int& lastRecord, MapRecordNo mapRecord, char owner,
-                         char mark, bool writeHeader);
 
 }  // namespace vardun

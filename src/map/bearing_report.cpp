@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "console/format.h"
-#include "console/numbers.h"
 #include "map/realm_files.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/realm.h"
 

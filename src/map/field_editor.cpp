@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "console/format.h"
 #include "console/line_editor.h"
-#include "console/numbers.h"
+#include "map/building_lookup.h"
 #include "map/field_tile.h"
 #include "map/hex.h"
 #include "map/mine_store.h"
 #include "map/realm_files.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "records/building_file.h"
 
 namespace vardun {

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "console/format.h"
+#include "map/building_lookup.h"
 #include "map/edge_glyphs.h"
 #include "map/mine_store.h"
 #include "map/realm_files.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
 
 namespace vardun {
 namespace {

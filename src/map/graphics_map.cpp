@@ -1,11 +1,11 @@
 #include "map/graphics_map.h"
 
 #include "console/file_exists.h"
-#include "console/format.h"
 #include "console/line_editor.h"
-#include "console/numbers.h"
 #include "map/graphics_map_draw.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/psf_font.h"
 #include "platform/run_external.h"
 
@@ -253,8 +253,7 @@ void GraphicsMapRun::SightRangeView() {
   auto answer = AskRealm();
   // Only a realm letter names the realm's files.
   if (answer) {
-    if (auto realm = RealmLetter::Parse(*answer))
-      s_.st.territoryCount = DrawSightRange(screen_.fb, s_.dir, land_, *realm);
+    if (auto realm = RealmLetter::Parse(*answer)) DrawSightRange(screen_.fb, s_.dir, land_, *realm);
   }
   screen_.Print(kPromptRow, kMenuColumn, std::string(kPromptWidth, ' '), 7);
   con_.Beep();

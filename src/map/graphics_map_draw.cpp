@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "console/format.h"
-#include "console/numbers.h"
 #include "economy/territory_file.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "records/army_file.h"
 
 namespace vardun {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "console/format.h"
 #include "map/edge_glyphs.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
 
 namespace vardun {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "console/line_editor.h"
-#include "console/numbers.h"
 #include "map/bearing_report.h"
 #include "map/field_editor.h"
 #include "map/map_store.h"
 #include "map/text_map_draw.h"
+#include "platform/numbers.h"
 
 namespace vardun {
 namespace {

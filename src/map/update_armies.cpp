@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "console/format.h"
-#include "console/numbers.h"
 #include "map/map_store.h"
 #include "platform/cp437.h"
 #include "platform/dir_listing.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "records/army_file.h"
 #include "records/realm.h"
+#include "rules/army_marks.h"
 
 namespace vardun {
 namespace {
@@ -46,20 +47,6 @@ void ClearArmyLetters(Console& con, LandFile& land) {
   }
 }
 
-void SetArmyLetters(Session& s, LandFile& land, RealmLetter realm) {
-  const char letter = realm.value();
-  ArmyFile armies(s.dir, realm);
-  const int last = armies.lastRecord();
-  for (int i = 2; i <= last; ++i) {
-    auto a = armies.Read(i);
-    if (!a) continue;
-    auto rec = land.Read(a->mapRecord);
-    if (!rec || rec->armies.find(letter) != std::string::npos) continue;
-    rec->armies = TrimBlank(rec->armies) + letter;
-    if (!land.Write(a->mapRecord, *rec)) ThrowRefusedWrite(land.name(), a->mapRecord.value());
-  }
-}
-
 }  // namespace
 
 void UpdateArmiesOnMap(Session& s) {
@@ -92,7 +79,8 @@ void UpdateArmiesOnMap(Session& s) {
   for (RealmLetter realm : RealmRange(s.st)) {
     con.Print(realm.text());
     con.Sleep(0);
-    SetArmyLetters(s, map.land(), realm);
+    // Opening the army file creates an empty one for a letter without.
+    SetArmyMarks(map.land(), ArmyFile(s.dir, realm), realm);
   }
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "console/format.h"
-#include "console/numbers.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
 #include "platform/game_file.h"
+#include "platform/numbers.h"
 
 namespace vardun {
 

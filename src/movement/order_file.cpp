@@ -1,7 +1,7 @@
 #include "movement/order_file.h"
 
-#include "console/numbers.h"
 #include "platform/ascii.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 
 namespace vardun {

@@ -25,6 +25,7 @@
 
 #include "console/framebuffer.h"
 #include "console/graphics_device.h"
+#include "platform/char_locale.h"
 #include "platform/cp437.h"
 #include "platform/terminal_look.h"
 #include "platform/terminal_restore.h"
@@ -161,7 +162,7 @@ void GiveBackAtExit();
 
 class Terminal final : public TerminalBackend {
  public:
-  Terminal();
+  explicit Terminal(bool asciiGlyphs);
   ~Terminal() override { Shutdown(); }
 
   void Present(const TextScreen& screen, const PointerView& pointer) override;
@@ -235,18 +236,18 @@ class Terminal final : public TerminalBackend {
   MouseState lastDeviceMouse_{};
 };
 
-Terminal::Terminal() {
+Terminal::Terminal(bool asciiGlyphs) {
   if (g_active != nullptr) throw TerminalError{"Das Terminal ist schon in Gebrauch."_cp};
   // Only the character set follows the user's locale: numbers and times are
   // formatted by the program itself and must not change with it.
-  std::setlocale(LC_CTYPE, "");
+  SetCharacterLocale();
   if (!isatty(kIn) || !isatty(kOut))
     throw TerminalError{
         "Das Programm braucht ein Terminal: Ein- und Ausgabe dürfen nicht umgeleitet sein."_cp};
   termios user{};
   if (tcgetattr(kIn, &user) != 0)
     throw TerminalError{"Das Terminal lässt sich nicht einstellen."_cp};
-  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const bool utf8 = !asciiGlyphs && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 
   // The handlers come before ncurses, so that ncurses leaves the signals to
   // them (it still handles the window size).
@@ -755,8 +756,8 @@ void Terminal::EndGraphics() {
 
 }  // namespace
 
-std::unique_ptr<TerminalBackend> MakeTerminalBackend() {
-  return std::make_unique<Terminal>();
+std::unique_ptr<TerminalBackend> MakeTerminalBackend(bool asciiGlyphs) {
+  return std::make_unique<Terminal>(asciiGlyphs);
 }
 
 }  // namespace vardun

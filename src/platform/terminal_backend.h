@@ -27,7 +27,10 @@ class TerminalBackend : public ConsoleBackend {
 };
 
 // Takes over the terminal on standard input and output. Only one terminal
-// backend exists at a time. Throws TerminalError.
-std::unique_ptr<TerminalBackend> MakeTerminalBackend();
+// backend exists at a time. The character set comes from the locale
+// (SetCharacterLocale); `asciiGlyphs` draws the ASCII stand-ins whatever the
+// locale says, for a terminal that cannot show the code page 437 glyphs.
+// Throws TerminalError.
+std::unique_ptr<TerminalBackend> MakeTerminalBackend(bool asciiGlyphs = false);
 
 }  // namespace vardun

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "map/map_store.h"
+#include "map/map_numbers.h"
 #include "platform/game_dir.h"
 #include "platform/record_file.h"
 #include "records/counted_file.h"
@@ -96,18 +96,5 @@ class BuildingFile : public CountedFile<BuildingFileHeader, BuildingRecord> {
  private:
   mutable MapRecordIndex byMapRecord_;
 };
-
-// The building on map record r: reads building records 2 .. lastRecord in
-// order and, for each, the map record it stands on into `mapBuffer`, until
-// one stands on r. Returns that building's record number, or 0. Afterwards
-// `mapBuffer` holds the map record of the last building examined: the field r
-// itself when one was found, otherwise the field of the realm's last building
-// (a building whose map record does not exist leaves `mapBuffer` as it was).
-int FindBuildingRecord(const BuildingFile& buildings, const LandFile& land, MapRecordNo r,
-                       MapRecord& mapBuffer);
-inline int FindBuildingRecord(const BuildingFile& buildings, const OpenMap& map, MapRecordNo r,
-                              MapRecord& mapBuffer) {
-  return FindBuildingRecord(buildings, map.land(), r, mapBuffer);
-}
 
 }  // namespace vardun

@@ -1,7 +1,7 @@
 #include "records/building_orders.h"
 
-#include "console/numbers.h"
 #include "platform/ascii.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/building_file.h"
 

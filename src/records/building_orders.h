@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/format.h"
+#include "platform/format.h"
 #include "platform/game_dir.h"
 #include "records/realm.h"
 

@@ -94,18 +94,19 @@ class CountedFile {
     return n;
   }
 
+  // For writes whose number is known to be a data record (one just read, an
+  // index from 2 to lastRecord): a refusal there is a fault of the program,
+  // reported like a failed write (GameFileError).
+  void WriteOrThrow(int i, const R& record) {
+    if (!Write(i, record)) ThrowRefusedWrite(name(), i);
+  }
+
   CountedRecordFile& counted() { return file_; }
   const CountedRecordFile& counted() const { return file_; }
   RecordFile& raw() { return file_.raw(); }
   const RecordFile& raw() const { return file_.raw(); }
 
  protected:
-  // For writes whose number is known to be a data record: a refusal there is
-  // a fault of the program, reported like a failed write.
-  void WriteOrThrow(int i, const R& record) {
-    if (!Write(i, record)) ThrowRefusedWrite(name(), i);
-  }
-
   CountedRecordFile file_;
 };
 

@@ -8,8 +8,8 @@
 
 #include "map/graphics_map_draw.h"
 #include "map/map_picture.h"
-#include "records/show_file.h"
 #include "shell/program.h"
+#include "shell/show_file.h"
 #include "worldgen/new_game.h"
 
 namespace vardun {

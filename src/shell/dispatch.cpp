@@ -1,14 +1,26 @@
 #include "shell/dispatch.h"
 
-#include "console/format.h"
 #include "console/line_editor.h"
+#include "economy/assemble_letters.h"
 #include "economy/mark_sight_reported.h"
+#include "economy/realm_file_picker.h"
+#include "economy/sight_report.h"
+#include "economy/sort_territory_file.h"
+#include "economy/tax_and_upkeep.h"
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
+#include "records/army_editor.h"
+#include "records/army_merge.h"
+#include "records/army_printout.h"
+#include "records/army_sort.h"
+#include "records/army_split.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
+#include "turn/begin_turn.h"
+#include "turn/start_control.h"
 
 namespace vardun {
 
@@ -34,17 +46,65 @@ void RunMenuItem(Session& s, int item) {
     case 3:
       RunEditor(s, s.settings.wordstar);
       return;
+    case 7:
+      ArmyEditor(s);
+      return;
+    case 8:
+      SortArmies(s);
+      return;
+    case 9:
+      PrintArmies(s);
+      return;
+    case 10:
+      RealmFilePicker(s, "ruest");
+      return;
+    case 11:
+      BeginTurn(s);
+      return;
+    case 14:
+      SightReport(s, kSightReportNew);
+      return;
     case 15:
       MarkSightReported(s);
+      return;
+    case 16:
+      RealmFilePicker(s, "reich");
+      return;
+    case 19:
+      RealmFilePicker(s, "heere");
       return;
     case 20:
       RunEditor(s, s.settings.tse);
       return;
+    case 21:
+      AssembleLetters(s);
+      return;
+    case 22:
+      RealmFilePicker(s, "brief");
+      return;
     case 26:
       UpdateArmiesOnMap(s);
       return;
+    case 27:
+      StartControl(s);
+      return;
     case 33:
       RunEditor(s, s.settings.qedit);
+      return;
+    case 34:
+      SightReport(s, kSightReportComplete);
+      return;
+    case 35:
+      TaxAndUpkeep(s);
+      return;
+    case 39:
+      SortTerritoryFile(s);
+      return;
+    case 41:
+      MergeArmies(s);
+      return;
+    case 42:
+      SplitArmy(s);
       return;
     default:
       NotBuiltNotice(s, item);

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "console/numbers.h"
 #include "platform/cp437.h"
+#include "platform/numbers.h"
 #include "shell/dispatch.h"
 
 namespace vardun {

@@ -98,7 +98,7 @@ int RunProgram(const ProgramOptions& options) {
 
   if (!backend) {
     try {
-      auto t = MakeTerminalBackend();
+      auto t = MakeTerminalBackend(settings.asciiGlyphs);
       terminal = t.get();
       backend = std::move(t);
     } catch (const TerminalError& e) {

@@ -65,6 +65,7 @@ Settings LoadSettings(const std::filesystem::path& gameDir, const std::filesyste
       s.scratchIsTemporary = false;
     }
     if (auto v = t["sound"].value<bool>()) s.sound = *v;
+    if (auto v = t["ascii_glyphs"].value<bool>()) s.asciiGlyphs = *v;
     s.wordstar = CommandOf(t["wordstar"].node(), "wordstar", s.wordstar);
     s.tse = CommandOf(t["tse"].node(), "tse", s.tse);
     s.qedit = CommandOf(t["qedit"].node(), "qedit", s.qedit);

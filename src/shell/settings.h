@@ -19,6 +19,7 @@ struct Settings {
   std::vector<std::string> qedit;
   std::vector<std::string> afterGraphics;  // run after the graphics map; empty = none
   bool sound = true;
+  bool asciiGlyphs = false;  // draw ASCII stand-ins whatever the locale says
 };
 
 // Thrown for a malformed settings file; the text names the file and line.

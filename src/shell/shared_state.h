@@ -28,8 +28,6 @@ struct SharedState {
   int firstRealm = 32;
   int lastRealm = 32;
   int turnNumber = 0;
-  // Entry count of the territory file open at the moment.
-  int territoryCount = 0;
 };
 
 // Fills the built-in tables (realm names, terrain table, glyph table) as

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/numbers.h"
+#include "platform/numbers.h"
 
 namespace vardun {
 

@@ -2,49 +2,13 @@
 
 #include <map>
 
-#include "console/format.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
+#include "records/army_file.h"
+#include "rules/capacity.h"
 
 namespace vardun::worldgen {
 namespace {
-
-int Capacity(char kind) {
-  switch (kind) {
-    case 'H':
-      return 200000;
-    case 'F':
-      return 100000;
-    case 'S':
-      return 40000;
-    default:
-      return 20000;
-  }
-}
-
-int Rate(int number) {
-  switch (number / 100) {
-    case 1:
-      return 5;
-    case 2:
-      return 10;
-    case 3:
-      return 20;
-    case 4:
-      return 500;
-    case 5:
-      return 2000;
-    case 6:
-      return 25000;
-    default:
-      return 0;
-  }
-}
-
-double Booked(const WorldBuilding& b) {
-  double sum = 0;
-  for (float v : b.armament) sum += v;
-  return sum;
-}
 
 enum class Rejection { kNone, kNoArmingPlace, kSite, kCapacity, kForeign, kArmyElsewhere };
 
@@ -68,10 +32,11 @@ class RealmArmament {
   void Order(const WorldBuilding& at, int fieldRecord, int number, int count, const char* kind,
              int leaders) {
     if (number == 0 || count <= 0) return;
-    const long long cost = 1LL * count * Rate(number) + leaders * 500LL;
+    const long long cost =
+        1LL * count * ArmamentRate(armyClass(number)) + 1LL * leaders * kLeaderArmamentRate;
     double& booked = booked_[&at];
-    if (booked == 0) booked = Booked(at);
-    if (booked + static_cast<double>(cost) > Capacity(at.kind)) return;
+    if (booked == 0) booked = BookedArmament(at.armament);
+    if (booked + static_cast<double>(cost) > BuildingCapacity(at.kind)) return;
     booked += static_cast<double>(cost);
     lines_.push_back(Text(number, fieldRecord, count, kind, leaders));
   }
@@ -128,7 +93,7 @@ bool AddRejected(const World& w, const WorldRealm& realm, RealmArmament& arm, Re
     case Rejection::kCapacity:
       for (const WorldBuilding& b : realm.buildings)
         if (b.finished && b.kind != 'H') {
-          const double left = Capacity(b.kind) - Booked(b);
+          const double left = BuildingCapacity(b.kind) - BookedArmament(b.armament);
           arm.Raw(arm.FreeNumber(3), b.mapRecord, static_cast<int>(left / 20) / 10 * 10 + 100, "R",
                   0);
           return true;

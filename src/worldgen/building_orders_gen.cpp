@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/format.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
 #include "worldgen/moves.h"
 #include "worldgen/rivers.h"
 

@@ -84,7 +84,7 @@ void MarkFoundDeposits(World& world, WorldRng rng) {
       owned.push_back(i);
       continue;
     }
-    for (int s : SightOf(r))
+    for (int s : SightPattern(r))
       if (s != 0 && world.at(s).owner != ' ') {
         finder[i] = world.at(s).owner;
         nearby.push_back(i);

@@ -1,13 +1,12 @@
 // The map grid as the generator sees it: which records are in play, the
-// field numbers printed on the players' maps, neighbours and distances, the
-// 19 fields an army sees, and where the bit of an edge between two fields is
-// kept.
+// field numbers printed on the players' maps, neighbours and distances.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "map/hex.h"
+#include "rules/hex_steps.h"
 
 namespace vardun::worldgen {
 
@@ -40,20 +39,8 @@ int Neighbour(int r, int d);
 // Steps between two records.
 int Distance(int a, int b);
 
-// The field and the 18 fields around it within two steps, in the order in
-// which a moving army enters them into its realm's territory list. Entries
-// outside 1..10000 are 0.
-std::array<int, 19> SightOf(int r);
-
-// Where the bit of the edge between r and its neighbour in direction d lives:
-// a field keeps its west (1), south-west (2) and south-east (4) edges.
-struct EdgeSlot {
-  int record;
-  int16_t bit;
-};
-EdgeSlot EdgeOf(int r, int d);
-
-// The direction from a to its neighbour b; 0 when they are not neighbours.
-int DirectionTo(int a, int b);
+// The 19 fields an army sees (SightPattern), the edge of a step (EdgeOfStep)
+// and the direction between neighbours (DirectionBetween) are the rules'
+// (rules/hex_steps.h).
 
 }  // namespace vardun::worldgen

@@ -1,6 +1,6 @@
-// Which steps an army can take, by the terrain table's height levels and its
-// markers of impossible moves (riders into mountains, volcanoes, water for
-// land armies, land for ships), as the movement prices them.
+// Which steps an army can take in the generated world, by the movement rules
+// (rules/movement_costs.h): the cost column of its class, the markers of
+// impossible moves and the height-step rule, as the movement prices them.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +9,8 @@
 
 namespace vardun::worldgen {
 
-// Column 0 of the terrain table.
+// Column 0 of the terrain table (the rules' HeightLevel on the built-in table).
 int HeightLevel(int16_t terrain);
-
-// The cost column of an army number's class (warriors and riders have slower
-// columns on a conquering march).
-int CostColumn(int armyNumber, bool conquering);
 
 // True when the army can step from `from` to its neighbour in direction d:
 // the neighbour is in play, its cost for the army's column is no marker, and

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/format.h"
+#include "platform/format.h"
 #include "worldgen/moves.h"
 #include "worldgen/tables.h"
 
@@ -65,7 +65,7 @@ std::string RouteTo(const World& w, int number, int from, int reach, Goal goal, 
     if (a != from && goal(a)) {
       std::string route;
       for (int r = a; r != from; r = parent[At(r)])
-        route += static_cast<char>('0' + DirectionTo(parent[At(r)], r));
+        route += static_cast<char>('0' + DirectionBetween(parent[At(r)], r));
       std::reverse(route.begin(), route.end());
       *end = a;
       return route;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "rules/capacity.h"
 #include "worldgen/map_search.h"
 #include "worldgen/moves.h"
 #include "worldgen/size_plan.h"
@@ -18,10 +19,8 @@ std::size_t At(int r) {
 struct KindInfo {
   char kind;
   int months;
-  int capacity;
 };
-constexpr KindInfo kKinds[] = {
-    {'H', 18, 200000}, {'F', 12, 100000}, {'S', 8, 40000}, {'B', 4, 20000}};
+constexpr KindInfo kKinds[] = {{'H', 18}, {'F', 12}, {'S', 8}, {'B', 4}};
 
 const KindInfo& Info(char kind) {
   for (const KindInfo& k : kKinds)
@@ -116,7 +115,7 @@ bool Coastal(const World& w, const std::vector<bool>& ocean, char letter) {
 // Armament booked in one to three earlier months at some finished buildings.
 void BookEarlierArmament(WorldBuilding& b, int month, WorldRng& rng) {
   if (!b.finished || !rng.Percent(55)) return;
-  const int capacity = Info(b.kind).capacity;
+  const int capacity = BuildingCapacity(b.kind);
   const int slots = rng.Between(1, 3);
   for (int k = 0; k < slots; ++k) {
     const int m = (month - 1 + rng.Between(1, 11)) % 12 + 1;  // never the current month

@@ -20,7 +20,7 @@ Corner MakeCorner(int a, int b, int c) {
 
 // The two fields next to both a and its neighbour b.
 std::array<int, 2> CommonNeighbours(int a, int b) {
-  const int d = DirectionTo(a, b);
+  const int d = DirectionBetween(a, b);
   return {Neighbour(a, d == 1 ? 6 : d - 1), Neighbour(a, d + 1)};
 }
 
@@ -90,12 +90,12 @@ std::vector<std::pair<int, int>> Trace(const World& w, Corner source,
 }  // namespace
 
 void SetEdge(World& world, int a, int b, int16_t WorldField::*layer) {
-  const EdgeSlot slot = EdgeOf(a, DirectionTo(a, b));
+  const StepEdge slot = EdgeOfStep(a, DirectionBetween(a, b));
   if (slot.record >= 1 && slot.record <= kMapRecords) world.at(slot.record).*layer |= slot.bit;
 }
 
 bool HasEdge(const World& world, int a, int b, int16_t WorldField::*layer) {
-  const EdgeSlot slot = EdgeOf(a, DirectionTo(a, b));
+  const StepEdge slot = EdgeOfStep(a, DirectionBetween(a, b));
   if (slot.record < 1 || slot.record > kMapRecords) return false;
   return (world.at(slot.record).*layer & slot.bit) != 0;
 }

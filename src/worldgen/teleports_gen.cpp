@@ -1,6 +1,6 @@
 #include "worldgen/teleports_gen.h"
 
-#include "console/format.h"
+#include "platform/format.h"
 
 namespace vardun::worldgen {
 namespace {

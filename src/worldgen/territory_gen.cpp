@@ -7,7 +7,7 @@ void SurveyTerritories(World& world, WorldRng rng) {
   for (WorldRealm& realm : world.realms) {
     std::fill(known.begin(), known.end(), false);
     auto see = [&](int r) {
-      for (int s : SightOf(r))
+      for (int s : SightPattern(r))
         if (s != 0) known[static_cast<std::size_t>(s)] = true;
     };
     for (int r = 1; r <= kMapRecords; ++r)

@@ -120,5 +120,18 @@ TEST(SelectionList, LongEntriesAreCut) {
   EXPECT_EQ(rig.state().ListItems[1].size(), 40u);
 }
 
+TEST(SelectionList, ClearsOnlyTheTextWindow) {
+  // The editors print the realm in row 1 and let the list use the rows below.
+  HeadlessRig rig("key Enter");
+  rig.con().PrintAt(1, 1, "Reich A");
+  rig.con().PrintAt(2, 1, "alt");
+  rig.con().SetTextWindow(2, 25);
+  auto r = RunList(rig, 3);
+  ASSERT_TRUE(r.done);
+  EXPECT_EQ(rig.Text(1, 1, 7), "Reich A");
+  EXPECT_EQ(rig.Text(2, 1, 3), "   ");
+  EXPECT_EQ(rig.At(4, 42).ch, 0xBA);
+}
+
 }  // namespace
 }  // namespace vardun

@@ -83,23 +83,5 @@ TEST(FindTerritoryEntry, AnUnorderedListNeedsTheScanFromTheTop) {
   EXPECT_EQ(FindTerritoryEntryFromTop(f, 7, MapRecordNo(1)), 0);
 }
 
-TEST(AppendTerritoryEntry, TheNewEntryIsTheLastRecord) {
-  TempGameDir t;
-  WriteList(t, {5, 9}, 3);
-  TerritoryFile f(t.dir(), kA);
-  int count = f.lastRecord();
-  EXPECT_EQ(AppendTerritoryEntry(f, count, MapRecordNo(4711), kNoOwnerSeen, kMarkNew, false), 4);
-  EXPECT_EQ(count, 4);
-  EXPECT_EQ(f.ReadHeader().lastRecord, 3);  // the caller writes the header
-  EXPECT_EQ(AppendTerritoryEntry(f, count, MapRecordNo(12), 'B', kMarkNew, true), 5);
-  EXPECT_EQ(f.ReadHeader().lastRecord, 5);
-  EXPECT_EQ(f.Read(4), (TerritoryRecord{MapRecordNo(4711), '1', '0'}));
-  EXPECT_EQ(f.Read(5), (TerritoryRecord{MapRecordNo(12), 'B', '0'}));
-  const auto bytes = t.ReadBytes("reich.A");
-  EXPECT_EQ(bytes.size(), 20u);
-  EXPECT_EQ(bytes[2], 0x5A);
-  EXPECT_EQ(bytes[3], 0xA5);
-}
-
 }  // namespace
 }  // namespace vardun

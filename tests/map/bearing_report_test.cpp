@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/format.h"
 #include "map/map_fixture.h"
 #include "map/text_map_viewer.h"
+#include "platform/format.h"
 #include "support/headless_rig.h"
 
 namespace vardun {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/format.h"
 #include "map/map_fixture.h"
+#include "platform/format.h"
 #include "support/headless_rig.h"
 #include "support/temp_game_dir.h"
 

@@ -286,7 +286,11 @@ TEST_F(GraphicsMapTest, SightRangeFromTerritoryAndArmies) {
                            }
                          }),
             "");
-  EXPECT_EQ(rig_->state().territoryCount, 8);
+  // The count read from reich.B's header.
+  Framebuffer fb;
+  EXPECT_EQ(DrawSightRange(fb, GameDir(game_.path()), LandFile(GameDir(game_.path())),
+                           *RealmLetter::From('B')),
+            8);
   EXPECT_TRUE(LandUnchanged());
 }
 

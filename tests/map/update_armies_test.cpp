@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "console/format.h"
 #include "map/map_fixture.h"
+#include "platform/format.h"
 #include "support/headless_rig.h"
 
 namespace vardun {

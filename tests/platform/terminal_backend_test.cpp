@@ -29,7 +29,7 @@ using testing::TmuxSession;
 class Probe : public TerminalRun {
  public:
   explicit Probe(const std::string& term, const std::string& locale = "C.UTF-8")
-      : TerminalRun({VARDUN_TERM_PROBE}, term, locale) {}
+      : TerminalRun({VARDUN_TERM_PROBE}, term, LocaleArgs(locale)) {}
   // Waits for the probe to be up; returns its process id.
   pid_t Ready() {
     if (!tmux().WaitForLine(25, "READY ")) return 0;
@@ -81,9 +81,9 @@ TEST(TerminalBackend, DrawsGlyphsColoursAndPointer) {
   EXPECT_EQ(p.tmux().Format("#{cursor_flag}"), "0");
 }
 
-TEST(TerminalBackend, AsciiStandInsWithoutUtf8) {
+TEST(TerminalBackend, AsciiStandInsUnderAnotherCharacterSet) {
   SKIP_WITHOUT_TMUX();
-  Probe p("xterm-256color", "C");
+  Probe p("xterm-256color", "de_DE.ISO-8859-1");
   ASSERT_NE(p.Ready(), 0);
   EXPECT_EQ(p.tmux().Line(1).substr(0, 18), "><^v><+-+##^@Wuste");
 }

@@ -21,6 +21,9 @@ using testing::TerminalRun;
 // A game directory holding only the turn number.
 class MenuRun {
  public:
+  MenuRun() = default;
+  explicit MenuRun(const std::string& envArgs, const std::string& settings = "")
+      : run_{Start(game_, settings), "xterm-256color", envArgs} {}
   TerminalRun& run() { return run_; }
   bool MenuShown() { return run_.tmux().WaitForText("   Ende   "); }
   void ClickEnde() {
@@ -29,8 +32,9 @@ class MenuRun {
   }
 
  private:
-  static std::vector<std::string> Start(const TempGameDir& game) {
+  static std::vector<std::string> Start(const TempGameDir& game, const std::string& settings = "") {
     game.WriteText("spielzug.dat", " 1\r\n");
+    if (!settings.empty()) game.WriteText("vardun.toml", settings);
     return {VARDUN_BINARY, "--game-dir", game.Path("").string()};
   }
   TempGameDir game_;
@@ -77,6 +81,32 @@ TEST(TerminalProgram, MainMenuShownAndEndeEndsTheProgram) {
 
   m.ClickEnde();
   m.run().ExpectRestored("EXIT=0");
+}
+
+// The menu's umlauts under the locales a game master may have: none at all
+// and "C" take UTF-8 for the glyphs; a locale of another character set keeps
+// the ASCII stand-ins.
+TEST(TerminalProgram, MenuGlyphsFollowTheLocale) {
+  SKIP_WITHOUT_TMUX();
+  const struct {
+    const char* env;
+    const char* label;
+    const char* settings = "";
+  } cases[] = {
+      {"-u LANG -u LC_ALL -u LC_CTYPE", " (19) zusammenfügen "},
+      {"-u LC_ALL -u LC_CTYPE LANG=C", " (19) zusammenfügen "},
+      {"-u LC_ALL -u LC_CTYPE LANG=POSIX", " (19) zusammenfügen "},
+      {"-u LC_ALL -u LC_CTYPE LANG=de_DE.ISO-8859-1", " (19) zusammenfugen "},
+      {"LANG=C.UTF-8 LC_ALL=C.UTF-8", " (19) zusammenfugen ", "ascii_glyphs = true\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    MenuRun m(c.env, c.settings);
+    ASSERT_TRUE(m.MenuShown()) << m.run().tmux().Line(1);
+    EXPECT_NE(m.run().tmux().Line(8).find(c.label), std::string::npos) << m.run().tmux().Line(8);
+    m.ClickEnde();
+    m.run().ExpectRestored("EXIT=0");
+  }
 }
 
 }  // namespace

@@ -44,8 +44,15 @@ inline std::vector<std::string> ProcStat(pid_t pid) {
 
 class TerminalRun {
  public:
+  // The arguments of `env` that give the program this locale.
+  static std::string LocaleArgs(const std::string& locale) {
+    return "LANG=" + locale + " LC_ALL=" + locale;
+  }
+
+  // `envArgs` are given to `env` before TERM and the program, e.g.
+  // LocaleArgs("C.UTF-8") or "-u LANG -u LC_ALL -u LC_CTYPE".
   TerminalRun(const std::vector<std::string>& argv, const std::string& term,
-              const std::string& locale = "C.UTF-8") {
+              const std::string& envArgs = LocaleArgs("C.UTF-8")) {
     namespace fs = std::filesystem;
     static int count = 0;
     dir_ = fs::temp_directory_path() /
@@ -57,8 +64,7 @@ class TerminalRun {
     std::ofstream(script) << "echo $$ > '" << (dir_ / "script.pid").string() << "'\n"
                           << "trap 'x=1' INT\n"
                           << "S=$(stty -g)\n"
-                          << "env LANG=" << locale << " LC_ALL=" << locale << " TERM=" << term
-                          << command << "\n"
+                          << "env " << envArgs << " TERM=" << term << command << "\n"
                           << "echo EXIT=$?\n"
                           << "[ \"$(stty -g)\" = \"$S\" ] && echo TTY=same || echo TTY=changed\n";
     session_ = std::make_unique<TmuxSession>("env -u ENV PS1='$ ' /bin/sh -i");

@@ -7,9 +7,9 @@
 
 #include <set>
 
-#include "console/format.h"
-#include "console/numbers.h"
 #include "map/hex.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/building_orders.h"
 #include "worldgen/generated_game.h"

@@ -1,4 +1,4 @@
-#include "records/show_file.h"
+#include "shell/show_file.h"
 
 #include <gtest/gtest.h>
 

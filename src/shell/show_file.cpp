@@ -1,16 +1,16 @@
-#include "records/show_file.h"
+#include "shell/show_file.h"
 
 #include <charconv>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
-#include "console/format.h"
 #include "economy/territory_file.h"
 #include "map/map_store.h"
 #include "map/mine_store.h"
 #include "movement/conquest_file.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
 #include "platform/game_file.h"
 #include "platform/text_file.h"
 #include "records/army_file.h"

@@ -1,8 +1,8 @@
-#include "console/format.h"
+#include "platform/format.h"
 
 #include <gtest/gtest.h>
 
-#include "console/numbers.h"
+#include "platform/numbers.h"
 #include "shell/shared_state.h"
 
 namespace vardun {
@@ -51,7 +51,7 @@ TEST(TrimBlank, RecordFields) {
 TEST(SplitWords, FillsMissingWordsAndKeepsExtendedBuffer) {
   SharedState st;
   st.LineBuffer = "   101  0505 K   12";
-  SplitWords(st);
+  SplitWords(st.LineBuffer, st.LineWords);
   EXPECT_EQ(st.LineWords[1], "101");
   EXPECT_EQ(st.LineWords[2], "0505");
   EXPECT_EQ(st.LineWords[3], "K");

@@ -1,4 +1,4 @@
-#include "console/numbers.h"
+#include "platform/numbers.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,6 @@
-#include "console/format.h"
+#include "platform/format.h"
 
-#include "console/numbers.h"
-#include "shell/shared_state.h"
+#include "platform/numbers.h"
 
 namespace vardun {
 namespace {
@@ -94,10 +93,9 @@ Words SplitLine(std::string_view line) {
   return SplitExtended(ExtendedLine(line));
 }
 
-void SplitWords(SharedState& state) {
-  state.LineBuffer = ExtendedLine(state.LineBuffer);
-  Words w = SplitExtended(state.LineBuffer);
-  for (int k = 1; k <= 10; ++k) state.LineWords[k] = w[k];
+void SplitWords(std::string& lineBuffer, Words& lineWords) {
+  lineBuffer = ExtendedLine(lineBuffer);
+  lineWords = SplitExtended(lineBuffer);
 }
 
 }  // namespace vardun

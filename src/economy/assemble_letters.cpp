@@ -1,0 +1,121 @@
+#include "economy/assemble_letters.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "economy/battle_sentences.h"
+#include "economy/sighting_table.h"
+#include "platform/line_sort.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+#include "records/realm.h"
+#include "shell/session.h"
+
+namespace vardun {
+namespace {
+
+constexpr const char* kBattleLog = "kampf.log";
+
+// Waits the given time or until a key is pressed.
+void PauseOrKey(Console& con, double seconds) {
+  const double start = con.Timer();
+  for (;;) {
+    if (!con.Inkey().empty()) return;
+    double elapsed = con.Timer() - start;
+    if (elapsed < 0) elapsed += 86400.0;  // the clock passed midnight
+    if (elapsed >= seconds) return;
+  }
+}
+
+void WriteLines(TextAppender& letter, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) letter.WriteLine(line);
+}
+
+void WriteEmpty(TextAppender& letter, int n) {
+  for (int i = 0; i < n; ++i) letter.WriteLine("");
+}
+
+void ArmyList(const Session& s, RealmLetter realm, TextAppender& letter) {
+  auto lines = ReadTextLines(s.dir, RealmFileName("heerprnt", realm));
+  if (!lines) return;
+  letter.WriteLine("");
+  letter.WriteLine("jetziger Stand der Heere:");
+  letter.WriteLine("");
+  WriteLines(letter, *lines);
+  letter.WriteLine("");
+}
+
+void Sightings(Session& s, RealmLetter realm, TextAppender& letter) {
+  auto lines = ReadTextLines(s.dir, RealmFileName("sichtung", realm));
+  if (!lines) return;
+  Console& con = s.con;
+  SortLines(*lines);
+  for (const std::string& line : *lines) con.PrintLine(line);
+  con.PrintLine();
+  con.PrintLine("Array ausgenutzt:" + NumText(static_cast<long long>(lines->size())) + " " +
+                " von 999");
+  PauseOrKey(con, 3.0);
+  WriteEmpty(letter, 2);
+  for (const std::string& line : SightingTableHeading()) {
+    letter.WriteLine(line);
+    con.PrintLine(line);
+  }
+  for (const std::string& line : SightingGroupLines(*lines, s.st)) {
+    letter.WriteLine(line);
+    con.PrintLine(line);
+  }
+  WriteEmpty(letter, 2);
+}
+
+void Report(const Session& s, RealmLetter realm, TextAppender& letter) {
+  auto lines = ReadTextLines(s.dir, ReportFileName(realm));
+  if (!lines) return;
+  WriteLines(letter, *lines);
+  WriteEmpty(letter, 2);
+}
+
+void Battles(const Session& s, RealmLetter realm, TextAppender& letter) {
+  auto log = ReadTextLines(s.dir, kBattleLog);
+  if (!log) return;
+  letter.WriteLine("Bericht ueber Kaempfe:");
+  letter.WriteLine("----------------------");
+  WriteLines(letter, BattleSentences(*log, realm, s.st));
+  WriteEmpty(letter, 2);
+}
+
+void Taxes(const Session& s, RealmLetter realm, TextAppender& letter) {
+  auto lines = ReadTextLines(s.dir, RealmFileName("steuer", realm));
+  if (!lines) return;
+  WriteLines(letter, *lines);
+  WriteEmpty(letter, 3);
+}
+
+void SightRange(const Session& s, RealmLetter realm, TextAppender& letter) {
+  auto lines = ReadTextLines(s.dir, RealmFileName("sichtb", realm));
+  if (!lines) return;
+  letter.WriteLine("neuer Sichtbereich und Reichsgebiet:");
+  letter.WriteLine("");
+  WriteLines(letter, *lines);
+}
+
+}  // namespace
+
+void AssembleLetters(Session& s) {
+  s.con.Color(7, 0);
+  s.con.Cls();
+  for (RealmLetter realm : RealmRange(s.st)) {
+    s.con.PrintLine("Reich " + realm.text());
+    TextAppender letter(s.dir, RealmFileName("brief", realm));
+    ArmyList(s, realm, letter);
+    Sightings(s, realm, letter);
+    Report(s, realm, letter);
+    Battles(s, realm, letter);
+    Taxes(s, realm, letter);
+    SightRange(s, realm, letter);
+    letter.WriteLine("");
+    letter.WriteLine("Osmerath, Bewahrer von Vardun");
+  }
+}
+
+}  // namespace vardun

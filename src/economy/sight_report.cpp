@@ -1,0 +1,130 @@
+#include "economy/sight_report.h"
+
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "economy/territory_file.h"
+#include "map/building_lookup.h"
+#include "map/hex.h"
+#include "map/map_store.h"
+#include "map/realm_files.h"
+#include "platform/format.h"
+#include "platform/line_sort.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+#include "records/building_file.h"
+#include "records/realm.h"
+#include "shell/session.h"
+
+namespace vardun {
+namespace {
+
+const char* const kTerrainNames[8] = {"Wueste  ", "Wasser  ", "Hochland", "Tiefland",
+                                      "Vulkan  ", "Sumpf   ", "Bergland", "Gebirge "};
+
+const char* const kHeading = " Nr.  Topogr.  R  F S B   NO   O    SO   SW   W    NW";
+
+std::string TerrainName(int16_t code) {
+  return code >= 0 && code <= 7 ? kTerrainNames[code] : std::string(8, ' ');
+}
+
+// A realm's territory list read once: the entries in file order and the set
+// of the map records they name, so that a neighbour is found wherever its
+// entry stands, also behind the part ordered by the last sort.
+struct KnownFields {
+  std::vector<TerritoryRecord> entries;
+  std::unordered_set<int> records;
+
+  bool Knows(MapRecordNo mapRecord) const { return records.count(mapRecord.value()) > 0; }
+};
+
+KnownFields LoadKnownFields(const TerritoryFile& file) {
+  KnownFields known;
+  const int last = file.lastRecord();
+  for (int i = 2; i <= last; ++i) {
+    auto entry = file.Read(i);
+    if (!entry) continue;
+    known.entries.push_back(*entry);
+    known.records.insert(entry->mapRecord.value());
+  }
+  return known;
+}
+
+std::string FieldLine(const OpenMap& map, const KnownFields& known, const MapRecord& field,
+                      MapRecordNo r) {
+  std::string line = FieldNo4(field.fieldNumber.value()) + ": " + TerrainName(field.terrain) + " ";
+  line += field.HasOwner() ? std::string(1, field.owner) : std::string("-");
+  line += " " + NumText(field.rivers) + NumText(field.roads) + NumText(field.bridges) + "  ";
+  for (int d = 1; d <= 6; ++d) {
+    const MapRecordNo n = HexNeighbourAt(r, d);
+    std::optional<MapRecord> neighbour;
+    if (n.onMap() && known.Knows(n)) neighbour = map.Read(n);
+    line += neighbour ? FieldNo4(neighbour->fieldNumber.value()) + " " : std::string("???? ");
+  }
+  return line;
+}
+
+// The line of the building on field r, from the building file of the field's
+// owner; nullopt when the field has no owner, the owner has no building file
+// or no building stands there.
+std::optional<std::string> BuildingLine(const Session& s, const OpenMap& map,
+                                        const MapRecord& field, MapRecordNo r) {
+  auto buildings = BuildingsToRead(s.dir, field.owner);
+  if (!buildings) return std::nullopt;
+  MapRecord lastLookedAt;  // the lookup reads each building's field into it
+  const int k = FindBuildingRecord(*buildings, map, r, lastLookedAt);
+  if (k == 0) return std::nullopt;
+  auto b = buildings->Read(k);
+  if (!b) return std::nullopt;
+  const BuildingKind* kind = FindBuildingKind(b->kind);
+  std::string line = FieldNo4(field.fieldNumber.value()) + ": hier steht die " +
+                     (kind != nullptr ? std::string(kind->name) : std::string()) + " \"" +
+                     TrimBlank(b->name) + "\"";
+  if (!b->buildMonths.finished) line += " (im Bau:" + NumText(b->buildMonths.months) + ". Monat)";
+  return line;
+}
+
+void ReportRealm(Session& s, const OpenMap& map, RealmLetter realm, char mode) {
+  Console& con = s.con;
+  con.PrintLine();
+  con.PrintLine();
+  con.PrintLine("Reich " + realm.text());
+  TerritoryFile file(s.dir, realm);
+  const KnownFields known = LoadKnownFields(file);
+  std::vector<std::string> lines = {kHeading, std::string(54, '-')};
+  int territory = 0;
+  for (const TerritoryRecord& entry : known.entries) {
+    if (entry.seenOwner == realm.value()) ++territory;
+    if (entry.reportMark == kMarkWithheld) continue;
+    if (mode == kSightReportNew && entry.reportMark != kMarkNew) continue;
+    auto field = map.Read(entry.mapRecord);
+    if (!field) continue;
+    lines.push_back(FieldLine(map, known, *field, entry.mapRecord));
+    con.PrintLine(lines.back());
+    if (field->building > 0) {
+      if (auto line = BuildingLine(s, map, *field, entry.mapRecord)) {
+        lines.push_back(*line);
+        con.PrintLine(*line);
+      }
+    }
+  }
+  const int all = static_cast<int>(known.entries.size());
+  lines.push_back("");
+  lines.push_back("Reichsgebiet:" + NumText(territory) + "   Sichtbereich:" +
+                  NumText(all - territory) + "   Summe:" + NumText(all) + " Gemarken");
+  SortLines(lines);
+  WriteTextFile(s.dir, RealmFileName("sichtb", realm), lines);
+}
+
+}  // namespace
+
+void SightReport(Session& s, char mode) {
+  s.con.Color(7, 0);
+  s.con.Cls();
+  const OpenMap map(s.dir);
+  for (RealmLetter realm : RealmRange(s.st)) ReportRealm(s, map, realm, mode);
+}
+
+}  // namespace vardun

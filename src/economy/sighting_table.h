@@ -1,0 +1,25 @@
+// The sightings table of a letter: the realm's sighting lines (sichtung.x),
+// grouped by watching army, seen realm and seen army, become two lines per
+// group with one column per week of the turn.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/shared_state.h"
+
+namespace vardun {
+
+// The three heading lines of the table.
+std::vector<std::string> SightingTableHeading();
+
+// The group lines for the sighting lines in sorted order: for each group a
+// line "Dein Heer nnn: " with the watching army's field, count, kind and
+// leaders per week, and a line with the seen realm's letter and name and the
+// seen army's data. Lines of week 0, or whose week column holds no digit
+// above 0, start no group; a week above 4 fills no column. Of two lines for
+// the same group and week the later one wins.
+std::vector<std::string> SightingGroupLines(const std::vector<std::string>& sortedLines,
+                                            const SharedState& state);
+
+}  // namespace vardun

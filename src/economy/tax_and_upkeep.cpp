@@ -1,0 +1,236 @@
+#include "economy/tax_and_upkeep.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "economy/territory_file.h"
+#include "map/map_store.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+#include "records/army_file.h"
+#include "records/building_file.h"
+#include "rules/capacity.h"
+#include "shell/session.h"
+
+namespace vardun {
+namespace {
+
+struct TerrainTax {
+  const char* name;  // eight characters, or empty for fields without tax
+  int32_t tax;
+};
+// By terrain code 0..7.
+constexpr std::array<TerrainTax, 8> kTerrainTax = {{{"Wueste  ", 1000},
+                                                    {"", 0},
+                                                    {"Hochland", 2000},
+                                                    {"Tiefland", 3000},
+                                                    {"", 0},
+                                                    {"Sumpf   ", 1000},
+                                                    {"Bergland", 1000},
+                                                    {"Gebirge ", 500}}};
+
+struct BuildingAccount {
+  char kind;
+  int32_t income;
+  int32_t upkeep;
+};
+constexpr std::array<BuildingAccount, 4> kBuildingAccounts = {
+    {{'H', 12000, 1000}, {'F', 6000, 300}, {'S', 6000, 200}, {'B', 3000, 100}}};
+
+const BuildingAccount* AccountOf(char kind) {
+  for (const BuildingAccount& a : kBuildingAccounts)
+    if (a.kind == kind) return &a;
+  return nullptr;
+}
+
+// The upkeep lines of the armies: 0 leaders, 1..6 the army classes.
+constexpr std::array<const char*, 7> kArmyLineNames = {
+    "Heerfuehrer     ", "Arbeiter        ", "Krieger         ", "Reiter          ",
+    "Transportschiffe", "Kriegsschiffe   ", "Zauberer        "};
+
+constexpr int32_t kEdgeUpkeep = 10;
+
+// Blank-padded or cut to exactly n characters.
+std::string Fit(std::string s, std::size_t n) {
+  s.resize(n, ' ');
+  return s;
+}
+
+std::string Last(const std::string& s, std::size_t n) {
+  return s.size() <= n ? std::string(n - s.size(), ' ') + s : s.substr(s.size() - n);
+}
+
+// A count as the last 5 characters of its signed-number form behind blanks.
+std::string Count5(long long n) {
+  return RightAligned(n, 5);
+}
+
+// The upkeep per unit as the signed-number form of a real: " 50", " .5".
+std::string RateText(float rate) {
+  const double v = rate;
+  if (v == static_cast<double>(static_cast<long long>(v)))
+    return NumText(static_cast<long long>(v));
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v < 0 ? -v : v);
+  std::string t = buf;
+  if (t.size() > 1 && t[0] == '0') t.erase(0, 1);
+  return (v < 0 ? "-" : " ") + t;
+}
+
+// The upkeep of one unit of an upkeep line: a tenth of its armament rate.
+float UnitUpkeep(int line) {
+  const int rate = line == 0 ? kLeaderArmamentRate : ArmamentRate(line);
+  return Single(rate / 10.0);
+}
+
+// The text of a building's income and upkeep lines, before padding.
+std::string BuildingText(const BuildingRecord& b, const LandFile& land) {
+  const BuildingKind* kind = FindBuildingKind(b.kind);
+  const auto field = land.Read(b.mapRecord);
+  const int fieldNumber = field ? field->fieldNumber.value() : 0;
+  return std::string(kind ? kind->name : "") + " " + TrimBlank(b.name) + " auf " +
+         FieldNo4(fieldNumber) + ":";
+}
+
+std::vector<std::string> RealmAccount(Session& s, const LandFile& land, RealmLetter realm) {
+  std::vector<std::string> out;
+  out.push_back("Steuereinnahmen:");
+  out.push_back(std::string(37, '-'));
+
+  // Taxes: the map's owner decides, not the owner the territory list saw.
+  std::array<int64_t, 8> fields{};
+  {
+    TerritoryFile territory(s.dir, realm);
+    const int last = territory.lastRecord();
+    for (int i = 2; i <= last; ++i) {
+      const auto entry = territory.Read(i);
+      if (!entry) continue;
+      const auto m = land.Read(entry->mapRecord);
+      if (!m || m->owner != realm.value()) continue;
+      if (m->terrain >= 0 && m->terrain <= 7) ++fields[static_cast<std::size_t>(m->terrain)];
+    }
+  }
+  int32_t balance = 0;
+  for (std::size_t code = 0; code < fields.size(); ++code) {
+    if (fields[code] < 1) continue;
+    const TerrainTax& t = kTerrainTax[code];
+    const int32_t amount = Saturated32(fields[code] * t.tax);
+    out.push_back(std::string(t.name) + ":" + Count5(fields[code]) + " Gemarken zu je " +
+                  Count5(t.tax) + " = +" + FormatThousands(amount));
+    balance = SaturatedAdd(balance, amount);
+  }
+  out.push_back("");
+
+  // Income and upkeep of the finished buildings, in file order.
+  {
+    BuildingFile buildings(s.dir, realm);
+    const int last = buildings.lastRecord();
+    std::vector<std::pair<std::string, const BuildingAccount*>> finished;
+    for (int i = 2; i <= last; ++i) {
+      const auto b = buildings.Read(i);
+      if (!b || !b->buildMonths.finished) continue;
+      const BuildingAccount* account = AccountOf(b->kind);
+      if (!account) continue;  // a building lost by conquest ("-") earns and costs nothing
+      finished.emplace_back(BuildingText(*b, land), account);
+    }
+    for (const auto& [text, account] : finished) {
+      out.push_back(Fit(text, 37) + " +" + FormatThousands(account->income));
+      balance = SaturatedAdd(balance, account->income);
+    }
+    out.push_back("");
+    out.push_back("");
+    out.push_back("Unterhaltsaufwendungen:");
+    out.push_back(std::string(37, '-'));
+    for (const auto& [text, account] : finished) {
+      out.push_back(Fit(text, 38) + "-" + FormatThousands(account->upkeep));
+      balance = SaturatedAdd(balance, -int64_t{account->upkeep});
+    }
+  }
+  out.push_back("");
+
+  // Roads and bridges of the realm's own fields.
+  int64_t roads = 0, bridges = 0;
+  {
+    TerritoryFile territory(s.dir, realm);
+    const int last = territory.lastRecord();
+    for (int i = 2; i <= last; ++i) {
+      const auto entry = territory.Read(i);
+      if (!entry) continue;
+      const auto m = land.Read(entry->mapRecord);
+      if (!m || m->owner != realm.value()) continue;
+      roads += EdgeCount(m->roads);
+      bridges += EdgeCount(m->bridges);
+    }
+  }
+  const auto edgeLine = [&](const char* name, int64_t edges) {
+    if (edges < 1) return;
+    const int32_t amount = Saturated32(edges * kEdgeUpkeep);
+    out.push_back(Fit(std::string(name) + Count5(edges) + " * 10:", 38) + "-" +
+                  FormatThousands(amount));
+  };
+  edgeLine("Strassen:", roads);
+  edgeLine("Bruecken:", bridges);
+  balance = SaturatedAdd(balance, -roads * kEdgeUpkeep);
+  balance = SaturatedAdd(balance, -bridges * kEdgeUpkeep);
+  out.push_back("");
+
+  // Armies: leaders of every army, units by class; classes 7 to 9 are
+  // counted but cost nothing, other numbers add only their leaders.
+  std::array<int64_t, 10> totals{};
+  {
+    ArmyFile armies(s.dir, realm);
+    const int last = armies.lastRecord();
+    for (int i = 2; i <= last; ++i) {
+      const auto a = armies.Read(i);
+      if (!a) continue;
+      const int cls = armyClass(a->number);
+      // The totals are 32-bit counts that stop at the end of their range.
+      if (cls >= 1 && cls <= 9) {
+        int64_t& t = totals[static_cast<std::size_t>(cls)];
+        t = Saturated32(t + a->count);
+      }
+      totals[0] = Saturated32(totals[0] + a->leaders);
+    }
+  }
+  totals[6] -= 1;  // one wizard is kept for nothing
+  for (int line = 0; line <= 6; ++line) {
+    const int64_t total = totals[static_cast<std::size_t>(line)];
+    if (total < 1) continue;
+    const float unit = UnitUpkeep(line);
+    const double charge = static_cast<double>(total) * unit;
+    const int32_t amount = ToInt32(charge);
+    out.push_back(Fit(std::string(kArmyLineNames[static_cast<std::size_t>(line)]) + ":" +
+                          Last(FormatThousands(Saturated32(total)), 10) + " * " + RateText(unit),
+                      36) +
+                  "= -" + FormatThousands(amount));
+    // The half of a half-unit charge is rounded on the new balance.
+    balance = ToInt32(static_cast<double>(balance) - charge);
+  }
+
+  out.push_back(std::string(51, '-'));
+  out.push_back(Fit("Summe:", 36) + "= +" + FormatThousands(balance));
+  out.push_back(std::string(51, '='));
+  return out;
+}
+
+}  // namespace
+
+void TaxAndUpkeep(Session& s) {
+  s.con.Color(7, 0);
+  s.con.Cls();
+  const LandFile land(s.dir);
+  for (RealmLetter realm : RealmRange(s.st)) {
+    s.con.PrintLine();
+    s.con.PrintLine();
+    s.con.PrintLine("Reich " + realm.text());
+    // The whole account is put together first; steuer.x is then replaced in
+    // one step, so a failed run leaves last run's file as it was.
+    WriteTextFile(s.dir, TaxReportFileName(realm), RealmAccount(s, land, realm));
+  }
+}
+
+}  // namespace vardun

@@ -1,0 +1,44 @@
+#include "records/army_printout.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/format.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+#include "records/realm.h"
+#include "rules/field_text.h"
+
+namespace vardun {
+
+std::string ArmyListLine(const OpenMap& map, const ArmyRecord& a) {
+  const int countWidth = std::max(7, static_cast<int>(Trim(NumText(a.count)).size()));
+  return Trim(NumText(a.number)) + " " + FieldNo4OfRecord(map, a.mapRecord) + std::string(9, ' ') +
+         RightAligned(a.count, countWidth) + " " + a.kind + RightAligned(a.leaders, 3) +
+         RightAligned(a.movePoints, 4);
+}
+
+void PrintArmies(Session& s) {
+  Console& con = s.con;
+  con.Color(7, 0);
+  con.ResetTextWindow();
+  con.ClearScreen();
+  OpenMap map(s.dir, FileAccess::kReadOnly);
+  for (RealmLetter realm : RealmRange(s.st)) {
+    con.Cls();
+    con.PrintLine("        Reich " + realm.text());
+    std::vector<std::string> lines = {"Nr. Ort  Bewegung Anzahl RG  Hf  BP",
+                                      "--- ---- -------- ------ --- -- ---"};
+    // A realm without an army file has no armies; none is created.
+    if (s.dir.Exists(ArmyFileName(realm))) {
+      ArmyFile armies(s.dir, realm, FileAccess::kReadOnly);
+      for (int i = 2; i <= armies.lastRecord(); ++i)
+        if (auto a = armies.Read(i)) lines.push_back(ArmyListLine(map, *a));
+    }
+    for (const std::string& line : lines) con.PrintLine(line);
+    WriteTextFile(s.dir, RealmFileName("heerprnt", realm), lines);
+  }
+}
+
+}  // namespace vardun

@@ -1,0 +1,56 @@
+#include "records/army_sort.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/format.h"
+#include "platform/line_sort.h"
+#include "platform/numbers.h"
+#include "records/realm.h"
+
+namespace vardun {
+
+std::string ArmySortLine(const ArmyRecord& a) {
+  return Trim(NumText(a.number)) + FieldNo4(a.mapRecord.value()) + RightAligned(a.count, 6) +
+         a.kind + RightAligned(a.leaders, 3) + RightAligned(a.movePoints, 3) +
+         RightAligned(a.stepCounter, 3) + RightAligned(a.bonus, 3);
+}
+
+int SortArmyFile(ArmyFile& armies) {
+  struct Entry {
+    std::string line;
+    ArmyRecord army;
+  };
+  const int n = armies.lastRecord();
+  std::vector<Entry> kept, dropped;
+  for (int i = 2; i <= n; ++i) {
+    auto a = armies.Read(i);
+    if (!a) continue;
+    (a->number == kDroppedArmy ? dropped : kept).push_back({ArmySortLine(*a), *a});
+  }
+  // The sort line decides the order; the records themselves are written back,
+  // so no member is cut to the width of its column. Equal lines keep their
+  // order.
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](const Entry& x, const Entry& y) { return LineBefore(x.line, y.line); });
+  int t = 2;
+  for (const Entry& e : kept) armies.WriteOrThrow(t++, e.army);
+  // The dropped armies stay in the records after lastRecord.
+  for (const Entry& e : dropped) armies.WriteOrThrow(t++, e.army);
+  armies.SetLastRecord(1 + static_cast<int>(kept.size()));
+  return static_cast<int>(dropped.size());
+}
+
+void SortArmies(Session& s) {
+  Console& con = s.con;
+  con.Color(7, 0);
+  con.ResetTextWindow();
+  con.ClearScreen();
+  for (RealmLetter realm : RealmRange(s.st)) {
+    con.PrintLine("Reich " + realm.text());
+    ArmyFile armies(s.dir, realm);
+    SortArmyFile(armies);
+  }
+}
+
+}  // namespace vardun

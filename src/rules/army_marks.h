@@ -1,0 +1,25 @@
+// The army letters of the map (the `armies` member of land.dat) kept in step
+// with one realm's armies while they move: ClearArmyMarks takes the realm's
+// letter off the fields its armies stand on before a week's movement,
+// SetArmyMarks puts it on the fields they stand on after it.
+#pragma once
+
+#include "map/map_store.h"
+#include "records/army_file.h"
+#include "records/realm.h"
+
+namespace vardun {
+
+// For every army of `armies` (records 2..lastRecord): the army letters of its
+// field, without blanks and control characters at both ends, lose their
+// first occurrence of the realm's letter, and the field is written back. An
+// army whose field is no map record is passed over.
+void ClearArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm);
+
+// For every army of `armies`: when the army letters of its field do not hold
+// the realm's letter, they become themselves without blanks and control
+// characters at both ends followed by the letter, cut to the field's 20
+// characters, and the field is written back.
+void SetArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm);
+
+}  // namespace vardun

@@ -1,0 +1,57 @@
+#include "rules/territory_list.h"
+
+#include "map/hex.h"
+
+namespace vardun {
+
+TerritoryList::TerritoryList(const GameDir& dir, RealmLetter realm)
+    : file_(dir, realm), realm_(realm), index_(kMapRecords + 1, 0) {
+  const int last = file_.lastRecord();
+  entries_.reserve(static_cast<std::size_t>(last > 1 ? last - 1 : 0));
+  for (int i = 2; i <= last; ++i) {
+    // lastRecord() is held to the file's whole records, so every entry reads.
+    entries_.push_back(file_.Read(i).value_or(TerritoryRecord{}));
+  }
+  RebuildIndex();
+}
+
+void TerritoryList::Index(int i) {
+  const int r = At(i).mapRecord.value();
+  if (r >= 1 && r <= kMapRecords && index_[static_cast<std::size_t>(r)] == 0)
+    index_[static_cast<std::size_t>(r)] = i;
+}
+
+void TerritoryList::RebuildIndex() {
+  std::fill(index_.begin(), index_.end(), 0);
+  for (int i = 2; i <= lastRecord(); ++i) Index(i);
+}
+
+int TerritoryList::Find(int mapRecord) const {
+  if (mapRecord < 1 || mapRecord > kMapRecords) return 0;
+  return index_[static_cast<std::size_t>(mapRecord)];
+}
+
+void TerritoryList::Set(int i, const TerritoryRecord& entry) {
+  if (i < 2 || i > lastRecord()) return;
+  entries_[static_cast<std::size_t>(i - 2)] = entry;
+  if (!file_.Write(i, entry)) ThrowRefusedWrite(file_.name(), i);
+}
+
+int TerritoryList::Append(const TerritoryRecord& entry) {
+  entries_.push_back(entry);
+  const int i = lastRecord();
+  if (!file_.Write(i, entry)) ThrowRefusedWrite(file_.name(), i);
+  file_.SetLastRecord(i);
+  Index(i);
+  return i;
+}
+
+void TerritoryList::Reorder(std::vector<TerritoryRecord> entries) {
+  entries_ = std::move(entries);
+  for (int i = 2; i <= lastRecord(); ++i)
+    if (!file_.Write(i, At(i))) ThrowRefusedWrite(file_.name(), i);
+  file_.SetLastRecord(lastRecord());
+  RebuildIndex();
+}
+
+}  // namespace vardun

@@ -1,0 +1,67 @@
+// A realm's territory list (reich.x) as one object for the length of a
+// command: loaded once, indexed by map record so that an entry is found
+// wherever it stands in the file, with the entry count inside. Every change
+// is written through the data layer at once; the file order is never changed
+// except by Reorder (the sort of "(12) SB sortieren").
+#pragma once
+
+#include <vector>
+
+#include "economy/territory_file.h"
+#include "platform/game_dir.h"
+#include "records/realm.h"
+
+namespace vardun {
+
+class TerritoryList {
+ public:
+  // Opens reich.x of the realm and loads entries 2..lastRecord (a stored
+  // count below 1 counts as 1). A missing file is created empty, as every
+  // user of the list does. While a TerritoryList of a realm is open, every
+  // change of that realm's reich.x must go through it (a second handle or
+  // list would not be seen by its index).
+  TerritoryList(const GameDir& dir, RealmLetter realm);
+
+  RealmLetter realm() const { return realm_; }
+  const std::string& fileName() const { return file_.name(); }
+
+  // The number of the last entry record, as the header holds it (1 = no
+  // entries): the count the commands print and compare.
+  int lastRecord() const { return static_cast<int>(entries_.size()) + 1; }
+  int size() const { return static_cast<int>(entries_.size()); }
+
+  // Entry record i, 2 <= i <= lastRecord().
+  const TerritoryRecord& At(int i) const { return entries_[static_cast<std::size_t>(i - 2)]; }
+  // All entries in file order (entry record i is element i - 2).
+  const std::vector<TerritoryRecord>& entries() const { return entries_; }
+
+  // The record number of the entry for map record `mapRecord`, wherever it
+  // stands (sorted part or appended after the last sort); 0 when the realm
+  // does not know the field. A broken file that holds a field twice is
+  // answered with the first of its entries.
+  int Find(int mapRecord) const;
+
+  // Rewrites entry i (2..lastRecord) in memory and in the file. Its map
+  // record must stay the same (the index follows entries by map record).
+  void Set(int i, const TerritoryRecord& entry);
+
+  // Appends an entry at lastRecord + 1 and writes it and the header's count
+  // (bytes 0-1 of record 1 only). Returns the new entry's record number.
+  int Append(const TerritoryRecord& entry);
+
+  // Rewrites the whole list in a new order (the same entries, or a cleaned
+  // set) and its count; for the sort of the territory lists.
+  void Reorder(std::vector<TerritoryRecord> entries);
+
+ private:
+  void Index(int i);
+  void RebuildIndex();
+
+  TerritoryFile file_;
+  RealmLetter realm_;
+  std::vector<TerritoryRecord> entries_;
+  // By map record 1..10000: the record number of its first entry, or 0.
+  std::vector<int> index_;
+};
+
+}  // namespace vardun

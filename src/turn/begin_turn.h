@@ -1,0 +1,15 @@
+// " (1) Spielzug ": the first step of a turn. Stores the new turn number in
+// spielzug.dat, optionally clears the new month's armament slot of every
+// building, and raises the wizards of zauber.lst whose age reached a level.
+#pragma once
+
+#include "shell/session.h"
+
+namespace vardun {
+
+inline constexpr const char* kTurnFile = "spielzug.dat";
+inline constexpr const char* kWizardListFile = "zauber.lst";
+
+void BeginTurn(Session& s);
+
+}  // namespace vardun
