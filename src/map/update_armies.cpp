@@ -6,7 +6,6 @@
 #include "map/map_store.h"
 #include "platform/cp437.h"
 #include "platform/dir_listing.h"
-#include "platform/format.h"
 #include "platform/numbers.h"
 #include "records/army_file.h"
 #include "records/realm.h"

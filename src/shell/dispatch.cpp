@@ -1,6 +1,7 @@
 #include "shell/dispatch.h"
 
 #include "console/line_editor.h"
+#include "economy/armament.h"
 #include "economy/assemble_letters.h"
 #include "economy/mark_sight_reported.h"
 #include "economy/realm_file_picker.h"
@@ -17,9 +18,12 @@
 #include "records/army_printout.h"
 #include "records/army_sort.h"
 #include "records/army_split.h"
+#include "records/building_order_check.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
+#include "turn/letter_scan.h"
+#include "turn/monster_orders.h"
 #include "turn/start_control.h"
 
 namespace vardun {
@@ -45,6 +49,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 3:
       RunEditor(s, s.settings.wordstar);
+      return;
+    case 6:
+      Armament(s, true);
       return;
     case 7:
       ArmyEditor(s);
@@ -88,6 +95,9 @@ void RunMenuItem(Session& s, int item) {
     case 27:
       StartControl(s);
       return;
+    case 28:
+      MonsterOrders(s);
+      return;
     case 33:
       RunEditor(s, s.settings.qedit);
       return;
@@ -97,6 +107,12 @@ void RunMenuItem(Session& s, int item) {
     case 35:
       TaxAndUpkeep(s);
       return;
+    case 36:
+      Armament(s, false);
+      return;
+    case 38:
+      CheckBuildingOrders(s);
+      return;
     case 39:
       SortTerritoryFile(s);
       return;
@@ -105,6 +121,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 42:
       SplitArmy(s);
+      return;
+    case 40:
+      LetterScan(s);
       return;
     default:
       NotBuiltNotice(s, item);

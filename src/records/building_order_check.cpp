@@ -1,0 +1,133 @@
+#include "records/building_order_check.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/line_editor.h"
+#include "economy/report_file.h"
+#include "map/hex.h"
+#include "map/map_store.h"
+#include "platform/ascii.h"
+#include "platform/cp437.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+#include "records/building_orders.h"
+#include "records/realm.h"
+
+namespace vardun {
+namespace {
+
+// The field whose ownership rejects an order of realm `realm`, or nullopt
+// when the order concerns the realm's own territory only. Roads and bridges
+// also need the neighbours across the edges of their mask (south-east,
+// south-west, west); when several fail, the last one tested is named. A
+// field the index does not know, or a neighbour off the map, is no one's
+// territory: the order's own field is named then.
+std::optional<int> FailingField(const OpenMap& map, const std::string& realm,
+                                const std::string& kind, int fieldNumber, int edgeMask) {
+  auto field = map.ReadField(FieldNumber(fieldNumber));
+  if (!field) return fieldNumber;
+  auto owns = [&](const MapRecord& m) { return realm.size() == 1 && m.owner == realm[0]; };
+  if (!owns(field->map)) return field->map.fieldNumber.value();
+  if (kind != "S" && kind != "B") return std::nullopt;
+  std::optional<int> failing;
+  auto test = [&](int direction) {
+    auto neighbour = map.Read(HexNeighbourAt(field->record, direction));
+    if (!neighbour) {
+      failing = field->map.fieldNumber.value();
+    } else if (!owns(*neighbour)) {
+      failing = neighbour->fieldNumber.value();
+    }
+  };
+  int mask = edgeMask;
+  if (mask >= 4) {
+    mask -= 4;
+    test(3);
+  }
+  if (mask >= 2) {
+    mask -= 2;
+    test(4);
+  }
+  if (mask >= 1) test(5);
+  return failing;
+}
+
+void Notice(Console& con, const std::string& text) {
+  con.PrintLine(text);
+  WaitKey(con);
+}
+
+}  // namespace
+
+void CheckBuildingOrders(Session& s) {
+  Console& con = s.con;
+  con.Color(7, 0);
+  con.ResetTextWindow();
+  con.ClearScreen();
+  auto lines = ReadTextLines(s.dir, kBuildingOrderFile);
+  // Without bau.dat there is nothing to check, and nothing is renamed.
+  if (!lines || lines->empty()) {
+    Notice(con, "Keine Baubefehle: bau.dat fehlt oder ist leer.");
+    return;
+  }
+  // Only the game master's file has realm markers; the checked file has none
+  // left, and checking it again would reject every order.
+  bool hasMarker = false;
+  for (std::size_t i = 1; i < lines->size(); ++i) hasMarker |= IsRealmMarker((*lines)[i]);
+  if (!hasMarker) {
+    Notice(con, "bau.dat hat keine Reichsmarken (schon geprüft?): nichts geändert."_cp);
+    return;
+  }
+
+  OpenMap map(s.dir, FileAccess::kReadOnly);
+  std::vector<std::string> valid = {lines->front()};
+  std::vector<std::string> errors;
+  struct Rejection {
+    std::optional<RealmLetter> realm;
+    std::vector<std::string> lines;
+  };
+  std::vector<Rejection> reports;
+  std::string realm;
+  for (std::size_t i = 1; i < lines->size(); ++i) {
+    const std::string& line = (*lines)[i];
+    con.PrintLine(line);
+    if (IsRealmMarker(line)) {
+      realm = line;
+      con.ResetTextWindow();
+      con.Color(7, 0);
+      con.ClearScreen();
+      con.Color(4, 7);
+      con.PrintAt(1, 1, realm);
+      con.Color(7, 0);
+      con.SetTextWindow(2, kScreenRows);
+      con.Locate(2, 1);
+    }
+    const Words words = SplitLine(line);
+    const int fieldNumber = WordInt32(words[2]);
+    if (fieldNumber <= 0) continue;
+    auto failing = FailingField(map, realm, UpperAscii(words[1]), fieldNumber, WordInt32(words[3]));
+    if (!failing) {
+      valid.push_back(line);
+      continue;
+    }
+    const std::string message = FieldNo4(*failing) + " ist kein Reichsgebiet!";
+    errors.push_back("Reich " + realm + ":");
+    errors.push_back(line);
+    errors.push_back("Gemark " + message);
+    Notice(con, message);
+    // Orders before the first marker, or after one that is no realm letter,
+    // belong to no realm: there is no report to tell.
+    reports.push_back({RealmLetter::Parse(realm),
+                       {"Falscher Baubefehl:", "-------------------", line, "Gemark " + message}});
+  }
+
+  RewriteWithBackup(s.dir, kBuildingOrderFile, kBuildingOrderOriginal, valid);
+  WriteTextFile(s.dir, kBuildingOrderErrors, errors);
+  for (const Rejection& r : reports)
+    if (r.realm) AppendReport(s.dir, *r.realm, r.lines);
+  con.ResetTextWindow();
+}
+
+}  // namespace vardun
