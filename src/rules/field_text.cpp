@@ -11,8 +11,9 @@ std::string FieldNo4OfRecord(const OpenMap& map, MapRecordNo mapRecord) {
 }
 
 std::optional<MapRecordNo> RecordOfTypedField(const OpenMap& map, std::string_view answer) {
-  const int n = WordInt16(answer);
-  if (n < 1) return std::nullopt;
+  // Held to 32 bits, not to 16: 99999 is no field, not field 32767.
+  const int n = WordInt32(answer);
+  if (n < 1 || n > 32767) return std::nullopt;
   return map.RecordOfField(FieldNumber(n));
 }
 

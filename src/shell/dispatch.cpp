@@ -18,7 +18,9 @@
 #include "records/army_printout.h"
 #include "records/army_sort.h"
 #include "records/army_split.h"
+#include "records/building_editor.h"
 #include "records/building_order_check.h"
+#include "records/realm_manipulation.h"
 #include "shell/editors.h"
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
@@ -98,6 +100,9 @@ void RunMenuItem(Session& s, int item) {
     case 28:
       MonsterOrders(s);
       return;
+    case 30:
+      BuildingEditor(s);
+      return;
     case 33:
       RunEditor(s, s.settings.qedit);
       return;
@@ -109,6 +114,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 36:
       Armament(s, false);
+      return;
+    case 37:
+      RealmManipulation(s);
       return;
     case 38:
       CheckBuildingOrders(s);

@@ -50,3 +50,49 @@ inline int16_t RecordOfFixtureField(int n) {
 }
 
 }  // namespace vardun::test
+
+#include "economy/territory_file.h"
+#include "records/building_file.h"
+
+namespace vardun::test {
+
+// reich.x with the entries in the order given.
+inline void WriteTerritory(const GameDir& dir, char realm,
+                           const std::vector<TerritoryRecord>& entries) {
+  TerritoryFile file(dir, Realm(realm));
+  file.SetLastRecord(1);
+  int i = 2;
+  for (const TerritoryRecord& e : entries) file.WriteOrThrow(i++, e);
+  file.SetLastRecord(i - 1);
+}
+
+inline std::vector<TerritoryRecord> ReadTerritory(const GameDir& dir, char realm) {
+  TerritoryFile file(dir, Realm(realm), FileAccess::kReadOnly);
+  std::vector<TerritoryRecord> out;
+  for (int i = 2; i <= file.lastRecord(); ++i) out.push_back(*file.Read(i));
+  return out;
+}
+
+inline TerritoryRecord Entry(int mapRecord, char owner, char mark) {
+  return TerritoryRecord{MapRecordNo(mapRecord), owner, mark};
+}
+
+// bau.x with the buildings; bytes 2-79 of record 1 hold 0xB0 + i.
+inline void WriteBuildingFile(const GameDir& dir, char realm,
+                              const std::vector<BuildingRecord>& buildings) {
+  BuildingFile file(dir, Realm(realm));
+  BuildingFileHeader h;
+  h.lastRecord = 1;
+  for (std::size_t i = 0; i < h.rest.size(); ++i) h.rest[i] = static_cast<uint8_t>(0xB0 + i);
+  file.WriteHeader(h);
+  for (const BuildingRecord& b : buildings) file.Append(b);
+}
+
+inline std::vector<BuildingRecord> ReadBuildings(const GameDir& dir, char realm) {
+  BuildingFile file(dir, Realm(realm), FileAccess::kReadOnly);
+  std::vector<BuildingRecord> out;
+  for (int i = 2; i <= file.lastRecord(); ++i) out.push_back(*file.Read(i));
+  return out;
+}
+
+}  // namespace vardun::test
