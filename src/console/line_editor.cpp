@@ -22,6 +22,12 @@ void EditorBeep(Console& con) {
   con.Tone(1200, 1);
 }
 
+// Ctrl-letters and DEL: keys, not text.
+bool IsControlByte(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < 32 || u == 127;
+}
+
 }  // namespace
 
 void BlinkKey(Console& con, std::string& ch) {
@@ -89,7 +95,7 @@ void LineEditor(Console& con, std::string& text, int maxLength) {
       continue;
     }
     if (key.size() == 1) {
-      if (p > max) {
+      if (p > max || IsControlByte(key[0])) {
         EditorBeep(con);
         continue;
       }
@@ -128,6 +134,14 @@ void LineEditor(Console& con, std::string& text, int maxLength) {
   con.Color(7, 0);
   con.Print(p <= text.size() ? text.substr(p - 1, 1) : std::string());
   text = Trim(text.substr(0, max));
+}
+
+bool EditLine(Console& con, std::string& text, int maxLength) {
+  std::string answer = text;
+  LineEditor(con, answer, maxLength);
+  if (IsEscape(answer)) return false;
+  text = std::move(answer);
+  return true;
 }
 
 void WaitKey(Console& con) {

@@ -11,8 +11,20 @@ namespace vardun {
 
 // Edits text in place from the cursor position; on entry text holds the
 // default, on return the answer (trimmed, at most maxLength characters; Esc
-// gives the one-character text holding code 27).
+// gives the one-character text holding code 27). Control characters other
+// than the editing keys beep and are never put into the text.
 void LineEditor(Console& con, std::string& text, int maxLength);
+
+// The answer LineEditor gives for Esc, and the key Esc itself.
+inline constexpr char kEscape = 27;
+inline bool IsEscape(const std::string& answerOrKey) {
+  return answerOrKey.size() == 1 && answerOrKey[0] == kEscape;
+}
+
+// A prompt that Esc cancels: edits like LineEditor and returns true with the
+// answer in text, or false when the game master pressed Esc; text then still
+// holds the default it came with, and the caller writes nothing.
+[[nodiscard]] bool EditLine(Console& con, std::string& text, int maxLength);
 
 // Blinks ch at the cursor until a key comes; ch then holds the key (one
 // character, or "\0" + scan code).

@@ -106,16 +106,19 @@ int64_t ReportedArmySize(int32_t count) {
   return rounded == 0 ? count : rounded;
 }
 
-void BearingReport(Session& s, const OpenMap& map, int p) {
+int BearingReport(Session& s, const OpenMap& map, int p) {
   auto field = map.Read(MapRecordNo(p));
-  if (!field) return;
+  if (!field) return 0;
+  int reports = 0;
   ArmyCache cache(s.dir);
   for (char letter : TrimBlank(field->armies)) {
     auto realm = RealmLetter::From(letter);
     if (!realm) continue;
     if (!HasRulerOn(cache.Of(letter), p)) continue;
     ReportFor(s, map, cache, *realm, *field, p);
+    ++reports;
   }
+  return reports;
 }
 
 }  // namespace vardun

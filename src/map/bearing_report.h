@@ -14,7 +14,8 @@ namespace vardun {
 // (halves upwards), or the exact count when that gives 0.
 int64_t ReportedArmySize(int32_t count);
 
-// Writes the reports of the rulers on map record p.
-void BearingReport(Session& s, const OpenMap& map, int p);
+// Writes the reports of the rulers on map record p; returns how many were
+// written (0: no ruler stands there).
+int BearingReport(Session& s, const OpenMap& map, int p);
 
 }  // namespace vardun

@@ -1,5 +1,7 @@
 #include "map/field_editor.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "console/line_editor.h"
@@ -98,18 +100,30 @@ void DrawTileFlower(Session& s, const OpenMap& map, MapRecordNo r) {
                   p.col);
 }
 
-// A field the editor changes is one it has read, so a refused write is a
-// fault of the program.
-void WriteField(OpenMap& map, MapRecordNo r, const MapRecord& rec) {
-  if (!map.Write(r, rec)) ThrowRefusedWrite(map.land().name(), r.value());
-}
-
 struct BuildingEdit {
   bool created = false;
   bool removedAtKind = false;
 };
 
-// "S": the building of the field, created when there is none yet.
+// Why a key of the editor does nothing, on the prompt line, until a key.
+void SayWhy(Console& con, const std::string& why) {
+  con.Color(7, 0);
+  con.PrintAt(24, 1, why + std::string(79 - std::min<std::size_t>(why.size(), 79), ' '));
+  con.Locate(25, 1);
+  WaitKey(con);
+}
+
+// The kinds the kind prompt names, and the kind the building has (kept by
+// Enter on the default).
+bool IsKindAnswer(const std::string& answer, char current) {
+  if (answer.size() != 1) return false;
+  const char c = answer[0];
+  return c == 'H' || c == 'F' || c == 'S' || c == 'B' || c == 'X' || c == UpperAscii(current);
+}
+
+// "S": the building of the field, created when there is none yet. Nothing
+// is written before the last answer: Esc at any prompt leaves the game as
+// it was.
 BuildingEdit EditBuilding(Session& s, OpenMap& map, MapRecordNo r) {
   Console& con = s.con;
   BuildingEdit result;
@@ -117,34 +131,46 @@ BuildingEdit EditBuilding(Session& s, OpenMap& map, MapRecordNo r) {
   if (!rec) return result;
   // Only a realm has a building file.
   auto realm = RealmLetter::From(rec->owner);
-  if (!realm) return result;
+  if (!realm) {
+    SayWhy(con, "Die Gemark gehört keinem Reich: ohne Reich kein Bauwerk."_cp);
+    return result;
+  }
   BuildingFile buildings(s.dir, *realm);
   MapRecord scratch;
-  int k = FindBuildingRecord(buildings, map.land(), r, scratch);
-  rec->building = 1;
-  WriteField(map, r, *rec);
-  if (k == 0) {
-    BuildingRecord fresh;
-    fresh.mapRecord = r;
-    fresh.kind = '-';
-    fresh.name = "?";
-    k = buildings.Append(fresh);
-    result.created = true;
+  const int found = FindBuildingRecord(buildings, map.land(), r, scratch);
+  BuildingRecord b;
+  if (found != 0) {
+    auto read = buildings.Read(found);
+    if (!read) return result;
+    b = *read;
+  } else {
+    if (buildings.IsFull()) {
+      SayWhy(con, buildings.name() + " ist voll: kein weiteres Bauwerk möglich."_cp);
+      return result;
+    }
+    b.mapRecord = r;
+    b.kind = '-';
+    b.name = "?";
   }
-  auto read = buildings.Read(k);
-  if (!read) return result;
-  BuildingRecord b = *read;
 
   con.Print("Gemark");
   con.Print(NumScreen(rec->fieldNumber.value()));
   con.NextZone();
   con.Print("H/F/S/B/x? ");
-  std::string kind(1, b.kind);
-  LineEditor(con, kind, 1);
-  kind = UpperAscii(kind);
+  const int kindRow = con.CursorRow();
+  const int kindCol = con.CursorCol();
+  std::string kind;
+  for (;;) {
+    kind.assign(1, b.kind);
+    con.Locate(kindRow, kindCol);
+    if (!EditLine(con, kind, 1)) return result;
+    kind = UpperAscii(kind);
+    if (IsKindAnswer(kind, b.kind)) break;
+    con.Beep();
+  }
+  int16_t building = 1;
   if (kind == "X") {
-    rec->building = 0;
-    WriteField(map, r, *rec);
+    building = 0;
     BuildingRecord removed;
     removed.mapRecord = r;
     removed.kind = '-';
@@ -152,57 +178,73 @@ BuildingEdit EditBuilding(Session& s, OpenMap& map, MapRecordNo r) {
     b = removed;
     result.removedAtKind = true;
   } else {
-    b.kind = kind.empty() ? ' ' : kind[0];
+    b.kind = kind[0];
     con.PrintAt(24, 30, "Name? ");
     std::string name = Trim(b.name);
-    LineEditor(con, name, 27);
+    if (!EditLine(con, name, 27)) return result;
     b.name = name;
     con.PrintAt(24, 60, "Baumonat? ");
     std::string months = b.buildMonths.Text();
-    LineEditor(con, months, 2);
+    if (!EditLine(con, months, 2)) return result;
     if (months == "Fe") {
       b.buildMonths = BuildMonths::Finished();
     } else {
       b.buildMonths = BuildMonths::Months(WordInt16(months));
     }
     if (UpperAscii(months) == "X") {
-      rec->building = 0;
-      WriteField(map, r, *rec);
+      building = 0;
       b.mapRecord = MapRecordNo(1);
       b.kind = '-';
       b.name = "-";
       b.buildMonths = BuildMonths::Months(0);
     }
   }
-  if (!buildings.Write(k, b)) ThrowRefusedWrite(buildings.name(), k);
+  // The building record first, then the map: the map never shows a
+  // building whose record was not written.
+  if (found != 0) {
+    buildings.WriteOrThrow(found, b);
+  } else {
+    if (buildings.Append(b) == 0) return result;
+    result.created = true;
+  }
+  rec->building = building;
+  if (!map.Write(r, *rec)) ThrowRefusedWrite(map.land().name(), r.value());
   return result;
 }
 
-// "M": the realm and the yield of the field's deposit.
+// "M": the realm and the yield of the field's deposit; written only when
+// both answers are given.
 void EditDeposit(Session& s, const OpenMap& map, MapRecordNo r) {
   Console& con = s.con;
   auto rec = map.Read(r);
-  if (!rec || rec->mine <= 0 || !s.dir.Exists(kMineFile)) return;
-  MineFile mines(s.dir);
-  auto deposit = mines.Read(rec->mine);
-  if (!deposit) return;
+  if (!rec) return;
+  std::optional<MineRecord> deposit;
+  std::optional<MineFile> mines;
+  if (rec->mine > 0 && s.dir.Exists(kMineFile)) {
+    mines.emplace(s.dir);
+    deposit = mines->Read(rec->mine);
+  }
+  if (!deposit) {
+    SayWhy(con, "Auf dieser Gemark liegt keine Mine."_cp);
+    return;
+  }
   con.Print(" " + MineKindName(deposit->kind) + " ");
   con.Print("      Reich? ");
   std::string finder(1, deposit->finder);
-  LineEditor(con, finder, 1);
-  deposit->finder = finder.empty() ? ' ' : finder[0];
+  if (!EditLine(con, finder, 1)) return;
   con.PrintAt(24, 30, "Wert? ");
   std::string value = Trim(NumText(deposit->yield));
-  LineEditor(con, value, 5);
+  if (!EditLine(con, value, 5)) return;
+  deposit->finder = finder.empty() ? ' ' : finder[0];
   deposit->yield = WordInt16(value);
-  if (!mines.Write(rec->mine, *deposit)) ThrowRefusedWrite(mines.name(), rec->mine);
+  if (!mines->Write(rec->mine, *deposit)) ThrowRefusedWrite(mines->name(), rec->mine);
 }
 
 }  // namespace
 
 void FieldEditor(Session& s, OpenMap& map, int& record) {
-  Console& con = s.con;
   const MapRecordNo r(record);
+  Console& con = s.con;
   con.MouseCursor(0);
   const TextScreen saved = con.SaveScreen();
   FillBackground(con);

@@ -3,6 +3,7 @@
 #include "map/graphics_map_draw.h"
 #include "platform/cp437.h"
 #include "platform/game_error.h"
+#include "platform/output_guard.h"
 #include "platform/png_writer.h"
 #include "platform/psf_font.h"
 
@@ -78,6 +79,12 @@ int MapPictureCommand(const GameDir& dir, const MapPictureRequest& request,
   }
   Framebuffer fb;
   std::string problem;
+  // The output is checked before the drawing, so that a refusal comes at once.
+  OutputTarget target;
+  if (!CheckOutput(output, OutputKind::kPng, &dir, target, problem)) {
+    err << "vardun: " << problem << "\n";
+    return 1;
+  }
   try {
     if (!DrawMapPicture(dir, request, fb, problem)) {
       err << "vardun: " << problem << "\n";
@@ -90,7 +97,7 @@ int MapPictureCommand(const GameDir& dir, const MapPictureRequest& request,
     err << "vardun: " << e.what() << "\n";
     return 1;
   }
-  if (!WritePng(output, fb, scale, problem)) {
+  if (!WritePng(output, fb, scale, problem, &dir)) {
     err << "vardun: " << Cp437ToUtf8(problem) << "\n";
     return 1;
   }

@@ -8,6 +8,7 @@
 #include "map/field_editor.h"
 #include "map/map_store.h"
 #include "map/text_map_draw.h"
+#include "platform/cp437.h"
 #include "platform/numbers.h"
 
 namespace vardun {
@@ -30,6 +31,30 @@ std::optional<int> ArrowPadMove(int row0, int col0) {
   for (const Pad& p : kPad)
     if (p.row0 == row0 && p.col0 == col0) return p.delta;
   return std::nullopt;
+}
+
+// The keyboard's arrow pad: the change of the centre for a cursor key.
+std::optional<int> KeyMove(const std::string& key) {
+  switch (ScanCode(key)) {
+    case kScanUp:
+      return -200;
+    case kScanDown:
+      return 200;
+    case kScanLeft:
+      return -2;
+    case kScanRight:
+      return 2;
+    case kScanPgUp:
+      return -600;
+    case kScanPgDn:
+      return 600;
+    case kScanHome:
+      return -6;
+    case kScanEnd:
+      return 6;
+    default:
+      return std::nullopt;
+  }
 }
 
 char NextLayer(char layer) {
@@ -83,11 +108,13 @@ class Viewer {
     con_.PrintAt(18, 72, std::string(8, ' '));
     con_.Locate(18, 73);
     std::string answer;
-    LineEditor(con_, answer, 7);
-    int number = WordInt16(answer);
-    if (number == 0) number = kDefaultField;
+    const bool entered = EditLine(con_, answer, 7);
     con_.Color(7, 1);
     con_.PrintAt(18, 72, " Nummer ");
+    // Esc leaves the view where it was.
+    if (!entered) return Step::kPoll;
+    int number = WordInt16(answer);
+    if (number == 0) number = kDefaultField;
     if (number < 0) {
       // Taken as the centre itself; the screen stays as it is.
       centre_ = number;
@@ -104,11 +131,35 @@ class Viewer {
     return Step::kRedraw;
   }
 
+  // One line on the free bottom row of the screen; the next redraw clears it.
+  void Say(const std::string& why) {
+    con_.MouseCursor(0);
+    con_.Color(14, 0);
+    con_.PrintAt(25, 1, why);
+    con_.Beep();
+    con_.MouseCursor(1);
+  }
+
   // One round of the polling loop; the step to go on with.
+  // Keys are read wherever the pointer is: the cursor keys move the view
+  // as the arrow pad does and Enter leaves (both for a terminal without
+  // mouse reporting); the keys that act on a field count only over the map
+  // and are dropped elsewhere, never kept for the next field the pointer
+  // reaches.
   Step Poll() {
     con_.Locate(25, 1);
     con_.MouseStatus();
-    if (con_.mouseY < kMapAreaPixelsY && con_.mouseX < kMapAreaPixelsX) return OnMapKey();
+    const bool overMap = con_.mouseY < kMapAreaPixelsY && con_.mouseX < kMapAreaPixelsX;
+    std::string key = con_.Inkey();
+    if (auto delta = KeyMove(key)) {
+      centre_ += *delta;
+      return Step::kRedraw;
+    }
+    if (key == "\r") {
+      done_ = true;
+      return Step::kPoll;
+    }
+    if (overMap) return key.empty() ? Step::kPoll : OnMapKey(key);
     if (con_.mouseButtons != 1) return Step::kPoll;
     const int row0 = con_.mouseY / 8;
     const int col0 = con_.mouseX / 8;
@@ -136,13 +187,7 @@ class Viewer {
   // A key with the pointer over the map. Keys that name a field act only
   // when the pointer is on a cell of the view on the screen that shows a
   // field of the map.
-  Step OnMapKey() {
-    std::string key = con_.Inkey();
-    if (key.empty()) return Step::kPoll;
-    if (key == "\r") {
-      done_ = true;
-      return Step::kPoll;
-    }
+  Step OnMapKey(const std::string& key) {
     std::optional<HexCellPlace> cell;
     if (centre_ == drawnCentre_) cell = CellUnderPointer(centre_, con_.mouseX, con_.mouseY);
     if (key == "\x1b" && cell) {
@@ -150,7 +195,9 @@ class Viewer {
       FieldEditor(s_, map_, r);
       if (r == 0) return Step::kRedraw;
     }
-    if ((key == "p" || key == "P") && !editMode_ && cell) BearingReport(s_, map_, cell->record);
+    if ((key == "p" || key == "P") && !editMode_ && cell &&
+        BearingReport(s_, map_, cell->record) == 0)
+      Say("Auf dieser Gemark steht kein Herrscher: keine Peilung."_cp);
     if (key == "\t") {
       char layer = s_.st.edgeEditLayer.empty() ? 'B' : s_.st.edgeEditLayer[0];
       s_.st.edgeEditLayer = std::string(1, NextLayer(layer));

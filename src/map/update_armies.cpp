@@ -14,8 +14,6 @@
 namespace vardun {
 namespace {
 
-const std::string kBlankArmies(MapRecord::kArmiesWidth, ' ');
-
 // Lists the army files; returns the realm letter of the last one whose
 // extension begins with a letter, or a blank when there is none.
 char ShowArmyFiles(Session& s) {
@@ -31,19 +29,6 @@ char ShowArmyFiles(Session& s) {
     if (RealmLetter::From(letter)) last = letter;
   }
   return last;
-}
-
-void ClearArmyLetters(Console& con, LandFile& land) {
-  for (int k = 1; k <= 100; ++k) {
-    con.PrintAt(23, 18, NumScreen(k * 100));
-    con.Sleep(0);  // shows the progress
-    for (int r = (k - 1) * 100 + 1; r <= k * 100; ++r) {
-      auto rec = land.Read(MapRecordNo(r));
-      if (!rec) continue;
-      rec->armies = kBlankArmies;
-      if (!land.Write(MapRecordNo(r), *rec)) ThrowRefusedWrite(land.name(), r);
-    }
-  }
 }
 
 }  // namespace
@@ -71,7 +56,10 @@ void UpdateArmiesOnMap(Session& s) {
   con.Locate(23, 1);
   con.PrintLine(" Felder löschen: "_cp);
   con.Color(7, 0);
-  ClearArmyLetters(con, map.land());
+  ClearAllArmyMarks(map.land(), [&](int upTo) {
+    con.PrintAt(23, 18, NumScreen(upTo));
+    con.Sleep(0);  // shows the progress
+  });
 
   con.PrintLine();
   con.Print(" Felder setzen: ");

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "console/format.h"
-#include "console/numbers.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 
 namespace vardun {

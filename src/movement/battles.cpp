@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "console/format.h"
 #include "console/line_editor.h"
-#include "console/numbers.h"
 #include "economy/report_file.h"
 #include "movement/battle_file.h"
 #include "movement/conquest_file.h"
 #include "movement/order_file.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/army_file.h"
 #include "records/building_orders.h"

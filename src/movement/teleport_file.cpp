@@ -1,7 +1,7 @@
 #include "movement/teleport_file.h"
 
-#include "console/format.h"
-#include "console/numbers.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 
 namespace vardun {

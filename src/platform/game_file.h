@@ -23,8 +23,14 @@ struct GameFileError : GameError {
 // The path of game file `name`: the one existing file whose name matches
 // ignoring case, else the name as given (for a file about to be created).
 // Throws GameFileError for a name that is no bare file name, for a game
-// directory that cannot be listed, and when two files match.
+// directory that cannot be listed, when two files match, and when the file is
+// a symbolic link or a pipe, device or socket (RefuseLinkOrSpecial): nothing
+// is ever read, created or written through a link or in a special file.
 std::filesystem::path ResolveGameFile(const GameDir& dir, std::string_view name);
+
+// Throws GameFileError, naming the file, when `path` is a symbolic link
+// (dangling or not) or exists as anything but a regular file or directory.
+void RefuseLinkOrSpecial(const std::filesystem::path& path);
 
 // "name: what happened", the common form of the messages.
 std::string FileMessage(std::string_view name, std::string_view what);

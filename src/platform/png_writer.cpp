@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/output_guard.h"
 
 namespace vardun {
 namespace {
@@ -57,35 +58,28 @@ bool Encode(std::FILE* out, const Framebuffer& fb, int scale) {
   return ok;
 }
 
-constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-// True when the file is there and holds something other than a PNG picture.
-bool HoldsOtherData(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  char head[sizeof kPngSignature] = {};
-  in.read(head, sizeof head);
-  const std::streamsize n = in.gcount();
-  if (n <= 0) return false;
-  return n < static_cast<std::streamsize>(sizeof head) ||
-         std::memcmp(head, kPngSignature, sizeof head) != 0;
-}
-
 }  // namespace
 
 bool WritePng(const std::filesystem::path& file, const Framebuffer& fb, int scale,
-              std::string& problem) {
+              std::string& problem, const GameDir* game) {
   const std::string name = Utf8ToCp437(file.string());
   if (scale < 1 || scale > kMaxPictureScale) {
     problem =
         "Vergrößerung muss zwischen 1 und "_cp + std::to_string(kMaxPictureScale) + " liegen."_cp;
     return false;
   }
-  if (HoldsOtherData(file)) {
-    problem = name + " ist kein PNG-Bild und wird nicht überschrieben."_cp;
+  OutputTarget target;
+  std::string refused;
+  if (!CheckOutput(file, OutputKind::kPng, game, target, refused)) {
+    problem = Utf8ToCp437(refused);
     return false;
   }
-  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (target.toStdout) {
+    if (Encode(stdout, fb, scale) && std::fflush(stdout) == 0) return true;
+    problem = "Das Bild konnte nicht auf die Standardausgabe geschrieben werden."_cp;
+    return false;
+  }
+  std::FILE* out = std::fopen(target.path.c_str(), "wb");
   if (!out) {
     problem = "Bilddatei kann nicht angelegt werden: "_cp + name;
     return false;
@@ -94,7 +88,7 @@ bool WritePng(const std::filesystem::path& file, const Framebuffer& fb, int scal
   const bool closed = std::fclose(out) == 0;
   if (!encoded || !closed) {
     std::error_code ec;
-    std::filesystem::remove(file, ec);
+    std::filesystem::remove(target.path, ec);
     problem = "Bilddatei konnte nicht geschrieben werden: "_cp + name;
     return false;
   }

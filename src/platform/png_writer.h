@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/framebuffer.h"
+#include "platform/game_dir.h"
 
 namespace vardun {
 
@@ -14,8 +15,10 @@ constexpr int kMaxPictureScale = 16;
 // True on success; otherwise `problem` says why (German, code page 437) and
 // no partial picture is left under the name. Scale 1..kMaxPictureScale. A
 // file of that name that holds anything but a PNG picture (a game file named
-// by mistake) is left as it is and counts as a failure.
+// by mistake), a pipe or device, and a game file of `game` (names matched
+// ignoring case) are left as they are and count as a failure, at once.
+// "-" writes the picture to standard output.
 bool WritePng(const std::filesystem::path& file, const Framebuffer& fb, int scale,
-              std::string& problem);
+              std::string& problem, const GameDir* game = nullptr);
 
 }  // namespace vardun

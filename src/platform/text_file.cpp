@@ -53,8 +53,17 @@ bool IsRegularFile(const std::filesystem::path& path) {
 
 // Reads a whole file; throws GameFileError on failure.
 std::string ReadWholeFile(const std::filesystem::path& path, std::string_view name) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) Fail(name, "nicht zu öffnen"_cp, errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw GameFileError(FileMessage(name, "keine gewöhnliche Datei"_cp));
+  }
+  if (static_cast<uint64_t>(st.st_size) > kMaxTextBytes) {
+    ::close(fd);
+    throw GameFileError(FileMessage(name, "viel zu groß für eine Spieldatei"_cp));
+  }
   std::string text;
   char buf[65536];
   for (;;) {
@@ -187,8 +196,14 @@ std::optional<std::vector<std::string>> ReadTextLines(const GameDir& dir, std::s
 TextAppender::TextAppender(const GameDir& dir, std::string_view name) {
   const auto path = ResolveGameFile(dir, name);
   name_ = path.filename().string();
-  fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+               0644);
   if (fd_ < 0) Fail(name_, "nicht zu öffnen"_cp, errno);
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    Close();
+    throw GameFileError(FileMessage(name_, "keine gewöhnliche Datei"_cp));
+  }
 }
 
 TextAppender::~TextAppender() {

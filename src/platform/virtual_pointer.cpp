@@ -32,17 +32,16 @@ void VirtualPointer::Follow(int x, int y, double now, bool button) {
   haveReal_ = true;
   realX_ = x;
   realY_ = y;
+  // A button is pressed where the person points: the terminal's own pointer
+  // is what they aim with, wherever the program put its pointer.
+  if (button) anchored_ = false;
   if (anchored_ && !anchorHasReal_) {
     // The first real position after the placement: nothing to measure a
-    // motion against yet. A button there is taken where the person points.
-    if (button) {
-      anchored_ = false;
-    } else {
-      anchorHasReal_ = true;
-      anchorRealX_ = x;
-      anchorRealY_ = y;
-      return;
-    }
+    // motion against yet.
+    anchorHasReal_ = true;
+    anchorRealX_ = x;
+    anchorRealY_ = y;
+    return;
   }
   if (anchored_ && firstMove_ >= 0 && now - firstMove_ > kRelativeSpan) anchored_ = false;
   if (!anchored_) {

@@ -9,7 +9,8 @@ namespace vardun {
 // (so "mouse moved up" stays up even when the real mouse is far from the
 // place the program chose, which the selection list's stepping relies on);
 // a short while after the real mouse started to move, the pointer follows the
-// real mouse exactly again, so clicks land where the person points.
+// real mouse exactly again. A button change always lands where the person
+// points, even right after a placement without any motion.
 class VirtualPointer {
  public:
   // How long after the first real motion the pointer keeps following the

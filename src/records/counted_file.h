@@ -16,6 +16,10 @@
 
 namespace vardun {
 
+// The highest record number lastRecord can name: a file holding it can take
+// no further record.
+inline constexpr int kMaxCountedRecord = 32767;
+
 class CountedRecordFile {
  public:
   CountedRecordFile(const GameDir& dir, std::string_view name, std::size_t recordLength,
@@ -34,6 +38,8 @@ class CountedRecordFile {
   // Changes bytes 0-1 of record 1 and nothing else (the value is held inside
   // the 16-bit range).
   void SetLastRecord(int n);
+  // True when lastRecord already names the highest record it can name.
+  bool IsFull() const { return storedLastRecord() >= kMaxCountedRecord; }
 
   // Record 1 as stored; zero bytes for a file without it.
   ByteRecord ReadHeaderBytes() const;
@@ -85,9 +91,13 @@ class CountedFile {
   }
   // False (nothing written) for i below 2: no data record lands on the header.
   [[nodiscard]] bool Write(int i, const R& record) { return file_.WriteData(i, record.ToBytes()); }
-  // Writes the record at lastRecord + 1, then raises lastRecord; returns its
-  // record number.
+  // True when the file can take no further record (lastRecord 32767).
+  bool IsFull() const { return file_.IsFull(); }
+  // Writes the record at lastRecord + 1, then raises lastRecord (the record
+  // first, so the header never names a record not yet written); returns its
+  // record number, or 0 (nothing written) when the file is full.
   int Append(const R& record) {
+    if (IsFull()) return 0;
     const int n = lastRecord() + 1;
     WriteOrThrow(n, record);
     SetLastRecord(n);

@@ -37,4 +37,17 @@ void SetArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm) {
   }
 }
 
+void ClearAllArmyMarks(LandFile& land, const std::function<void(int)>& progress) {
+  const std::string blank(MapRecord::kArmiesWidth, ' ');
+  for (int k = 1; k <= kMapRecords / 100; ++k) {
+    if (progress) progress(k * 100);
+    for (int r = (k - 1) * 100 + 1; r <= k * 100; ++r) {
+      auto field = land.Read(MapRecordNo(r));
+      if (!field) continue;
+      field->armies = blank;
+      if (!land.Write(MapRecordNo(r), *field)) ThrowRefusedWrite(land.name(), r);
+    }
+  }
+}
+
 }  // namespace vardun

@@ -4,6 +4,8 @@
 // SetArmyMarks puts it on the fields they stand on after it.
 #pragma once
 
+#include <functional>
+
 #include "map/map_store.h"
 #include "records/army_file.h"
 #include "records/realm.h"
@@ -21,5 +23,10 @@ void ClearArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm);
 // characters at both ends followed by the letter, cut to the field's 20
 // characters, and the field is written back.
 void SetArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm);
+
+// Blanks the army letters of every map record, 100 records at a time;
+// `progress` (when given) is called before each hundred with its last record
+// number, for the commands that show how far they are.
+void ClearAllArmyMarks(LandFile& land, const std::function<void(int)>& progress = {});
 
 }  // namespace vardun

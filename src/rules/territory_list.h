@@ -46,7 +46,9 @@ class TerritoryList {
   void Set(int i, const TerritoryRecord& entry);
 
   // Appends an entry at lastRecord + 1 and writes it and the header's count
-  // (bytes 0-1 of record 1 only). Returns the new entry's record number.
+  // (bytes 0-1 of record 1 only). Returns the new entry's record number, or
+  // 0 (nothing written) when the list already names record 32767, the last
+  // one a territory file can name.
   int Append(const TerritoryRecord& entry);
 
   // Rewrites the whole list in a new order (the same entries, or a cleaned

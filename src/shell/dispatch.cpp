@@ -11,6 +11,7 @@
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
+#include "movement/teleport.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "records/army_editor.h"
@@ -102,6 +103,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 30:
       BuildingEditor(s);
+      return;
+    case 32:
+      Teleport(s);
       return;
     case 33:
       RunEditor(s, s.settings.qedit);

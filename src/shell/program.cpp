@@ -12,6 +12,7 @@
 #include "platform/event_script.h"
 #include "platform/game_error.h"
 #include "platform/headless_backend.h"
+#include "platform/output_guard.h"
 #include "platform/png_writer.h"
 #include "platform/screen_dump.h"
 #include "platform/terminal_backend.h"
@@ -26,10 +27,34 @@ void Complain(const std::string& utf8) {
   std::cerr << "vardun: " << utf8 << "\n";
 }
 
-bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+// Writes a screen dump where the game master asked for it, after the output
+// guard has let it through.
+void WriteDump(const std::filesystem::path& requested, OutputKind kind, const GameDir& dir,
+               const std::string& text) {
+  OutputTarget target;
+  std::string problem;
+  if (!CheckOutput(requested, kind, &dir, target, problem)) {
+    Complain(problem);
+    return;
+  }
+  if (target.toStdout) {
+    std::cout << text << std::flush;
+    return;
+  }
+  std::ofstream out(target.path, std::ios::binary | std::ios::trunc);
   out << text;
-  return static_cast<bool>(out);
+  if (!out) Complain("Kann " + requested.string() + " nicht schreiben.");
+}
+
+// Refuses an output named on the command line before anything runs.
+bool OutputAllowed(const std::optional<std::filesystem::path>& requested, OutputKind kind,
+                   const GameDir& dir) {
+  if (!requested) return true;
+  OutputTarget target;
+  std::string problem;
+  if (CheckOutput(*requested, kind, &dir, target, problem)) return true;
+  Complain(problem);
+  return false;
 }
 
 }  // namespace
@@ -53,6 +78,11 @@ int RunProgram(const ProgramOptions& options) {
     Complain("Fehler in den Einstellungen: " + e.message);
     return kExitStartFailed;
   }
+
+  if (!OutputAllowed(options.screenOut, OutputKind::kScreenDump, dir) ||
+      !OutputAllowed(options.coloursOut, OutputKind::kColourDump, dir) ||
+      !OutputAllowed(options.graphicsOut, OutputKind::kPng, dir))
+    return kExitStartFailed;
 
   if (auto clash = dir.FindCaseClash()) {
     Complain("Das Spielverzeichnis ist beschädigt: die Dateien " + *clash +
@@ -87,7 +117,13 @@ int RunProgram(const ProgramOptions& options) {
 
   SharedState state;
   BuildSharedTables(state);
-  auto turn = ReadTurnNumber(dir);
+  std::optional<int> turn;
+  try {
+    turn = ReadTurnNumber(dir);
+  } catch (const GameError& e) {
+    Complain(Cp437ToUtf8(e.what()));
+    return kExitStartFailed;
+  }
   if (!turn) {
     Complain(
         "Die Datei spielzug.dat fehlt oder ist nicht lesbar; ohne sie kann kein Spiel "
@@ -139,18 +175,18 @@ int RunProgram(const ProgramOptions& options) {
     // Nothing depends on it; the program ends anyway.
   }
   if (headless) {
-    if (options.screenOut &&
-        !WriteWhole(*options.screenOut, DumpScreens(headless->snapshots(), con.screen(), false)))
-      Complain("Kann " + options.screenOut->string() + " nicht schreiben.");
-    if (options.coloursOut &&
-        !WriteWhole(*options.coloursOut, DumpScreens(headless->snapshots(), con.screen(), true)))
-      Complain("Kann " + options.coloursOut->string() + " nicht schreiben.");
+    if (options.screenOut)
+      WriteDump(*options.screenOut, OutputKind::kScreenDump, dir,
+                DumpScreens(headless->snapshots(), con.screen(), false));
+    if (options.coloursOut)
+      WriteDump(*options.coloursOut, OutputKind::kColourDump, dir,
+                DumpScreens(headless->snapshots(), con.screen(), true));
     if (options.graphicsOut) {
       std::string problem;
       if (!headless->lastGraphics())
         Complain("Es wurde kein Grafikbild gezeigt; " + options.graphicsOut->string() +
                  " wird nicht geschrieben.");
-      else if (!WritePng(*options.graphicsOut, *headless->lastGraphics(), 1, problem))
+      else if (!WritePng(*options.graphicsOut, *headless->lastGraphics(), 1, problem, &dir))
         Complain(Cp437ToUtf8(problem));
     }
   }

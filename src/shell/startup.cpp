@@ -1,9 +1,7 @@
 #include "shell/startup.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/numbers.h"
+#include "platform/text_file.h"
 
 namespace vardun {
 
@@ -14,14 +12,11 @@ int TurnNumberOf(std::string_view text) {
 }
 
 std::optional<int> ReadTurnNumber(const GameDir& dir) {
-  if (!dir.Exists("spielzug.dat")) return std::nullopt;
-  auto path = dir.PathFor("spielzug.dat");
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return TurnNumberOf(buf.str());
+  auto reader = TextReader::Open(dir, "spielzug.dat");
+  if (!reader) return std::nullopt;
+  std::string item;
+  reader->ReadItem(item);
+  return TurnNumberOf(item);
 }
 
 }  // namespace vardun

@@ -12,7 +12,9 @@ namespace vardun {
 
 // The turn number from the first item of spielzug.dat (leading blanks
 // skipped, the value of the leading number, halves to the even neighbour, an
-// empty item 0); nullopt when the file is missing or unreadable.
+// empty item 0); nullopt when the file is missing. A file that is too large
+// for a game file, a link or no regular file throws GameFileError, like
+// every reader of the data layer.
 std::optional<int> ReadTurnNumber(const GameDir& dir);
 
 // The turn number of a spielzug.dat text (its first item).

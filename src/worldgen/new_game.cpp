@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/game_dir.h"
+#include "platform/game_names.h"
 #include "worldgen/generate_world.h"
 #include "worldgen/write_game.h"
 
@@ -14,15 +15,6 @@ namespace vardun {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kGameFiles[] = {"land.dat",    "index.dat", "mine.dat",    "spielzug.dat",
-                                      "zauber.lst",  "tele1.dat", "tele2.dat",   "kampf.dat",
-                                      "kampf.log",   "erob.log",  "kreuz.log",   "scan.txt",
-                                      "statist.txt", "monster.q", "monster.bak", "zug.alt",
-                                      "bau.dat",     "bau.org",   "bau.bak",     "bau.err"};
-constexpr const char* kRealmFileBases[] = {"heere",  "bau",     "reich",    "zug",
-                                           "ruest",  "bericht", "brief",    "sichtung",
-                                           "steuer", "sichtb",  "heerprnt", "peilung"};
 
 bool IsArmyFileName(std::string_view name) {
   const std::string lower = LowerAscii(name);
@@ -39,11 +31,7 @@ std::vector<std::string> Matching(const fs::path& dir, bool (*match)(std::string
 
 // A few of the names, the files of the whole game (land.dat, ...) first.
 std::string Listed(std::vector<std::string> names) {
-  auto main = [](const std::string& n) {
-    for (const char* g : kGameFiles)
-      if (LowerAscii(n) == g) return true;
-    return false;
-  };
+  auto main = [](const std::string& n) { return IsWholeGameFileName(n); };
   std::stable_partition(names.begin(), names.end(), main);
   std::string s;
   for (std::size_t i = 0; i < names.size() && i < 4; ++i) s += (i ? ", " : "") + names[i];
@@ -96,19 +84,6 @@ void MakeDirectory(const fs::path& dir) {
 }
 
 }  // namespace
-
-bool IsGameFileName(std::string_view name) {
-  const std::string lower = LowerAscii(name);
-  for (const char* n : kGameFiles)
-    if (lower == n) return true;
-  const std::size_t dot = lower.find('.');
-  if (dot == std::string::npos || dot + 2 != lower.size()) return false;
-  const char letter = lower[dot + 1];
-  if (letter < 'a' || letter > 'z') return false;
-  for (const char* base : kRealmFileBases)
-    if (lower.compare(0, dot, base) == 0 && std::string_view(base).size() == dot) return true;
-  return false;
-}
 
 void GenerateGame(const fs::path& dirIn, const NewGameOptions& options) {
   if (options.turn < 1 || options.turn > 999)

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/game_names.h"  // IsGameFileName
 #include "worldgen/game_size.h"
 
 namespace vardun {
@@ -53,10 +54,6 @@ struct NewGameError : std::runtime_error {
 // file of the directories is replaced; other files (vardun.toml, notes) stay.
 // A game that cannot be written completely leaves the old one as it was.
 void GenerateGame(const std::filesystem::path& dir, const NewGameOptions& options);
-
-// True for the names of the game's files (land.dat, heere.A, zug.q,
-// bericht.C, ...), compared ignoring case.
-bool IsGameFileName(std::string_view name);
 
 // The command behind "vardun new-game": GenerateGame with the messages for
 // the game master; 0 when the game was written, 1 otherwise.

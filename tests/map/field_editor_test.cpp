@@ -191,10 +191,10 @@ TEST(FieldEditor, KeysThatHaveNothingToEditWriteNothing) {
     int r;
     const char* keys;
   } cases[] = {
-      {4000, "key m\n"},  // no deposit on the field
-      {4000, "key s\n"},  // no owner: no building file
-      {1, "key m\n"},     // a corner: neighbours outside the map
-      {10000, "key x\n"}, {100, "key Esc\n"}, {kField, "key F1\n"},
+      {4000, "key m\nkey x\n"},  // no deposit on the field: says so, waits for a key
+      {4000, "key s\nkey x\n"},  // no owner: no building file
+      {1, "key m\nkey x\n"},     // a corner: neighbours outside the map
+      {10000, "key x\n"},       {100, "key Esc\n"}, {kField, "key F1\n"},
   };
   for (const Case& c : cases) {
     HeadlessRig rig(c.keys);
@@ -209,6 +209,97 @@ TEST(FieldEditor, KeysThatHaveNothingToEditWriteNothing) {
     EXPECT_EQ(test::FileBytes(rig.dir(), "mine.dat"), mines);
     EXPECT_EQ(test::FileBytes(rig.dir(), "bau.B"), bau);
   }
+}
+
+// Esc cancels every prompt of the editor and Ctrl keys are no text: the
+// game's files stay byte for byte as they were.
+TEST(FieldEditor, EscAndCtrlKeysAtThePromptsWriteNothing) {
+  const char* cases[] = {
+      // "S" on the field with a building: Esc at the kind, the name, the month.
+      "key s\nkey Esc\n",
+      "key s\nkey Esc\nkey Enter\nkey Enter\n",
+      "key s\nkey Enter\nkey Esc\n",
+      "key s\nkey Enter\ntype Neu\nkey Esc\n",
+      "key s\nkey Enter\nkey Enter\nkey Esc\n",
+      "key s\ntype x\nkey Esc\n",
+      // Kinds the prompt does not name are asked again; Ctrl-U is no kind.
+      "key s\ntype q\nkey Enter\ntype \x15\nkey Enter\nkey Esc\n",
+      // "M": Esc at the realm and at the value.
+      "key m\nkey Esc\n",
+      "key m\nkey Esc\nkey Esc\n",
+      "key m\ntype c\nkey Enter\nkey Esc\n",
+      "key m\ntype 9\nkey Enter\ntype 99\nkey Esc\n",
+  };
+  for (const char* keys : cases) {
+    HeadlessRig rig(keys);
+    WriteGame(rig.dir());
+    test::AddBuilding(rig.dir(), 'B',
+                      test::Building(kField, 'H', "Hauptstadt", BuildMonths::Finished()));
+    test::ChangeField(rig.dir(), kField, [](MapRecord& m) { m.building = 1; });
+    const auto files = rig.dir().List();
+    std::vector<std::string> before;
+    for (const auto& f : files) before.push_back(test::FileBytes(rig.dir(), f));
+    EXPECT_EQ(RunEditor(rig, kField), kField) << keys;
+    ASSERT_EQ(rig.dir().List(), files) << keys;
+    for (std::size_t i = 0; i < files.size(); ++i)
+      EXPECT_EQ(test::FileBytes(rig.dir(), files[i]), before[i]) << keys << files[i];
+  }
+}
+
+TEST(FieldEditor, CtrlKeysNeverGoIntoANameAndAFieldWithoutBuildingGetsOne) {
+  HeadlessRig rig(
+      "key s\ntype q\nkey Enter\ntype s\nkey Enter\nkey Del\ntype A\x15\x01"
+      "b\n"
+      "key Enter\ntype 2\nkey Enter\n");
+  WriteGame(rig.dir());
+  EXPECT_EQ(RunEditor(rig, kField), 0);
+  BuildingFile bau(rig.dir(), *RealmLetter::From('B'), FileAccess::kReadOnly);
+  ASSERT_EQ(bau.lastRecord(), 3);
+  BuildingRecord b = BuildingAt(rig.dir(), 3);
+  EXPECT_EQ(b.kind, 'S');
+  EXPECT_EQ(Trim(b.name), "Ab");
+  EXPECT_EQ(b.buildMonths, BuildMonths::Months(2));
+  EXPECT_EQ(test::ReadField(rig.dir(), kField).building, 1);
+}
+
+TEST(FieldEditor, SaysWhyAKeyDoesNothing) {
+  struct Case {
+    int r;
+    const char* keys;
+    const char* line;
+  } cases[] = {
+      {4000, "key s\nscreen\nkey x\n", "Die Gemark gehört keinem Reich"},
+      {4000, "key m\nscreen\nkey x\n", "Auf dieser Gemark liegt keine Mine."},
+  };
+  for (const Case& c : cases) {
+    HeadlessRig rig(c.keys);
+    WriteGame(rig.dir());
+    RunEditor(rig, c.r);
+    ASSERT_EQ(rig.backend().snapshots().size(), 1u);
+    const std::string line = c.line;
+    EXPECT_EQ(
+        Shown(rig.backend().snapshots()[0], 24, 1, static_cast<int>(Utf8ToCp437(line).size())),
+        line);
+  }
+}
+
+// A full building file (lastRecord 32767) takes no new building: the map
+// does not get a building that has no record.
+TEST(FieldEditor, AFullBuildingFileIsRefusedWithAMessage) {
+  HeadlessRig rig("key s\nscreen\nkey x\n");
+  WriteGame(rig.dir());
+  {
+    BuildingFile bau(rig.dir(), *RealmLetter::From('B'));
+    BuildingRecord filler = test::Building(9999, 'B', "x", BuildMonths::Finished());
+    ASSERT_TRUE(bau.Write(kMaxCountedRecord, filler));
+    bau.SetLastRecord(kMaxCountedRecord);
+  }
+  const std::string land = test::FileBytes(rig.dir(), "land.dat");
+  const std::string bauBytes = test::FileBytes(rig.dir(), "bau.B");
+  EXPECT_EQ(RunEditor(rig, kField), kField);
+  EXPECT_EQ(test::FileBytes(rig.dir(), "land.dat"), land);
+  EXPECT_EQ(test::FileBytes(rig.dir(), "bau.B"), bauBytes);
+  EXPECT_EQ(Shown(rig.backend().snapshots()[0], 24, 1, 12), "bau.B ist vo");
 }
 
 }  // namespace

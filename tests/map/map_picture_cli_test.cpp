@@ -89,7 +89,7 @@ TEST_F(MapPictureCli, BadRequestsWriteNothing) {
   const std::string land = tmp_.Read("game/land.dat");
   r = RunVardun("map-picture " + (tmp_ / "game" / "land.dat").string() + game_, tmp_);
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("kein PNG-Bild"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Datei des Spiels"), std::string::npos) << r.err;
   EXPECT_EQ(tmp_.Read("game/land.dat"), land);
 }
 

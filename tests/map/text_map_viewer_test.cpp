@@ -136,5 +136,65 @@ TEST(TextMapViewer, NothingIsWrittenOffTheMapOrOutsideIt) {
   EXPECT_EQ(rig.Text(1, 1, 6), "++++++");
 }
 
+// Esc at the field-number prompt leaves the view where it was and writes
+// nothing; Ctrl keys are no digits.
+TEST(TextMapViewer, EscAtTheNumberPromptKeepsTheView) {
+  const char* cases[] = {
+      "key Esc\n",
+      "type 12\nkey Esc\n",
+      "type \x15\x0b\nkey Esc\n",
+  };
+  for (const char* keys : cases) {
+    HeadlessRig rig(std::string(kJumpTo5051) + "click 18 73\n" + keys + "move 12 33\nkey Enter\n");
+    test::WriteFixtureMap(rig.dir());
+    const std::string land = test::FileBytes(rig.dir(), "land.dat");
+    const std::string index = test::FileBytes(rig.dir(), "index.dat");
+    ASSERT_TRUE(rig.Run([&] { TextMapViewer(rig.session()); })) << keys;
+    EXPECT_EQ(rig.Text(11, 32, 4), FieldNo4(test::FixtureFieldNumber(5051))) << keys;
+    EXPECT_EQ(Shown(rig, 18, 72, 8), " Nummer ") << keys;
+    EXPECT_EQ(test::FileBytes(rig.dir(), "land.dat"), land) << keys;
+    EXPECT_EQ(test::FileBytes(rig.dir(), "index.dat"), index) << keys;
+  }
+}
+
+// A key typed with the pointer beside the map is dropped, not applied to the
+// field the pointer reaches later.
+TEST(TextMapViewer, KeysOffTheMapAreDropped) {
+  HeadlessRig rig(std::string(kJumpTo5051) +
+                  "click 12 75\nmove 15 75\nkey 3\nkey c\nmove 12 33\nmove 12 34\nkey Enter\n");
+  test::WriteFixtureMap(rig.dir());
+  const std::string land = test::FileBytes(rig.dir(), "land.dat");
+  ASSERT_TRUE(rig.Run([&] { TextMapViewer(rig.session()); }));
+  EXPECT_EQ(test::FileBytes(rig.dir(), "land.dat"), land);
+}
+
+// Without a mouse the cursor keys move the view as the arrow pad does, and
+// Enter leaves wherever the pointer is.
+TEST(TextMapViewer, CursorKeysMoveTheView) {
+  struct Case {
+    const char* key;
+    int delta;
+  } cases[] = {{"Up", -200},   {"Down", 200}, {"Left", -2}, {"Right", 2},
+               {"PgUp", -600}, {"PgDn", 600}, {"Home", -6}, {"End", 6}};
+  for (const Case& c : cases) {
+    HeadlessRig rig(std::string(kJumpTo5051) + "move 15 75\nkey " + c.key + "\nkey Enter\n");
+    test::WriteFixtureMap(rig.dir());
+    ASSERT_TRUE(rig.Run([&] { TextMapViewer(rig.session()); })) << c.key;
+    EXPECT_EQ(rig.Text(11, 32, 4), FieldNo4(test::FixtureFieldNumber(5051 + c.delta))) << c.key;
+  }
+}
+
+TEST(TextMapViewer, BearingWithoutARulerSaysSo) {
+  HeadlessRig rig(std::string(kJumpTo5051) + "move 12 33\nkey p\nscreen\nkey Enter\n");
+  test::WriteFixtureMap(rig.dir());
+  ASSERT_TRUE(rig.Run([&] { TextMapViewer(rig.session()); }));
+  ASSERT_EQ(rig.backend().snapshots().size(), 1u);
+  std::string row;
+  for (int c = 1; c <= 54; ++c)
+    AppendUtf8(row, Cp437ToUnicode(rig.backend().snapshots()[0].at(25, c).ch));
+  EXPECT_EQ(row, "Auf dieser Gemark steht kein Herrscher: keine Peilung.");
+  EXPECT_EQ(rig.dir().List(), (std::vector<std::string>{"index.dat", "land.dat"}));
+}
+
 }  // namespace
 }  // namespace vardun

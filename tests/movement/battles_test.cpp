@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "console/format.h"
 #include "map/map_fixture.h"
 #include "movement/battle_file.h"
 #include "movement/conquest_file.h"
+#include "platform/format.h"
 #include "support/headless_rig.h"
 
 namespace vardun {

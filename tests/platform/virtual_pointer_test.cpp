@@ -24,10 +24,13 @@ TEST(VirtualPointer, PlacedPointerMovesWithTheRealMouse) {
   p.RealMotion(240, 152, 0.03);  // two rows down
   EXPECT_EQ(p.y(), 104);
   EXPECT_EQ(p.x(), 72);
-  // A click without moving lands where the program put the pointer.
+  // A click without moving lands where the person points, not where the
+  // program put the pointer (the text map's jump after the number prompt).
   p.MoveTo(72, 88);
   p.RealButton(240, 152, 0.04);
-  EXPECT_EQ(p.y(), 88);
+  EXPECT_EQ(p.y(), 152);
+  EXPECT_EQ(p.x(), 240);
+  EXPECT_FALSE(p.anchored());
 }
 
 TEST(VirtualPointer, FollowsTheRealMouseExactlyAfterAShortWhile) {
