@@ -8,15 +8,15 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/session.h"
 #include "map/bearing_report.h"
 #include "map/map_store.h"
 #include "map/text_map_draw.h"
 #include "map/update_armies.h"
 #include "platform/headless_backend.h"
 #include "platform/random.h"
+#include "platform/settings.h"
 #include "records/army_file.h"
-#include "shell/session.h"
-#include "shell/settings.h"
 
 namespace vardun {
 namespace {
@@ -64,9 +64,7 @@ class BenchGame {
 
 struct BenchSession {
   explicit BenchSession(const GameDir& dir)
-      : backend({}), con(backend), session{con, st, settings, dir, rng} {
-    BuildSharedTables(st);
-  }
+      : backend({}), con(backend), session{con, st, settings, dir, rng} {}
   HeadlessBackend backend;
   Console con;
   SharedState st;
@@ -86,7 +84,7 @@ void BM_DrawTextMap(benchmark::State& state) {
   BenchGame game;
   BenchSession s(game.dir());
   LandFile land(game.dir());
-  for (auto _ : state) DrawTextMap(s.con, s.st, land, 5050);
+  for (auto _ : state) DrawTextMap(s.con, s.st, BuiltInTables(), land, 5050);
 }
 BENCHMARK(BM_DrawTextMap)->Unit(benchmark::kMicrosecond);
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "shell/shared_state.h"
+#include "console/shared_state.h"
 
 namespace vardun {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/line_editor.h"
+#include "console/session.h"
 #include "map/building_lookup.h"
 #include "map/hex.h"
 #include "map/map_store.h"
@@ -14,7 +15,7 @@
 #include "records/army_file.h"
 #include "records/building_file.h"
 #include "rules/capacity.h"
-#include "shell/session.h"
+#include "rules/economy_files.h"
 
 namespace vardun {
 namespace {

@@ -4,17 +4,9 @@
 // reinforced or raised, the cost booked at the arming place).
 #pragma once
 
-#include <string>
-
-#include "records/realm.h"
-
 namespace vardun {
 
 struct Session;
-
-inline std::string ArmamentOrderFileName(RealmLetter r) {
-  return RealmFileName("ruest", r);
-}
 
 // automatic false: check only, nothing is booked; true: carry out every
 // order that passes.

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "console/session.h"
 #include "economy/battle_sentences.h"
 #include "economy/sighting_table.h"
 #include "platform/line_sort.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/realm.h"
-#include "shell/session.h"
+#include "rules/game_tables.h"
 
 namespace vardun {
 namespace {
@@ -61,7 +62,7 @@ void Sightings(Session& s, RealmLetter realm, TextAppender& letter) {
     letter.WriteLine(line);
     con.PrintLine(line);
   }
-  for (const std::string& line : SightingGroupLines(*lines, s.st)) {
+  for (const std::string& line : SightingGroupLines(*lines, s.tables)) {
     letter.WriteLine(line);
     con.PrintLine(line);
   }
@@ -80,7 +81,7 @@ void Battles(const Session& s, RealmLetter realm, TextAppender& letter) {
   if (!log) return;
   letter.WriteLine("Bericht ueber Kaempfe:");
   letter.WriteLine("----------------------");
-  WriteLines(letter, BattleSentences(*log, realm, s.st));
+  WriteLines(letter, BattleSentences(*log, realm, s.tables));
   WriteEmpty(letter, 2);
 }
 

@@ -21,7 +21,7 @@ double CountLeft(const std::string& line) {
 }  // namespace
 
 std::vector<std::string> BattleSentences(const std::vector<std::string>& log, RealmLetter realm,
-                                         const SharedState& state) {
+                                         const GameTables& names) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i + 1 < log.size(); i += 3) {
     std::string own = log[i];
@@ -35,7 +35,8 @@ std::vector<std::string> BattleSentences(const std::vector<std::string>& log, Re
     const std::string& week = ours[1];
     const std::string& army = ours[4];
     const std::string field = ours[3].substr(0, 4);
-    const std::string name = theirs[2].size() == 1 ? RealmName(state, theirs[2][0]) : std::string();
+    const std::string name =
+        theirs[2].size() == 1 ? names.RealmNameOf(theirs[2][0]) : std::string();
     const std::string& count = theirs[5];
     const std::string& kind = theirs[6];
     if (CountLeft(own) > 0) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "records/realm.h"
-#include "shell/shared_state.h"
+#include "rules/game_tables.h"
 
 namespace vardun {
 
@@ -15,6 +15,6 @@ namespace vardun {
 // a defeat, then an empty line. A last group without both army lines ends the
 // log.
 std::vector<std::string> BattleSentences(const std::vector<std::string>& log, RealmLetter realm,
-                                         const SharedState& state);
+                                         const GameTables& names);
 
 }  // namespace vardun

@@ -1,8 +1,8 @@
 #include "economy/mark_sight_reported.h"
 
+#include "console/session.h"
 #include "records/realm.h"
 #include "rules/territory_list.h"
-#include "shell/session.h"
 
 namespace vardun {
 

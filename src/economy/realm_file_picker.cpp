@@ -2,8 +2,8 @@
 
 #include "console/choice_line.h"
 #include "console/file_listing_view.h"
+#include "console/session.h"
 #include "rules/realm_listing.h"
-#include "shell/session.h"
 
 namespace vardun {
 

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "console/session.h"
 #include "economy/territory_file.h"
 #include "map/building_lookup.h"
 #include "map/hex.h"
@@ -16,7 +17,6 @@
 #include "platform/text_file.h"
 #include "records/building_file.h"
 #include "records/realm.h"
-#include "shell/session.h"
 
 namespace vardun {
 namespace {

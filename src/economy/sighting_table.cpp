@@ -45,7 +45,7 @@ std::vector<std::string> SightingTableHeading() {
 }
 
 std::vector<std::string> SightingGroupLines(const std::vector<std::string>& sortedLines,
-                                            const SharedState& state) {
+                                            const GameTables& names) {
   std::vector<std::string> stored;
   stored.reserve(sortedLines.size());
   for (const std::string& line : sortedLines) stored.push_back(Stored(line));
@@ -63,7 +63,7 @@ std::vector<std::string> SightingGroupLines(const std::vector<std::string>& sort
     }
     open = true;
     key = GroupKey(s);
-    std::string name = RealmName(state, s[5]).substr(0, 13);
+    std::string name = names.RealmNameOf(s[5]).substr(0, 13);
     name.resize(13, ' ');
     own = "Dein Heer " + Cols(s, 2, 4) + ": " + WeekSlots();
     seen = Cols(s, 6, 6) + " " + name + WeekSlots();

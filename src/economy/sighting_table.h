@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/shared_state.h"
+#include "rules/game_tables.h"
 
 namespace vardun {
 
@@ -20,6 +20,6 @@ std::vector<std::string> SightingTableHeading();
 // above 0, start no group; a week above 4 fills no column. Of two lines for
 // the same group and week the later one wins.
 std::vector<std::string> SightingGroupLines(const std::vector<std::string>& sortedLines,
-                                            const SharedState& state);
+                                            const GameTables& names);
 
 }  // namespace vardun

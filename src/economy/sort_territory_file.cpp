@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "console/session.h"
 #include "economy/territory_file.h"
 #include "platform/line_sort.h"
 #include "platform/numbers.h"
 #include "records/realm.h"
-#include "shell/session.h"
 
 namespace vardun {
 namespace {

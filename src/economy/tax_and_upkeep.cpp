@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/session.h"
 #include "economy/territory_file.h"
 #include "map/map_store.h"
 #include "platform/format.h"
@@ -14,7 +15,7 @@
 #include "records/army_file.h"
 #include "records/building_file.h"
 #include "rules/capacity.h"
-#include "shell/session.h"
+#include "rules/economy_files.h"
 
 namespace vardun {
 namespace {

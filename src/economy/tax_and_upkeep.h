@@ -3,17 +3,9 @@
 // bridges, armies) of the turn, written with the balance into steuer.x.
 #pragma once
 
-#include <string>
-
-#include "records/realm.h"
-
 namespace vardun {
 
 struct Session;
-
-inline std::string TaxReportFileName(RealmLetter r) {
-  return RealmFileName("steuer", r);
-}
 
 void TaxAndUpkeep(Session& s);
 

@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/realm.h"
+#include "rules/game_tables.h"
 
 namespace vardun {
 namespace {
@@ -54,7 +55,8 @@ std::vector<int> BearingArea(int p) {
   return area;
 }
 
-std::string BuildingLine(const GameDir& dir, const SharedState& st, const MapRecord& rec, int q) {
+std::string BuildingLine(const GameDir& dir, const GameTables& tables, const MapRecord& rec,
+                         int q) {
   auto buildings = BuildingsToRead(dir, rec.owner);
   if (!buildings) return {};
   const int k = buildings->FindFirstOn(MapRecordNo(q));
@@ -66,7 +68,7 @@ std::string BuildingLine(const GameDir& dir, const SharedState& st, const MapRec
   std::string line =
       "auf Gemark " + FieldNo4(rec.fieldNumber.value()) + ": " + Utf8ToCp437(kind->name);
   if (!b->buildMonths.finished) line += "-Baustelle";
-  return line + " von " + RealmName(st, rec.owner);
+  return line + " von " + tables.RealmNameOf(rec.owner);
 }
 
 void ReportFor(Session& s, const OpenMap& map, ArmyCache& cache, RealmLetter realm,
@@ -87,11 +89,11 @@ void ReportFor(Session& s, const OpenMap& map, ArmyCache& cache, RealmLetter rea
         if (a.mapRecord != MapRecordNo(q) || a.count <= 0) continue;
         out.WriteLine("auf Gemark " + FieldNo4(rec->fieldNumber.value()) + ":" +
                       NumText(ReportedArmySize(a.count)) + " " + Trim(a.kind) + " aus " +
-                      RealmName(s.st, other));
+                      s.tables.RealmNameOf(other));
       }
     }
     if (rec->owner != self && rec->building > 0 && rec->HasOwner()) {
-      std::string line = BuildingLine(s.dir, s.st, *rec, q);
+      std::string line = BuildingLine(s.dir, s.tables, *rec, q);
       if (!line.empty()) out.WriteLine(line);
     }
   }

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "console/session.h"
 #include "map/map_store.h"
-#include "shell/session.h"
 
 namespace vardun {
 

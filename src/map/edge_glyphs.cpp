@@ -13,9 +13,9 @@ int NeighbourRivers(const LandFile& land, int n) {
 
 // The variant of an edge kind (1, 3, 5) whose three expected values match the
 // field's river, road and bridge bits of that edge; 0 when none does.
-int EdgeVariant(const SharedState& st, int kind, int bit, const EdgeData& e) {
+int EdgeVariant(const GameTables& tables, int kind, int bit, const EdgeData& e) {
   for (int v = 1; v <= 8; ++v) {
-    const int* g = st.MapGlyphTable[kind][v];
+    const int* g = tables.mapGlyphs[kind][v];
     if ((e.rivers & bit) == g[1] && (e.roads & bit) == g[2] && (e.bridges & bit) == g[3]) return v;
   }
   return 0;
@@ -23,26 +23,26 @@ int EdgeVariant(const SharedState& st, int kind, int bit, const EdgeData& e) {
 
 // The variant of a corner kind (2, 4): the field's river bit named by the
 // kind, another river bit of the field and the neighbour's river bits.
-int CornerVariant(const SharedState& st, int kind, int neighbourRivers, const EdgeData& e) {
+int CornerVariant(const GameTables& tables, int kind, int neighbourRivers, const EdgeData& e) {
   for (int v = 1; v <= 8; ++v) {
-    const int* g = st.MapGlyphTable[kind][v];
+    const int* g = tables.mapGlyphs[kind][v];
     if ((e.rivers & kind) == g[1] && (e.rivers & g[2]) == g[3] && (neighbourRivers & g[4]) == g[5])
       return v;
   }
   return 0;
 }
 
-EdgePair EdgeGlyphs(const SharedState& st, int kind, int bit, const EdgeData& e) {
-  int v = EdgeVariant(st, kind, bit, e);
+EdgePair EdgeGlyphs(const GameTables& tables, int kind, int bit, const EdgeData& e) {
+  int v = EdgeVariant(tables, kind, bit, e);
   if (v == 0) return {};
-  const int* g = st.MapGlyphTable[kind][v];
+  const int* g = tables.mapGlyphs[kind][v];
   return {Glyph{static_cast<uint8_t>(g[5]), g[4]}, Glyph{static_cast<uint8_t>(g[6]), kLightBlue}};
 }
 
-Glyph CornerGlyph(const SharedState& st, int kind, int neighbourRivers, const EdgeData& e) {
-  int v = CornerVariant(st, kind, neighbourRivers, e);
+Glyph CornerGlyph(const GameTables& tables, int kind, int neighbourRivers, const EdgeData& e) {
+  int v = CornerVariant(tables, kind, neighbourRivers, e);
   if (v == 0) return Glyph{' ', kLightBlue};
-  return Glyph{static_cast<uint8_t>(st.MapGlyphTable[kind][v][6]), kLightBlue};
+  return Glyph{static_cast<uint8_t>(tables.mapGlyphs[kind][v][6]), kLightBlue};
 }
 
 }  // namespace
@@ -60,24 +60,24 @@ EdgeData ReadEdgeData(const LandFile& land, int r, const MapRecord& rec) {
   return e;
 }
 
-Glyph WestEdgeGlyph(const SharedState& st, const EdgeData& e) {
-  return EdgeGlyphs(st, 1, kEdgeWest, e).first;
+Glyph WestEdgeGlyph(const GameTables& tables, const EdgeData& e) {
+  return EdgeGlyphs(tables, 1, kEdgeWest, e).first;
 }
 
-Glyph LowerLeftCornerGlyph(const SharedState& st, const EdgeData& e) {
-  return CornerGlyph(st, 2, e.westRivers, e);
+Glyph LowerLeftCornerGlyph(const GameTables& tables, const EdgeData& e) {
+  return CornerGlyph(tables, 2, e.westRivers, e);
 }
 
-EdgePair SouthWestEdgeGlyphs(const SharedState& st, const EdgeData& e) {
-  return EdgeGlyphs(st, 3, kEdgeSouthWest, e);
+EdgePair SouthWestEdgeGlyphs(const GameTables& tables, const EdgeData& e) {
+  return EdgeGlyphs(tables, 3, kEdgeSouthWest, e);
 }
 
-Glyph BottomCornerGlyph(const SharedState& st, const EdgeData& e) {
-  return CornerGlyph(st, 4, e.southEastRivers, e);
+Glyph BottomCornerGlyph(const GameTables& tables, const EdgeData& e) {
+  return CornerGlyph(tables, 4, e.southEastRivers, e);
 }
 
-EdgePair SouthEastEdgeGlyphs(const SharedState& st, const EdgeData& e) {
-  return EdgeGlyphs(st, 5, kEdgeSouthEast, e);
+EdgePair SouthEastEdgeGlyphs(const GameTables& tables, const EdgeData& e) {
+  return EdgeGlyphs(tables, 5, kEdgeSouthEast, e);
 }
 
 }  // namespace vardun

@@ -1,13 +1,13 @@
 // The line characters of a field's edges in the text map and the field
 // editor's tiles: rivers, roads and bridges of the field's own three edges and
 // the corners where the neighbours' rivers meet them, chosen through the glyph
-// table of the shared state.
+// table of the game tables.
 #pragma once
 
 #include <cstdint>
 
 #include "map/map_store.h"
-#include "shell/shared_state.h"
+#include "rules/game_tables.h"
 
 namespace vardun {
 
@@ -32,18 +32,18 @@ struct Glyph {
 };
 
 // Kind 1: the west edge (one character).
-Glyph WestEdgeGlyph(const SharedState& st, const EdgeData& e);
+Glyph WestEdgeGlyph(const GameTables& tables, const EdgeData& e);
 // Kind 2: the lower left corner.
-Glyph LowerLeftCornerGlyph(const SharedState& st, const EdgeData& e);
+Glyph LowerLeftCornerGlyph(const GameTables& tables, const EdgeData& e);
 // Kind 3 and 5: the south-west and south-east edges (two characters; the
 // second is always drawn in light blue).
 struct EdgePair {
   Glyph first;
   Glyph second;
 };
-EdgePair SouthWestEdgeGlyphs(const SharedState& st, const EdgeData& e);
-EdgePair SouthEastEdgeGlyphs(const SharedState& st, const EdgeData& e);
+EdgePair SouthWestEdgeGlyphs(const GameTables& tables, const EdgeData& e);
+EdgePair SouthEastEdgeGlyphs(const GameTables& tables, const EdgeData& e);
 // Kind 4: the bottom corner.
-Glyph BottomCornerGlyph(const SharedState& st, const EdgeData& e);
+Glyph BottomCornerGlyph(const GameTables& tables, const EdgeData& e);
 
 }  // namespace vardun

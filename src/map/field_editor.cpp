@@ -14,6 +14,7 @@
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "records/building_file.h"
+#include "rules/game_tables.h"
 
 namespace vardun {
 namespace {
@@ -96,7 +97,7 @@ void DrawTileFlower(Session& s, const OpenMap& map, MapRecordNo r) {
   static constexpr Place kFlower[] = {{0, 10, 51}, {6, 3, 45},  {1, 3, 58}, {5, 10, 38},
                                       {2, 10, 64}, {4, 17, 44}, {3, 17, 57}};
   for (const Place& p : kFlower)
-    DrawFieldTile(s.con, s.st, s.dir, map.land(), HexNeighbourAt(r.value(), p.direction), p.row,
+    DrawFieldTile(s.con, s.tables, s.dir, map.land(), HexNeighbourAt(r.value(), p.direction), p.row,
                   p.col);
 }
 
@@ -255,7 +256,7 @@ void FieldEditor(Session& s, OpenMap& map, int& record) {
     ShowArmies(s, *rec, r);
     if (rec->HasOwner()) {
       con.Color(14, 5);
-      con.PrintAt(2, 1, " " + RealmName(s.st, rec->owner) + " ");
+      con.PrintAt(2, 1, " " + s.tables.RealmNameOf(rec->owner) + " ");
     }
     DrawTileFlower(s, map, r);
     con.Color(14, 1);

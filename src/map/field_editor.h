@@ -4,8 +4,8 @@
 // removes the building, "M" changes the deposit's realm and yield.
 #pragma once
 
+#include "console/session.h"
 #include "map/map_store.h"
-#include "shell/session.h"
 
 namespace vardun {
 

@@ -8,6 +8,7 @@
 #include "map/realm_files.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
+#include "rules/game_tables.h"
 
 namespace vardun {
 namespace {
@@ -67,7 +68,7 @@ void DrawDeposit(Console& con, const GameDir& dir, const MapRecord& rec, int row
 
 }  // namespace
 
-void DrawFieldTile(Console& con, const SharedState& st, const GameDir& dir, const LandFile& land,
+void DrawFieldTile(Console& con, const GameTables& tables, const GameDir& dir, const LandFile& land,
                    int r, int row, int col) {
   if (r < 1 || r > kMapRecords) return;
   auto read = land.Read(MapRecordNo(r));
@@ -99,14 +100,14 @@ void DrawFieldTile(Console& con, const SharedState& st, const GameDir& dir, cons
     Put(con, row + 3, col, kHorizontal, kDarkGrey, t);
   }
   if (e.roads & kEdgeWest) Put(con, row + 2, col, kHorizontal, kLightRed, t);
-  Put(con, row + 5, col, LowerLeftCornerGlyph(st, e).ch, kLightBlue, t);
+  Put(con, row + 5, col, LowerLeftCornerGlyph(tables, e).ch, kLightBlue, t);
   // South-west edge.
   const std::string riverRun(5, static_cast<char>(kHorizontal));
   const std::string bridge = "│ │"_cp;
   if (e.rivers & kEdgeSouthWest) PutRun(con, row + 5, col + 1, riverRun, kLightBlue, t);
   if (e.bridges & kEdgeSouthWest) PutRun(con, row + 5, col + 2, bridge, kDarkGrey, t);
   if (e.roads & kEdgeSouthWest) Put(con, row + 5, col + 3, kVertical, kLightRed, t);
-  Put(con, row + 5, col + 6, BottomCornerGlyph(st, e).ch, kLightBlue, t);
+  Put(con, row + 5, col + 6, BottomCornerGlyph(tables, e).ch, kLightBlue, t);
   // South-east edge.
   if (e.rivers & kEdgeSouthEast) PutRun(con, row + 5, col + 7, riverRun, kLightBlue, t);
   if (e.bridges & kEdgeSouthEast) PutRun(con, row + 5, col + 8, bridge, kDarkGrey, t);

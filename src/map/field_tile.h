@@ -4,15 +4,16 @@
 #pragma once
 
 #include "console/console.h"
+#include "console/shared_state.h"
 #include "map/map_store.h"
 #include "platform/game_dir.h"
-#include "shell/shared_state.h"
+#include "rules/game_tables.h"
 
 namespace vardun {
 
 // Draws record r with its top left character at row, col. A record that is
 // not part of the map (a neighbour beyond the border) draws nothing.
-void DrawFieldTile(Console& con, const SharedState& st, const GameDir& dir, const LandFile& land,
+void DrawFieldTile(Console& con, const GameTables& tables, const GameDir& dir, const LandFile& land,
                    int r, int row, int col);
 
 }  // namespace vardun

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "platform/psf_font.h"
 #include "platform/run_external.h"
+#include "rules/game_tables.h"
 
 namespace vardun {
 namespace {
@@ -236,7 +237,8 @@ void GraphicsMapRun::RealmsView() {
     DrawRealmFields(screen_.fb, land_, std::nullopt, kAllRealmsColour, Progress());
   } else if (answer) {
     for (int i = 0; i < 8; ++i) screen_.Print(kPaletteRow, kMenuColumn + i, "#", 8 + i);
-    const std::string name = answer->size() == 1 ? RealmName(s_.st, (*answer)[0]) : std::string();
+    const std::string name =
+        answer->size() == 1 ? s_.tables.RealmNameOf((*answer)[0]) : std::string();
     screen_.Print(kRealmNameRow, kMenuColumn, name, 7);
     // A longer name shown before must not leave its end behind.
     screen_.ClearToEnd(kRealmNameRow, kMenuColumn + static_cast<int>(name.size()));

@@ -3,7 +3,7 @@
 // under the pointer.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

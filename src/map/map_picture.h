@@ -9,8 +9,8 @@
 #include <string>
 
 #include "console/framebuffer.h"
+#include "console/shared_state.h"
 #include "platform/game_dir.h"
-#include "shell/shared_state.h"
 
 namespace vardun {
 

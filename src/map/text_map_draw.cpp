@@ -5,6 +5,7 @@
 #include "map/edge_glyphs.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
+#include "rules/game_tables.h"
 
 namespace vardun {
 namespace {
@@ -73,7 +74,7 @@ std::optional<HexCellPlace> CellUnderPointer(int centre, int mouseX, int mouseY)
   return HexCellPlace{record, 2 * k + 1, HexRowStartColumn(middle) + (j + 5) * kCellWidth};
 }
 
-void DrawHexCell(Console& con, const SharedState& st, const LandFile& land, int record, int row,
+void DrawHexCell(Console& con, const GameTables& tables, const LandFile& land, int record, int row,
                  int col) {
   if (col < 1) return;
   con.MouseCursor(0);
@@ -107,19 +108,20 @@ void DrawHexCell(Console& con, const SharedState& st, const LandFile& land, int 
   if (!letter.empty()) con.PrintAt(row, col + 5, letter);
 
   const EdgeData e = ReadEdgeData(land, record, rec);
-  PrintGlyph(con, row, col, WestEdgeGlyph(st, e), terrain);
-  PrintGlyph(con, row + 1, col, LowerLeftCornerGlyph(st, e), terrain);
-  EdgePair sw = SouthWestEdgeGlyphs(st, e);
+  PrintGlyph(con, row, col, WestEdgeGlyph(tables, e), terrain);
+  PrintGlyph(con, row + 1, col, LowerLeftCornerGlyph(tables, e), terrain);
+  EdgePair sw = SouthWestEdgeGlyphs(tables, e);
   PrintGlyph(con, row + 1, col + 1, sw.first, terrain);
   PrintGlyph(con, row + 1, col + 2, sw.second, terrain);
-  PrintGlyph(con, row + 1, col + 3, BottomCornerGlyph(st, e), terrain);
-  EdgePair se = SouthEastEdgeGlyphs(st, e);
+  PrintGlyph(con, row + 1, col + 3, BottomCornerGlyph(tables, e), terrain);
+  EdgePair se = SouthEastEdgeGlyphs(tables, e);
   PrintGlyph(con, row + 1, col + 4, se.first, terrain);
   PrintGlyph(con, row + 1, col + 5, se.second, terrain);
   con.MouseCursor(1);
 }
 
-void DrawTextMap(Console& con, const SharedState& st, const LandFile& land, int centre) {
+void DrawTextMap(Console& con, const SharedState& st, const GameTables& tables,
+                 const LandFile& land, int centre) {
   con.MouseCursor(0);
   con.Color(7, 0);
   con.ClearScreen();
@@ -130,7 +132,7 @@ void DrawTextMap(Console& con, const SharedState& st, const LandFile& land, int 
       const int record = middle + j;
       const int col = start + (j + 5) * kCellWidth;
       if (ShownInRow(record, middle)) {
-        DrawHexCell(con, st, land, record, 2 * k + 1, col);
+        DrawHexCell(con, tables, land, record, 2 * k + 1, col);
       } else {
         PrintOffMapCell(con, 2 * k + 1, col);
       }

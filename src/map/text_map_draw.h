@@ -7,8 +7,9 @@
 #include <optional>
 
 #include "console/console.h"
+#include "console/shared_state.h"
 #include "map/map_store.h"
-#include "shell/shared_state.h"
+#include "rules/game_tables.h"
 
 namespace vardun {
 
@@ -43,10 +44,11 @@ struct HexCellPlace {
 std::optional<HexCellPlace> CellUnderPointer(int centre, int mouseX, int mouseY);
 
 // Draws the whole screen for the view around centre.
-void DrawTextMap(Console& con, const SharedState& st, const LandFile& land, int centre);
+void DrawTextMap(Console& con, const SharedState& st, const GameTables& tables,
+                 const LandFile& land, int centre);
 // Draws one cell with its top left character at row, col; nothing when col is
 // below 1. A record that land.dat does not hold shows as "++++++".
-void DrawHexCell(Console& con, const SharedState& st, const LandFile& land, int record, int row,
+void DrawHexCell(Console& con, const GameTables& tables, const LandFile& land, int record, int row,
                  int col);
 // The layer legend "S  B  F" with the current edge layer marked.
 void DrawModeLegend(Console& con, const SharedState& st);

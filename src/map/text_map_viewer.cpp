@@ -98,7 +98,7 @@ class Viewer {
 
  private:
   void Draw() {
-    DrawTextMap(con_, s_.st, map_.land(), centre_);
+    DrawTextMap(con_, s_.st, s_.tables, map_.land(), centre_);
     drawnCentre_ = centre_;
   }
 
@@ -227,7 +227,7 @@ class Viewer {
     }
     if (!map_.Write(MapRecordNo(cell->record), *rec))
       ThrowRefusedWrite(map_.land().name(), cell->record);
-    DrawHexCell(con_, s_.st, map_.land(), cell->record, cell->row, cell->col);
+    DrawHexCell(con_, s_.tables, map_.land(), cell->record, cell->row, cell->col);
     return Step::kPoll;
   }
 

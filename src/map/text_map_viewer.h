@@ -4,7 +4,7 @@
 // the owner and the rivers, roads and bridges of the field.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

@@ -4,7 +4,7 @@
 // last one that has an army file.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "console/session.h"
 #include "map/map_store.h"
 #include "records/realm.h"
-#include "shell/session.h"
 
 namespace vardun {
 

@@ -3,7 +3,7 @@
 // realm reads in its report how he died.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

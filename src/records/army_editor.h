@@ -3,7 +3,7 @@
 // end and the last army deleted.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

@@ -3,7 +3,7 @@
 // the game master to delete them.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "console/session.h"
 #include "map/map_store.h"
 #include "records/army_file.h"
-#include "shell/session.h"
 
 namespace vardun {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "console/session.h"
 #include "records/army_file.h"
-#include "shell/session.h"
 
 namespace vardun {
 

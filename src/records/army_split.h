@@ -2,7 +2,7 @@
 // each taking part of its head count and of its leaders.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

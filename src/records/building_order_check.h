@@ -4,7 +4,7 @@
 // the rejected ones go to bau.err and to the realms' reports.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

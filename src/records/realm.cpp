@@ -1,6 +1,6 @@
 #include "records/realm.h"
 
-#include "shell/shared_state.h"
+#include "console/shared_state.h"
 
 namespace vardun {
 

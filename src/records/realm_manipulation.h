@@ -3,7 +3,7 @@
 // owner of the field on the map follows the seen owner.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

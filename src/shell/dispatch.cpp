@@ -8,6 +8,8 @@
 #include "economy/sight_report.h"
 #include "economy/sort_territory_file.h"
 #include "economy/tax_and_upkeep.h"
+#include "economy/treasury_calculation.h"
+#include "economy/treasury_editor.h"
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
@@ -26,8 +28,10 @@
 #include "shell/main_menu.h"
 #include "turn/begin_turn.h"
 #include "turn/letter_scan.h"
+#include "turn/mine_search.h"
 #include "turn/monster_orders.h"
 #include "turn/start_control.h"
+#include "turn/statistics.h"
 
 namespace vardun {
 
@@ -80,6 +84,12 @@ void RunMenuItem(Session& s, int item) {
     case 16:
       RealmFilePicker(s, "reich");
       return;
+    case 17:
+      TreasuryEditor(s);
+      return;
+    case 18:
+      TreasuryCalculation(s);
+      return;
     case 19:
       RealmFilePicker(s, "heere");
       return;
@@ -92,6 +102,9 @@ void RunMenuItem(Session& s, int item) {
     case 22:
       RealmFilePicker(s, "brief");
       return;
+    case 25:
+      MineSearch(s);
+      return;
     case 26:
       UpdateArmiesOnMap(s);
       return;
@@ -100,6 +113,9 @@ void RunMenuItem(Session& s, int item) {
       return;
     case 28:
       MonsterOrders(s);
+      return;
+    case 29:
+      Statistics(s);
       return;
     case 30:
       BuildingEditor(s);

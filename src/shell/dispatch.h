@@ -2,7 +2,7 @@
 // files for its run and returns to the menu.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

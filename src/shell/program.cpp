@@ -15,9 +15,9 @@
 #include "platform/output_guard.h"
 #include "platform/png_writer.h"
 #include "platform/screen_dump.h"
+#include "platform/settings.h"
 #include "platform/terminal_backend.h"
 #include "shell/main_menu.h"
-#include "shell/settings.h"
 #include "shell/startup.h"
 
 namespace vardun {
@@ -116,7 +116,6 @@ int RunProgram(const ProgramOptions& options) {
   }
 
   SharedState state;
-  BuildSharedTables(state);
   std::optional<int> turn;
   try {
     turn = ReadTurnNumber(dir);

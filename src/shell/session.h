@@ -1,22 +1,5 @@
-// What a command is given when the menu runs it: the console, the shared
-// state, the settings, the game directory and the random number generator.
-// Commands take everything they use from here and open their own files.
+// Moved to console/session.h, so that no command includes the shell. This
+// forwarding header goes away once every include names the new place.
 #pragma once
 
-#include "console/console.h"
-#include "platform/game_dir.h"
-#include "platform/random.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
-
-namespace vardun {
-
-struct Session {
-  Console& con;
-  SharedState& st;
-  const Settings& settings;
-  const GameDir& dir;
-  Random& rng;
-};
-
-}  // namespace vardun
+#include "console/session.h"

@@ -1,39 +1,5 @@
-// The game master's settings, read from vardun.toml in the game directory:
-// where the program goes at exit, the archive of last turn's army files, the
-// scratch directory, the outside programs of the menu, and the sound.
+// Moved to platform/settings.h, so that no command includes the shell. This
+// forwarding header goes away once every include names the new place.
 #pragma once
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
-namespace vardun {
-
-struct Settings {
-  std::filesystem::path exitDirectory;     // default: where the program was started
-  std::filesystem::path archiveDirectory;  // default: ../alt beside the game directory
-  std::filesystem::path scratchDirectory;  // default: a private temporary directory
-  bool scratchIsTemporary = true;          // removed at exit when the program made it
-  std::vector<std::string> wordstar;       // the three editor items
-  std::vector<std::string> tse;
-  std::vector<std::string> qedit;
-  std::vector<std::string> afterGraphics;  // run after the graphics map; empty = none
-  bool sound = true;
-  bool asciiGlyphs = false;  // draw ASCII stand-ins whatever the locale says
-};
-
-// Thrown for a malformed settings file; the text names the file and line.
-struct SettingsError {
-  std::string message;
-};
-
-// The defaults for a game directory, then the file's values over them. A
-// missing file means the defaults. The scratch directory is not created here.
-Settings LoadSettings(const std::filesystem::path& gameDir, const std::filesystem::path& file,
-                      const std::filesystem::path& startDir);
-
-// Makes the private scratch directory when the settings name none.
-void PrepareScratch(Settings& settings);
-void RemoveScratch(const Settings& settings);
-
-}  // namespace vardun
+#include "platform/settings.h"

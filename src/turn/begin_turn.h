@@ -3,7 +3,7 @@
 // building, and raises the wizards of zauber.lst whose age reached a level.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

@@ -3,9 +3,10 @@
 #include <optional>
 #include <string_view>
 
+#include "console/session.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
-#include "shell/session.h"
+#include "rules/game_tables.h"
 
 namespace vardun {
 namespace {
@@ -18,10 +19,10 @@ bool StartsWith(std::string_view line, std::string_view prefix) {
 }
 
 // The number 1..17 of the realm A..Q called `name`; nullopt for any other.
-std::optional<int> RealmNumberOf(std::string_view name, const SharedState& state) {
+std::optional<int> RealmNumberOf(std::string_view name, const GameTables& names) {
   if (name.empty()) return std::nullopt;
   for (int n = 1; n <= kLastRealmNumber; ++n)
-    if (state.RealmNames[n] == name) return n;
+    if (names.realmNames[n] == name) return n;
   return std::nullopt;
 }
 
@@ -51,7 +52,7 @@ struct TableShape {
 };
 
 void WriteTable(std::vector<std::string>& out, const ScanTable& table, const TableShape& shape,
-                const SharedState& state) {
+                const GameTables& names) {
   std::vector<int> shown = {1};  // A, then D on: B and C have no row or column
   for (int n = 4; n <= shape.realms; ++n) shown.push_back(n);
 
@@ -71,7 +72,7 @@ void WriteTable(std::vector<std::string>& out, const ScanTable& table, const Tab
     grandTotal += rowTotal;
     if (row == 2 || row == 3) continue;
     if (shape.onlyGainers && rowTotal <= 0) continue;
-    std::string line = std::string(1, static_cast<char>(64 + row)) + " " + state.RealmNames[row];
+    std::string line = std::string(1, static_cast<char>(64 + row)) + " " + names.realmNames[row];
     line.resize(21, ' ');
     for (int col : shown) line += col == row ? std::string("  \\") : Num3(table[row][col]);
     out.push_back(line + "  " + Num3(rowTotal));
@@ -85,7 +86,7 @@ void WriteTable(std::vector<std::string>& out, const ScanTable& table, const Tab
 
 }  // namespace
 
-void ScanLetter(const std::vector<std::string>& letter, RealmLetter realm, const SharedState& state,
+void ScanLetter(const std::vector<std::string>& letter, RealmLetter realm, const GameTables& names,
                 ScanTables& tables) {
   const int r = realm.value() - 64;
   if (r < 1 || r > kLastRealmNumber) return;
@@ -95,7 +96,7 @@ void ScanLetter(const std::vector<std::string>& letter, RealmLetter realm, const
   for (++i; i < letter.size(); ++i) {
     const std::string& line = letter[i];
     if (StartsWith(line, "ACHTUNG!")) {
-      conqueror = RealmNumberOf(ConquerorName(line), state);
+      conqueror = RealmNumberOf(ConquerorName(line), names);
       if (conqueror) ++tables.fields[*conqueror][r];
     } else if (StartsWith(line, "Damit ist")) {
       if (conqueror) ++tables.buildings[*conqueror][r];
@@ -105,17 +106,17 @@ void ScanLetter(const std::vector<std::string>& letter, RealmLetter realm, const
         ++tables.sites[*conqueror][r];
       }
     } else if (StartsWith(line, "ein Heer")) {
-      if (auto loser = RealmNumberOf(DefeatedName(line), state)) ++tables.battles[r][*loser];
+      if (auto loser = RealmNumberOf(DefeatedName(line), names)) ++tables.battles[r][*loser];
     }
   }
 }
 
-std::vector<std::string> ScanFileLines(const ScanTables& tables, const SharedState& state) {
+std::vector<std::string> ScanFileLines(const ScanTables& tables, const GameTables& names) {
   std::vector<std::string> out;
-  WriteTable(out, tables.fields, {"Reich erobert Gemarken von Reich:", 16, false}, state);
-  WriteTable(out, tables.buildings, {"Reich erobert Bauwerke von Reich:", 16, true}, state);
-  WriteTable(out, tables.sites, {"Reich erobert Baustellen von Reich:", 16, true}, state);
-  WriteTable(out, tables.battles, {"Reich gewinnt Kaempfe gegen Reich:", 17, false}, state);
+  WriteTable(out, tables.fields, {"Reich erobert Gemarken von Reich:", 16, false}, names);
+  WriteTable(out, tables.buildings, {"Reich erobert Bauwerke von Reich:", 16, true}, names);
+  WriteTable(out, tables.sites, {"Reich erobert Baustellen von Reich:", 16, true}, names);
+  WriteTable(out, tables.battles, {"Reich gewinnt Kaempfe gegen Reich:", 17, false}, names);
   return out;
 }
 
@@ -128,10 +129,10 @@ void LetterScan(Session& s) {
   for (RealmLetter realm : RealmsAToQ()) {
     s.con.Print(realm.text());
     if (auto letter = ReadTextLines(s.dir, RealmFileName("brief", realm)))
-      ScanLetter(*letter, realm, s.st, tables);
+      ScanLetter(*letter, realm, s.tables, tables);
   }
   s.con.PrintLine();
-  WriteTextFile(s.dir, kScanFile, ScanFileLines(tables, s.st));
+  WriteTextFile(s.dir, kScanFile, ScanFileLines(tables, s.tables));
 }
 
 }  // namespace vardun

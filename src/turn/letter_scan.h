@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "records/realm.h"
-#include "shell/shared_state.h"
+#include "rules/game_tables.h"
 
 namespace vardun {
 
@@ -28,11 +28,11 @@ struct ScanTables {
 // der Heere:". A conqueror or a defeated realm whose name is no realm A to Q
 // counts nothing, nor does a building line without an earlier "ACHTUNG!" line
 // in the same letter.
-void ScanLetter(const std::vector<std::string>& letter, RealmLetter realm, const SharedState& state,
+void ScanLetter(const std::vector<std::string>& letter, RealmLetter realm, const GameTables& names,
                 ScanTables& tables);
 
 // The lines of scan.txt.
-std::vector<std::string> ScanFileLines(const ScanTables& tables, const SharedState& state);
+std::vector<std::string> ScanFileLines(const ScanTables& tables, const GameTables& names);
 
 // Sets the realm range to A to Q; a realm without a letter is passed over.
 void LetterScan(Session& s);

@@ -4,7 +4,7 @@
 // (for the movement).
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

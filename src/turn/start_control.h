@@ -4,7 +4,7 @@
 // game master decides for each finding whether the realm's report gets it.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

@@ -2,7 +2,7 @@
 #include <system_error>
 
 #include "platform/game_file.h"
-#include "shell/settings.h"
+#include "platform/settings.h"
 #include "worldgen/new_game.h"
 
 namespace vardun {

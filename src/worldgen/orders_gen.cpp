@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/format.h"
+#include "rules/game_tables.h"
 #include "worldgen/moves.h"
-#include "worldgen/tables.h"
 
 namespace vardun::worldgen {
 namespace {
@@ -123,8 +123,8 @@ std::vector<std::string> RealmOrders(const World& w, const WorldRealm& realm,
                                      const std::vector<TeleportOrder>& teleports, Slip slip,
                                      WorldRng& rng) {
   std::vector<std::string> lines;
-  lines.push_back("Befehle Reich " + std::string(1, realm.letter) + " (" +
-                  RealmNameOf(realm.letter) + ")");
+  lines.push_back("Befehle Reich " + std::string(1, realm.letter) + " (" + RealmName(realm.letter) +
+                  ")");
   lines.push_back("Spielzug " + std::to_string(w.turn));
   const int conquests = w.size == GameSize::kLarge ? 8 : w.size == GameSize::kStandard ? 2 : 1;
   int conquering = 0;

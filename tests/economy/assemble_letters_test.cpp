@@ -4,6 +4,7 @@
 
 #include "economy/battle_sentences.h"
 #include "economy/sighting_table.h"
+#include "rules/game_tables.h"
 #include "support/headless_rig.h"
 #include "support/temp_game_dir.h"
 
@@ -178,8 +179,7 @@ TEST_F(AssembleLettersTest, OnlyTheTaxReport) {
 }
 
 TEST(SightingGroupLines, WeeksWithoutADigitAboveZeroAndWeeksAboveFour) {
-  SharedState st;
-  BuildSharedTables(st);
+  const GameTables& st = BuiltInTables();
   // Week blank and week 0 start no group; week 5 starts one but fills no
   // column; a line far shorter than the layout is padded.
   const std::vector<std::string> lines = {
@@ -207,8 +207,7 @@ TEST(SightingGroupLines, WeeksWithoutADigitAboveZeroAndWeeksAboveFour) {
 }
 
 TEST(BattleSentences, LinesThatNameNoArmyAndAFallenArmyGroup) {
-  SharedState st;
-  BuildSharedTables(st);
+  const GameTables& st = BuiltInTables();
   const std::vector<std::string> log = {
       "Heer ist bereits gefallen.",
       "",

@@ -33,7 +33,7 @@ TEST(TextMap, WindowShowsTheRecordsOfEachRow) {
     }
   });
   LandFile land(dir);
-  DrawTextMap(rig.con(), rig.state(), land, 5050);
+  DrawTextMap(rig.con(), rig.state(), BuiltInTables(), land, 5050);
 
   // Every cell shows its record's field number; odd rows are shifted by three.
   for (int k = 0; k < 12; ++k) {
@@ -76,16 +76,16 @@ TEST(TextMap, CellsOffTheMapOrOutsideTheirRow) {
   test::WriteFixtureMap(rig.dir());
   LandFile land(rig.dir());
   // Centre at the start of a row: the left cells would belong to the row above.
-  DrawTextMap(rig.con(), rig.state(), land, 5003);
+  DrawTextMap(rig.con(), rig.state(), BuiltInTables(), land, 5003);
   EXPECT_EQ(rig.Text(11, 1, 6), "++++++");   // 4998
   EXPECT_EQ(rig.Text(12, 13, 6), "++++++");  // 5000
   EXPECT_EQ(rig.Text(11, 20, 4), FieldNo4(test::FixtureFieldNumber(5001)));
   // The top of the map: the rows above record 1 are all off the map.
-  DrawTextMap(rig.con(), rig.state(), land, 250);
+  DrawTextMap(rig.con(), rig.state(), BuiltInTables(), land, 250);
   for (int col = 1; col <= 66; col += 6) EXPECT_EQ(rig.Text(1, col, 6), "++++++") << col;
   EXPECT_EQ(rig.Text(7, 2, 4), FieldNo4(test::FixtureFieldNumber(45)));
   // A centre far off the map draws only "++++++".
-  DrawTextMap(rig.con(), rig.state(), land, -3000);
+  DrawTextMap(rig.con(), rig.state(), BuiltInTables(), land, -3000);
   EXPECT_EQ(rig.Text(11, 31, 6), "++++++");
 }
 
@@ -106,8 +106,8 @@ TEST(TextMap, EdgeGlyphsAndColours) {
     }
   });
   LandFile land(rig.dir());
-  DrawHexCell(rig.con(), rig.state(), land, r, 11, 31);
-  DrawHexCell(rig.con(), rig.state(), land, r + 1, 11, 37);
+  DrawHexCell(rig.con(), BuiltInTables(), land, r, 11, 31);
+  DrawHexCell(rig.con(), BuiltInTables(), land, r + 1, 11, 37);
 
   EXPECT_EQ(Shown(rig, 11, 31, 6), "│" + Cp437ToUtf8(FieldNo4(4951)) + " ");
   EXPECT_EQ(Shown(rig, 12, 31, 6), "└──┐│ ");

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "console/shared_state.h"
 #include "platform/numbers.h"
-#include "shell/shared_state.h"
 
 namespace vardun {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/shared_state.h"
+#include "console/shared_state.h"
 
 namespace vardun {
 namespace {

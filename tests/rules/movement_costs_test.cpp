@@ -3,19 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "map/map_store.h"
-#include "shell/shared_state.h"
+#include "rules/game_tables.h"
 
 namespace vardun {
 namespace {
-
-const SharedState& Tables() {
-  static const SharedState s = [] {
-    SharedState t;
-    BuildSharedTables(t);
-    return t;
-  }();
-  return s;
-}
 
 TEST(CostColumn, PerClassNormalAndConquering) {
   struct Case {
@@ -53,7 +44,7 @@ TEST(HalfCost, PerTerrainAndColumn) {
       {3, 18, 12, 18, 12, 490, 490},      // Bergland
       {4, 36, 18, 460, 460, 490, 490},    // Gebirge
   };
-  const auto& table = Tables().TerrainTable;
+  const auto& table = BuiltInTables().terrain;
   for (int t = 0; t <= 7; ++t) {
     EXPECT_EQ(HeightLevel(table, t), want[t][0]) << t;
     for (int c = 1; c <= 6; ++c) EXPECT_EQ(HalfCost(table, t, c), want[t][c]) << t << "/" << c;

@@ -62,18 +62,18 @@ TEST(MainMenu, HeadingsAndMissesRunNothing) {
 }
 
 TEST(MainMenu, CommandNotBuiltShowsNoticeAndReturns) {
-  HeadlessRig rig("click 21 3\nscreen\nkey x\nclick 4 70");
+  HeadlessRig rig("click 17 48\nscreen\nkey x\nclick 4 70");
   ASSERT_TRUE(rig.Run([&] { MainMenu(rig.session()); }));
   const TextScreen& s = rig.backend().snapshots().at(0);
   std::string row24;
   for (int c = 1; c <= 40; ++c) row24 += static_cast<char>(s.at(24, c).ch);
-  EXPECT_EQ(row24.substr(0, 18), "(17) Minen suchen:");
+  EXPECT_EQ(row24.substr(0, 18), "(16) RRW ausgeben:");
 }
 
 TEST(MainMenu, HeldButtonDoesNotChooseAgain) {
-  // The press on item 25 is still held when its command has run and the menu
+  // The press on item 31 is still held when its command has run and the menu
   // is back; it must not run the item again. Only a new press counts.
-  HeadlessRig rig("press 21 3\nkey x\nrelease\nclick 4 70");
+  HeadlessRig rig("press 17 48\nkey x\nrelease\nclick 4 70");
   ASSERT_TRUE(rig.Run([&] { MainMenu(rig.session()); }));
 }
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/shared_state.h"
+#include "console/shared_state.h"
 #include "shell/startup.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
@@ -29,38 +29,13 @@ TEST(TurnNumber, FirstItemOfSpielzugDat) {
   for (const auto& c : cases) EXPECT_EQ(TurnNumberOf(c.text), c.turn) << c.text;
 }
 
-TEST(SharedTables, BuiltFromTheirLists) {
-  SharedState st;
-  BuildSharedTables(st);
-  EXPECT_EQ(RealmName(st, 'A'), "Melnibonee");
-  EXPECT_EQ(RealmName(st, 'Q'), "Monster");
-  EXPECT_EQ(RealmName(st, 'Y'), "Y");
-  EXPECT_EQ(RealmName(st, 'Z'), "");  // no entry, and no lookup past the table
-  EXPECT_EQ(RealmName(st, ' '), "");
-  EXPECT_EQ(st.RealmNames[0], "");
-  struct Cell {
-    int terrain, column, value;
-  } terrain[] = {{0, 0, 1}, {0, 1, 72},  {1, 5, 18}, {1, 6, 12},
-                 {4, 0, 9}, {7, 3, 920}, {7, 6, 980}};
-  for (const auto& c : terrain)
-    EXPECT_EQ(st.TerrainTable[c.terrain][c.column], c.value) << c.terrain << "," << c.column;
-  // First and last number of the glyph list and one of each kind in between.
-  struct Glyph {
-    int kind, variant, column, value;
-  } glyphs[] = {{1, 1, 4, 9},   {1, 8, 5, 216}, {2, 7, 6, 217}, {3, 8, 5, 215},
-                {4, 5, 6, 194}, {5, 3, 5, 179}, {5, 8, 6, 196}, {5, 8, 4, 9}};
-  for (const auto& g : glyphs)
-    EXPECT_EQ(st.MapGlyphTable[g.kind][g.variant][g.column], g.value)
-        << g.kind << "," << g.variant << "," << g.column;
-}
-
 TEST(Program, EndsCleanlyInMenuAndFailsWhileCommandWaits) {
   TempDir tmp;
   std::filesystem::create_directory(tmp / "game");
   tmp.Write("game/spielzug.dat", " 3\r\n");
   tmp.Write("ende.ev", "# Ende\nclick 4 70\n");
   tmp.Write("menu.ev", "click 7 9\n");
-  tmp.Write("wait.ev", "click 21 3\n");  // a command that waits for a key
+  tmp.Write("wait.ev", "click 6 66\n");  // a command that waits for a key
   std::string g = "--game-dir " + (tmp / "game").string() + " --events ";
   EXPECT_EQ(RunVardun(g + (tmp / "ende.ev").string(), tmp).status, 0);
   EXPECT_EQ(RunVardun(g + (tmp / "menu.ev").string(), tmp).status, 0);

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/session.h"
+#include "console/shared_state.h"
 #include "platform/cp437.h"
 #include "platform/event_script.h"
 #include "platform/game_dir.h"
 #include "platform/headless_backend.h"
 #include "platform/random.h"
-#include "shell/session.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "platform/settings.h"
 #include "support/temp_dir.h"
 
 namespace vardun::test {
@@ -26,7 +26,6 @@ class HeadlessRig {
         con_(backend_),
         dir_(gameDir.empty() ? temp_.path() : gameDir),
         session_{con_, state_, settings_, dir_, rng_} {
-    BuildSharedTables(state_);
     settings_.sound = true;
     rng_.SetFixedSeed(1);
   }

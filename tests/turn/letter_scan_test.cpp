@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/game_tables.h"
 #include "support/headless_rig.h"
 #include "support/temp_game_dir.h"
 
@@ -118,8 +119,7 @@ TEST(LetterScan, ThreeLettersGiveTheFourTables) {
 }
 
 TEST(ScanLetter, ALetterWithoutTheArmyListCountsNothing) {
-  SharedState st;
-  BuildSharedTables(st);
+  const GameTables& st = BuiltInTables();
   ScanTables tables;
   ScanLetter({"ACHTUNG! Ein Heer aus Gondor eroberte Deine Gemark 0700!!!",
               "ein Heer mit 1000 K aus Melnibonee."},

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <set>
 
+#include "console/shared_state.h"
 #include "map/hex.h"
-#include "shell/shared_state.h"
+#include "rules/game_tables.h"
 #include "worldgen/generated_game.h"
-#include "worldgen/tables.h"
 
 namespace vardun {
 namespace {
@@ -20,7 +20,7 @@ using test::LoadedGame;
 using test::RealmFiles;
 
 int Height(const MapRecord& m) {
-  return worldgen::GameTables().TerrainTable[m.terrain][0];
+  return BuiltInTables().terrain[m.terrain][0];
 }
 
 std::string Trimmed(std::string s) {
@@ -192,7 +192,7 @@ bool StepIsPossible(const LoadedGame& g, int number, int from, int direction) {
   if (to < 1 || to > kMapRecords || g.at(to).fieldNumber.value() == 0) return false;
   const int cls = number / 100;
   const int column = cls == 3 || cls == 6 ? 4 : cls == 4 ? 5 : cls == 5 ? 6 : 2;
-  const int cost = worldgen::GameTables().TerrainTable[g.at(to).terrain][column];
+  const int cost = BuiltInTables().terrain[g.at(to).terrain][column];
   if (cost == 920 || cost == 940 || cost == 960 || cost == 980) return false;
   return std::abs(Height(g.at(from)) - Height(g.at(to))) <= 1;
 }

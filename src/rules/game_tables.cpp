@@ -1,9 +1,6 @@
-// The built-in tables, filled from their lists of numbers in the order the
-// start-up reads them.
-#include <array>
+#include "rules/game_tables.h"
 
 #include "platform/cp437.h"
-#include "shell/shared_state.h"
 
 namespace vardun {
 namespace {
@@ -42,22 +39,28 @@ const char* const kRealmNames[25] = {
 
 }  // namespace
 
-void BuildSharedTables(SharedState& state) {
-  std::size_t n = 0;
-  for (int kind = 1; kind <= 5; ++kind)
-    for (int variant = 1; variant <= 8; ++variant)
-      for (int col = 1; col <= 6; ++col)
-        state.MapGlyphTable[kind][variant][col] = kGlyphNumbers[n++];
-  for (int i = 1; i <= 25; ++i) state.RealmNames[i] = Utf8ToCp437(kRealmNames[i - 1]);
-  n = 0;
-  for (int t = 0; t <= 7; ++t)
-    for (int col = 0; col <= 6; ++col) state.TerrainTable[t][col] = kTerrainNumbers[n++];
+// The tables are filled from their lists in the order the start-up of the
+// program always read them.
+const GameTables& BuiltInTables() {
+  static const GameTables tables = [] {
+    GameTables t;
+    std::size_t n = 0;
+    for (int kind = 1; kind <= 5; ++kind)
+      for (int variant = 1; variant <= 8; ++variant)
+        for (int col = 1; col <= 6; ++col) t.mapGlyphs[kind][variant][col] = kGlyphNumbers[n++];
+    for (int i = 1; i <= 25; ++i) t.realmNames[i] = Utf8ToCp437(kRealmNames[i - 1]);
+    n = 0;
+    for (int terrain = 0; terrain <= 7; ++terrain)
+      for (int col = 0; col <= 6; ++col) t.terrain[terrain][col] = kTerrainNumbers[n++];
+    return t;
+  }();
+  return tables;
 }
 
-const std::string& RealmName(const SharedState& state, char letter) {
+const std::string& GameTables::RealmNameOf(char letter) const {
   static const std::string kNone;
   if (letter < 'A' || letter > 'Y') return kNone;
-  return state.RealmNames[letter - 64];
+  return realmNames[static_cast<std::size_t>(letter - 64)];
 }
 
 }  // namespace vardun

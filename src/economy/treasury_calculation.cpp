@@ -1,0 +1,196 @@
+#include "economy/treasury_calculation.h"
+
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "console/line_editor.h"
+#include "console/session.h"
+#include "economy/report_file.h"
+#include "map/building_lookup.h"
+#include "map/map_store.h"
+#include "map/mine_store.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+#include "records/army_file.h"
+#include "records/building_file.h"
+#include "records/building_orders.h"
+#include "rules/capacity.h"
+#include "rules/economy_files.h"
+
+namespace vardun {
+namespace {
+
+constexpr int32_t kEdgeCost = 1000;
+constexpr int64_t kWorkersForMine = 500;
+
+std::string Fit(std::string s, std::size_t n) {
+  s.resize(n, ' ');
+  return s;
+}
+
+// The running treasury: a 32-bit amount that stops at the ends of its range.
+struct Treasury {
+  int32_t value = 0;
+  void Add(int64_t amount) { value = SaturatedAdd(value, amount); }
+};
+
+void Taxes(Session& s, RealmLetter realm, ReportFile& report, Treasury& t) {
+  auto file = TextReader::Open(s.dir, TaxReportFileName(realm));
+  if (!file) return;
+  std::string item, last, beforeLast;
+  while (file->ReadItem(item)) {
+    s.con.PrintLine(item);
+    beforeLast = std::move(last);
+    last = item;
+  }
+  const int32_t balance = BalanceOfTaxLine(beforeLast);
+  t.Add(balance);
+  report.WriteLine("Steuereinnahmen:    +" + FormatThousands(balance));
+}
+
+void Armament(Session& s, RealmLetter realm, ReportFile& report, Treasury& t) {
+  auto file = TextReader::Open(s.dir, ArmamentOrderFileName(realm));
+  if (!file) return;
+  std::string text;
+  for (int i = 0; i < 2 && file->ReadItem(text); ++i) s.con.PrintLine(text);
+  while (file->ReadLine(text)) {
+    s.con.PrintLine(text);
+    const Words w = SplitLine(text);
+    if (WordValue(w[1]) <= 0) continue;
+    // Every order is charged, whether it passed the armament check or not;
+    // a kind that does not fit its number only makes a pause.
+    const int64_t cost = ArmamentCost(w);
+    if (!KindMatchesClass(OrderArmyClass(w), Trim(w[4]))) WaitKey(s.con);
+    t.Add(-cost);
+    report.WriteLine("Heer " + w[1] + ":           -" + FormatThousands(Saturated32(cost)));
+  }
+}
+
+// The construction orders of bau.dat on the realm's own fields.
+void Construction(Session& s, const OpenMap& map, RealmLetter realm, ReportFile& report,
+                  Treasury& t) {
+  auto file = TextReader::Open(s.dir, kBuildingOrderFile);
+  if (!file) return;
+  std::string text;
+  file->ReadItem(text);  // the heading
+  while (file->ReadLine(text)) {
+    s.con.PrintLine(text);
+    const Words w = SplitLine(text);
+    std::string kind = w[1];
+    for (char& c : kind) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const int32_t fieldNumber = WordInt32(w[2]);
+    const int32_t value = WordInt32(w[3]);
+    if (fieldNumber == 0) continue;
+    // A field number the map does not know is nobody's field.
+    const auto field = map.ReadField(FieldNumber(fieldNumber));
+    if (!field || field->map.owner != realm.value()) continue;
+    if (kind == "W") {
+      BuildingFile buildings(s.dir, realm);
+      MapRecord buffer;
+      const int k = FindBuildingRecord(buildings, map, field->record, buffer);
+      const auto b = k ? buildings.Read(k) : std::nullopt;
+      const BuildingKind* bk = b ? FindBuildingKind(b->kind) : nullptr;
+      // Work on a field without a building of a known kind costs nothing.
+      if (!bk) continue;
+      const int64_t cost = int64_t{value} * bk->costPerMonth;
+      t.Add(-cost);
+      report.WriteLine(Fit(std::string(bk->name) + " auf " + w[2], 19) + " -" +
+                       FormatThousands(Saturated32(cost)) +
+                       (b->buildMonths.finished ? "    (fertig!)"
+                                                : "    (" + b->buildMonths.Text() + ". Baumonat)"));
+    } else if (kind == "S" || kind == "B") {
+      const int edges = EdgeCount(value);
+      if (edges == 0) continue;  // no edge ordered
+      const int64_t cost = int64_t{edges} * kEdgeCost;
+      t.Add(-cost);
+      report.WriteLine(std::string(kind == "S" ? "Strasse" : "Bruecke") + (edges == 1 ? "" : "n") +
+                       " auf " + FieldNo4(fieldNumber) + (edges == 1 ? " " : "") + "   -" +
+                       FormatThousands(Saturated32(cost)));
+    }
+  }
+}
+
+bool IsUpperLetter(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+
+// The yield of the realm's mines; a found mine with enough workers on it is
+// put to work when the game master says so.
+void Mines(Session& s, const OpenMap& map, RealmLetter realm, const ArmyFile& armies,
+           ReportFile& report, Treasury& t) {
+  if (!s.dir.Exists(kMineFile)) return;
+  MineFile mines(s.dir);
+  const int count = mines.recordCount();
+  for (int m = 1; m <= count; ++m) {
+    auto mine = mines.Read(m);
+    if (!mine) continue;
+    if (std::toupper(static_cast<unsigned char>(mine->finder)) != realm.value()) continue;
+    const auto field = map.Read(mine->mapRecord);
+    if (!field) continue;  // a deposit off the map is never read
+    int factor = IsUpperLetter(mine->finder) ? 2 : 1;
+    // The workers: the armies of class 1 at the head of the sorted file.
+    int64_t workers = 0;
+    for (int i = 2; i <= armies.lastRecord(); ++i) {
+      const auto a = armies.Read(i);
+      if (!a) continue;
+      if (a->number >= 200) break;
+      if (a->mapRecord == mine->mapRecord) workers += a->count;
+    }
+    const std::string where = FieldNo4(field->fieldNumber.value());
+    if (factor == 1 && workers >= kWorkersForMine) {
+      s.con.PrintLine();
+      s.con.Print("Arbeiter auf " + where + " arbeiten? (j/n) ");
+      s.con.Beep();
+      const std::string key = s.con.WaitForKey();
+      if (key.size() == 1 && static_cast<uint8_t>(key[0]) >= 32) s.con.Print(key);
+      s.con.PrintLine();
+      if (key == "j" || key == "J") {
+        factor = 2;
+        mine->finder = realm.value();
+        if (!mines.Write(m, *mine)) ThrowRefusedWrite(mines.name(), m);
+      }
+    }
+    if (factor == 2 && workers < kWorkersForMine) factor = 1;
+    const int64_t amount = int64_t{mine->yield} * factor;
+    t.Add(amount);
+    report.WriteLine(std::string(1, mine->kind) + ".-Mine *" + std::to_string(factor) + " auf " +
+                     where + " +" + FormatThousands(Saturated32(amount)));
+  }
+}
+
+}  // namespace
+
+void TreasuryCalculation(Session& s) {
+  Console& con = s.con;
+  con.Color(7, 0);
+  con.Cls();
+  const OpenMap map(s.dir);
+  for (RealmLetter realm : RealmRange(s.st)) {
+    con.ResetTextWindow();
+    con.Color(4, 7);
+    con.PrintLine("Reich " + realm.text());
+    con.PrintLine();
+    con.Color(7, 0);
+    con.SetTextWindow(2, 25);
+
+    ArmyFile armies(s.dir, realm);
+    // A treasury that is no number counts as 0.
+    Treasury t{ToInt32(armies.treasury())};
+    ReportFile report(s.dir, realm);
+    report.WriteLines({"", "", "Reichsschatzberechnung:", "=======================",
+                       "alter Stand:         " + FormatThousands(t.value),
+                       "---------------------"});
+    Taxes(s, realm, report, t);
+    Armament(s, realm, report, t);
+    Construction(s, map, realm, report, t);
+    Mines(s, map, realm, armies, report, t);
+    report.WriteLines(
+        {"---------------------", "neuer Stand:         " + FormatThousands(t.value)});
+    armies.SetTreasury(t.value);
+  }
+  con.ResetTextWindow();
+}
+
+}  // namespace vardun
