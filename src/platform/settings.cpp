@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/leftovers.h"
+
 namespace vardun {
 namespace {
 
@@ -83,15 +85,19 @@ void PrepareScratch(Settings& settings) {
     std::filesystem::create_directories(settings.scratchDirectory, ec);
     return;
   }
-  std::string tmpl = (std::filesystem::temp_directory_path() / "vardun-XXXXXX").string();
+  std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+  if (ec) tmp = "/tmp";
+  std::string tmpl = leftovers::ScratchPattern(tmp);
   if (char* made = mkdtemp(tmpl.data())) {
     settings.scratchDirectory = made;
     settings.scratchIsTemporary = true;
+    leftovers::RegisterScratch(made);
   }
 }
 
 void RemoveScratch(const Settings& settings) {
   if (!settings.scratchIsTemporary || settings.scratchDirectory.empty()) return;
+  leftovers::ForgetScratch();
   std::error_code ec;
   std::filesystem::remove_all(settings.scratchDirectory, ec);
 }

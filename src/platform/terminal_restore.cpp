@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/leftovers.h"
+
 namespace vardun::terminal_restore {
 namespace {
 
@@ -77,6 +79,10 @@ void Handler(int sig) {
     errno = savedErrno;
     return;
   }
+  // The temporary files and the scratch directory go with the program.
+  bool ending = false;
+  for (int e : kEnding) ending = ending || e == sig;
+  if (ending) leftovers::CleanOnSignal();
   // End the way the signal would have ended the program.
   signal(sig, SIG_DFL);
   Unblock(sig);

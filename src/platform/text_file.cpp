@@ -12,6 +12,7 @@
 
 #include "platform/cp437.h"
 #include "platform/game_file.h"
+#include "platform/leftovers.h"
 
 namespace vardun {
 namespace {
@@ -85,14 +86,22 @@ std::string ReadWholeFile(const std::filesystem::path& path, std::string_view na
   return text;
 }
 
-// A temporary file beside the game files, created exclusively.
+// Removes a temporary file the program made (and no longer needs).
+void DropTemp(const std::string& path) {
+  ::unlink(path.c_str());
+  leftovers::ForgetTempFile(path);
+}
+
+// A temporary file beside the game files, created exclusively; an ending
+// signal removes it while it exists.
 int MakeTempFile(const GameDir& dir, std::string_view name, std::string& path) {
-  std::string pattern = (dir.root() / ("." + std::string(name) + ".neu.XXXXXX")).string();
+  std::string pattern = leftovers::TempFilePattern(dir.root(), std::string(name));
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
   int fd = ::mkstemp(buf.data());
   if (fd < 0) Fail(name, "Zwischendatei nicht anzulegen", errno);
   path.assign(buf.data());
+  leftovers::RegisterTempFile(path);
   return fd;
 }
 
@@ -105,7 +114,7 @@ std::string WriteTemp(const GameDir& dir, std::string_view name, std::string_vie
     if (::fsync(fd) != 0) Fail(name, "Schreibfehler", errno);
   } catch (...) {
     ::close(fd);
-    ::unlink(path.c_str());
+    DropTemp(path);
     throw;
   }
   ::close(fd);
@@ -120,9 +129,10 @@ void RenameInto(const std::string& from, const std::filesystem::path& to, std::s
   ::chmod(from.c_str(), mode);
   if (std::rename(from.c_str(), to.c_str()) != 0) {
     int err = errno;
-    ::unlink(from.c_str());
+    DropTemp(from);
     Fail(name, "nicht umzubenennen", err);
   }
+  leftovers::ForgetTempFile(from);
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -259,7 +269,7 @@ TextFileWriter::~TextFileWriter() {
 void TextFileWriter::Discard() {
   if (fd_ >= 0) {
     ::close(fd_);
-    ::unlink(tempPath_.c_str());
+    DropTemp(tempPath_);
   }
   fd_ = -1;
 }
@@ -293,7 +303,7 @@ void TextFileWriter::Commit() {
   try {
     target = ResolveGameFile(*dir_, name_);
   } catch (...) {
-    ::unlink(tempPath_.c_str());
+    DropTemp(tempPath_);
     throw;
   }
   RenameInto(tempPath_, target, name_);
@@ -324,7 +334,7 @@ void RewriteWithBackup(const GameDir& dir, std::string_view name, std::string_vi
     const std::string backupTemp = WriteTemp(dir, backupName, old);
     RenameInto(backupTemp, backupPath, backupName);
   } catch (...) {
-    ::unlink(newVersion.c_str());
+    DropTemp(newVersion);
     throw;
   }
   RenameInto(newVersion, path, name);

@@ -9,58 +9,6 @@
 namespace vardun {
 namespace {
 
-struct TableEntry {
-  int row;
-  int col;
-  const char* label;
-};
-
-// The built-in menu table, in item order.
-constexpr TableEntry kMenuTable[kMenuItemCount] = {
-    {4, 2, " Alles darstellen "},
-    {4, 25, " Grob darstellen "},
-    {4, 47, "   WordStar    "},
-    {4, 69, "   Ende   "},
-    {7, 8, " Heere: "},
-    {10, 2, " ( 4) autom. rüsten "},
-    {11, 2, " ( 5) editieren  "},
-    {12, 2, " ( 6) sortieren     "},
-    {13, 2, " (18) ausdrucken    "},
-    {14, 2, "      dir *.ruest   "},
-    {6, 65, " (1) Spielzug "},
-    {17, 2, " (10) Bewegen       "},
-    {7, 30, " Reich: "},
-    {10, 24, " (14) SB neu ausdr. "},
-    {11, 24, " (20) SB = OK mark. "},
-    {14, 24, "      dir *.reich   "},
-    {16, 24, "      Schatz edit.  "},
-    {17, 24, " (15) Schatz berech."},
-    {18, 24, "      dir *.heere   "},
-    {5, 47, "      TSE      "},
-    {8, 47, " (19) zusammenfügen "},
-    {9, 47, "      dir brief.*   "},
-    {12, 53, " Bauten: "},
-    {15, 47, " (13) bauen        "},
-    {21, 2, " (17) Minen suchen "},
-    {23, 2, " Heere auf Karte aktualisieren "},
-    {16, 2, " (9) Startkontrolle "},
-    {21, 50, " (2) Monster "},
-    {21, 67, " Statistik "},
-    {16, 47, "      editieren    "},
-    {17, 47, " (16) RRW ausgeben "},
-    {18, 2, " (8) (11) Teleport  "},
-    {6, 47, "     Qedit     "},
-    {12, 24, " SB komplett ausdr. "},
-    {19, 47, " 12a Steuern + Unterhalt "},
-    {9, 2, " ( 3) Rüstkontrolle "},
-    {13, 24, " Reich manipulieren "},
-    {14, 47, "  (7) Bau checken  "},
-    {9, 24, " (12) SB sortieren  "},
-    {22, 67, " Briefscan "},
-    {11, 19, "F"},
-    {11, 20, "T "},
-};
-
 void PrintItem(Console& con, const MenuItem& item, bool highlighted) {
   if (highlighted) {
     con.Color(0, 7);
@@ -105,19 +53,6 @@ int NextItem(int from, int scan) {
 }
 
 }  // namespace
-
-const std::array<MenuItem, kMenuItemCount + 1>& MenuTable() {
-  static const auto table = [] {
-    std::array<MenuItem, kMenuItemCount + 1> t{};
-    for (int i = 0; i < kMenuItemCount; ++i) {
-      std::string label = Utf8ToCp437(kMenuTable[i].label);
-      int end = kMenuTable[i].col + static_cast<int>(label.size());
-      t[i + 1] = MenuItem{kMenuTable[i].row, kMenuTable[i].col, label, end};
-    }
-    return t;
-  }();
-  return table;
-}
 
 int MenuHit(int row, int col) {
   int hit = 0;

@@ -7,29 +7,12 @@
 #include <string>
 
 #include "console/session.h"
+#include "shell/menu_table.h"
 
 namespace vardun {
 
-struct MenuItem {
-  int row;
-  int col;
-  std::string label;  // code page 437
-  int endCol;         // col + length of the label
-};
-
-constexpr int kMenuItemCount = 42;
-constexpr int kMenuEnde = 4;
-
-// Items 1..42 (index 0 unused), built from the built-in menu table.
-const std::array<MenuItem, kMenuItemCount + 1>& MenuTable();
-
 // The item whose label covers the text cell, the last of several; 0 for none.
 int MenuHit(int row, int col);
-
-// True for the three headings, which run nothing.
-inline bool IsMenuHeading(int item) {
-  return item == 5 || item == 13 || item == 23;
-}
 
 // Draws the menu screen (one pass of the loop, steps 1 to 7).
 void DrawMainMenu(Session& s, int highlighted);

@@ -12,6 +12,7 @@
 #include "platform/event_script.h"
 #include "platform/game_error.h"
 #include "platform/headless_backend.h"
+#include "platform/leftovers.h"
 #include "platform/output_guard.h"
 #include "platform/png_writer.h"
 #include "platform/screen_dump.h"
@@ -19,6 +20,7 @@
 #include "platform/terminal_backend.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
+#include "worldgen/replace_game.h"
 
 namespace vardun {
 namespace {
@@ -68,6 +70,10 @@ int RunProgram(const ProgramOptions& options) {
     return kExitStartFailed;
   }
   GameDir dir(gameDir);
+  // A killed run may have left temporary files and a scratch directory.
+  leftovers::InstallSignalCleanup();
+  leftovers::SweepGameDir(gameDir);
+  leftovers::SweepScratch(std::filesystem::temp_directory_path(ec));
 
   Settings settings;
   try {
@@ -76,6 +82,14 @@ int RunProgram(const ProgramOptions& options) {
     settings = LoadSettings(gameDir, config, startDir);
   } catch (const SettingsError& e) {
     Complain("Fehler in den Einstellungen: " + e.message);
+    return kExitStartFailed;
+  }
+
+  // A new game whose exchange a kill cut short is finished or undone.
+  try {
+    RecoverReplacement(gameDir, {settings.archiveDirectory});
+  } catch (const std::exception& e) {
+    Complain(e.what());
     return kExitStartFailed;
   }
 

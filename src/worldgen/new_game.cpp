@@ -9,6 +9,7 @@
 #include "platform/game_dir.h"
 #include "platform/game_names.h"
 #include "worldgen/generate_world.h"
+#include "worldgen/replace_game.h"
 #include "worldgen/write_game.h"
 
 namespace vardun {
@@ -51,7 +52,7 @@ fs::path Normal(const fs::path& p) {
 class Staging {
  public:
   explicit Staging(const fs::path& parent) {
-    std::string pattern = (parent / ".vardun-neu-XXXXXX").string();
+    std::string pattern = StagingPattern(parent);
     if (::mkdtemp(pattern.data()) == nullptr)
       throw NewGameError("In " + parent.string() + " kann nichts angelegt werden.",
                          "Nothing can be created in " + parent.string() + ".");
@@ -65,11 +66,6 @@ class Staging {
   Staging& operator=(const Staging&) = delete;
 
   const fs::path& path() const { return path_; }
-
-  // Moves every file into `target`.
-  void MoveInto(const fs::path& target) const {
-    for (const std::string& name : GameDir(path_).List()) fs::rename(path_ / name, target / name);
-  }
 
  private:
   fs::path path_;
@@ -97,6 +93,8 @@ void GenerateGame(const fs::path& dirIn, const NewGameOptions& options) {
                        "The archive of the army files must not be the game directory.");
   MakeDirectory(dir);
   MakeDirectory(archive);
+  // An earlier run that was cut short is finished or undone first.
+  RecoverReplacement(dir, {archive});
 
   const auto oldGame = Matching(dir, IsGameFileName);
   const auto oldCopies = Matching(archive, IsArmyFileName);
@@ -114,11 +112,10 @@ void GenerateGame(const fs::path& dirIn, const NewGameOptions& options) {
   const worldgen::World world = worldgen::GenerateWorld(options.seed, options.size, options.turn);
   Staging game(dir), copies(archive);
   worldgen::WriteWorld(world, GameDir(game.path()), GameDir(copies.path()));
-  // Only now, with the whole new game on the disk, does the old one go.
-  for (const std::string& name : oldGame) fs::remove(dir / name);
-  for (const std::string& name : oldCopies) fs::remove(archive / name);
-  game.MoveInto(dir);
-  copies.MoveInto(archive);
+  // Only now, with the whole new game on the disk, is the old one exchanged
+  // for it, in a way that a failure or a kill at any step cannot leave half
+  // of each.
+  ReplaceGame(dir, {{dir, game.path(), oldGame}, {archive, copies.path(), oldCopies}});
 }
 
 }  // namespace vardun

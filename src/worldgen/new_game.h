@@ -52,7 +52,11 @@ struct NewGameError : std::runtime_error {
 // files and `force` is not set, or when the turn is out of range; file errors
 // of the game's file layer come through as they are. With `force`, every game
 // file of the directories is replaced; other files (vardun.toml, notes) stay.
-// A game that cannot be written completely leaves the old one as it was.
+// A game that cannot be written completely leaves the old one as it was; the
+// exchange of the old files for the new ones goes through a journal, so that
+// a kill at any step leaves, once the next run has looked at the journal
+// (RecoverReplacement, also at the program's start), the old game or the new
+// one and no staging directory.
 void GenerateGame(const std::filesystem::path& dir, const NewGameOptions& options);
 
 // The command behind "vardun new-game": GenerateGame with the messages for

@@ -1,0 +1,102 @@
+// Leftovers of killed runs: temporary files beside the game files and the
+// scratch directory are removed by the signal that ends the program, and
+// what a kill -9 left is removed at the next start.
+#include "platform/leftovers.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include "platform/terminal_run.h"
+#include "support/run_vardun.h"
+#include "support/temp_dir.h"
+#include "support/temp_game_dir.h"
+
+namespace vardun {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+// The id of a process that has ended.
+pid_t DeadPid() {
+  pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return pid;
+}
+
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void MakeOld(const fs::path& file) {
+  struct utimbuf old {
+    1000000000, 1000000000
+  };
+  ::utime(file.c_str(), &old);
+}
+
+TEST(Leftovers, TheNextStartRemovesWhatDeadRunsLeft) {
+  TempDir tmp;
+  fs::create_directory(tmp / "game");
+  fs::create_directory(tmp / "tmp");
+  const std::string dead = std::to_string(DeadPid());
+  const std::string alive = std::to_string(getpid());
+  tmp.Write("game/spielzug.dat", " 1\r\n");
+  tmp.Write("game/land.dat", "L");
+  tmp.Write("game/.land.dat.neu." + dead + ".aB3dE9", "halb");
+  tmp.Write("game/.zug.A.neu." + dead + ".Zz0099", "halb");
+  tmp.Write("game/.land.dat.neu." + alive + ".aB3dE9", "läuft noch");
+  tmp.Write("game/.bau.dat.neu.Qw3rty", "alt");  // without a process id, an hour old
+  MakeOld(tmp / "game/.bau.dat.neu.Qw3rty");
+  tmp.Write("game/.heere.A.neu.Qw3rty", "jung");  // without a process id, just written
+  tmp.Write("game/.notiz", "bleibt");
+  fs::create_directory(tmp / ("tmp/vardun-scratch-" + dead + "-aaaaaa"));
+  tmp.Write("tmp/vardun-scratch-" + dead + "-aaaaaa/zug.dir", "x");
+  fs::create_directory(tmp / ("tmp/vardun-scratch-" + alive + "-bbbbbb"));
+  fs::create_directory(tmp / "tmp/vardun-test-cccccc");
+
+  tmp.Write("ev", "click 4 70\n");
+  auto r = test::RunVardun(
+      "--game-dir " + (tmp / "game").string() + " --events " + (tmp / "ev").string(), tmp);
+  ASSERT_EQ(r.status, 0) << r.err;
+  // RunVardun runs the binary with the usual temporary directory; the sweep
+  // of a directory of our own is called directly.
+  EXPECT_EQ(leftovers::SweepScratch(tmp / "tmp"), 1);
+  EXPECT_EQ(Names(tmp / "game"),
+            (std::vector<std::string>{".heere.A.neu.Qw3rty", ".land.dat.neu." + alive + ".aB3dE9",
+                                      ".notiz", "land.dat", "spielzug.dat"}));
+  EXPECT_EQ(Names(tmp / "tmp"), (std::vector<std::string>{"vardun-scratch-" + alive + "-bbbbbb",
+                                                          "vardun-test-cccccc"}));
+}
+
+// SIGTERM, SIGHUP, SIGQUIT and SIGINT end the program in the terminal; its
+// scratch directory goes with it.
+TEST(Leftovers, EndingSignalsRemoveTheScratchDirectory) {
+  SKIP_WITHOUT_TMUX();
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {
+    TempDir tmp;
+    vardun::testing::TempGameDir game;
+    game.WriteText("spielzug.dat", " 1\r\n");
+    vardun::testing::TerminalRun run(
+        {VARDUN_BINARY, "--game-dir", game.Path("").string()}, "xterm-256color",
+        vardun::testing::TerminalRun::LocaleArgs("C.UTF-8") + " TMPDIR=" + tmp.path().string());
+    ASSERT_TRUE(run.tmux().WaitForText("   Ende   ")) << sig;
+    const pid_t pid = run.ProgramPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(Names(tmp.path()).size(), 1u) << sig;  // the scratch directory while it runs
+    ::kill(pid, sig);
+    ASSERT_TRUE(run.tmux().WaitForText("EXIT=" + std::to_string(128 + sig))) << sig;
+    EXPECT_TRUE(Names(tmp.path()).empty()) << sig;
+  }
+}
+
+}  // namespace
+}  // namespace vardun

@@ -1,0 +1,129 @@
+// new-game --force replaces a game so that the directory holds the old game
+// or the new one: a failure half-way puts the old one back, and after a kill
+// at any moment the next run finds one of the two, never a mix, and no
+// staging directory.
+#include "worldgen/replace_game.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "support/run_vardun.h"
+#include "support/temp_dir.h"
+#include "worldgen/new_game.h"
+
+namespace vardun {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+// Every entry of a directory, files with their bytes, directories marked.
+using Snapshot = std::map<std::string, std::string>;
+
+Snapshot Take(const fs::path& dir) {
+  Snapshot s;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (e.is_directory()) {
+      s[name] = "<dir>";
+      continue;
+    }
+    std::ifstream in(e.path(), std::ios::binary);
+    s[name] = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  return s;
+}
+
+NewGameOptions Small(uint64_t seed, bool force) {
+  NewGameOptions o;
+  o.seed = seed;
+  o.size = GameSize::kSmall;
+  o.force = force;
+  return o;
+}
+
+TEST(ReplaceGame, AFailureHalfWayPutsTheOldGameBack) {
+  TempDir tmp;
+  GenerateGame(tmp / "spiel", Small(1, false));
+  // A directory where the new game puts a file.
+  fs::remove(tmp / "spiel" / "zauber.lst");
+  fs::create_directory(tmp / "spiel" / "zauber.lst");
+  tmp.Write("spiel/zauber.lst/notiz", "x");
+  tmp.Write("spiel/vardun.toml", "sound = false\n");
+  const Snapshot game = Take(tmp / "spiel"), archive = Take(tmp / "alt");
+  EXPECT_THROW(GenerateGame(tmp / "spiel", Small(2, true)), std::exception);
+  EXPECT_EQ(Take(tmp / "spiel"), game);
+  EXPECT_EQ(Take(tmp / "alt"), archive);
+}
+
+// Kills `vardun new-game --force` at spread-out moments; after the next
+// run's look at the journal the game and its archive are both the old or
+// both the new ones.
+TEST(ReplaceGame, AKillAtAnyStepLeavesTheOldOrTheNewGame) {
+  TempDir tmp;
+  GenerateGame(tmp / "alt-spiel" / "spiel", Small(1, false));
+  GenerateGame(tmp / "neu-spiel" / "spiel", Small(2, false));
+  const Snapshot oldGame = Take(tmp / "alt-spiel" / "spiel");
+  const Snapshot oldArchive = Take(tmp / "alt-spiel" / "alt");
+  const Snapshot newGame = Take(tmp / "neu-spiel" / "spiel");
+  const Snapshot newArchive = Take(tmp / "neu-spiel" / "alt");
+  ASSERT_NE(oldGame, newGame);
+
+  // How long one replacement takes, to spread the kills over it.
+  fs::copy(tmp / "alt-spiel", tmp / "probe", fs::copy_options::recursive);
+  const auto start = std::chrono::steady_clock::now();
+  auto r = test::RunVardun(
+      "new-game " + (tmp / "probe" / "spiel").string() + " --force --seed 2 --size small", tmp);
+  const auto span = std::chrono::steady_clock::now() - start;
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(Take(tmp / "probe" / "spiel"), newGame);
+
+  int sawOld = 0, sawNew = 0;
+  constexpr int kRuns = 10;
+  for (int i = 0; i < kRuns; ++i) {
+    const fs::path run = tmp / ("lauf" + std::to_string(i));
+    fs::copy(tmp / "alt-spiel", run, fs::copy_options::recursive);
+    const std::string dir = (run / "spiel").string();
+    pid_t pid = fork();
+    if (pid == 0) {
+      int devnull = ::open("/dev/null", O_WRONLY);
+      dup2(devnull, 1);
+      dup2(devnull, 2);
+      execl(VARDUN_BINARY, VARDUN_BINARY, "new-game", dir.c_str(), "--force", "--seed", "2",
+            "--size", "small", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    std::this_thread::sleep_for(span * i / (kRuns - 2));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    // The next run: the program's start for every second one.
+    if (i % 2 == 0) {
+      RecoverReplacement(run / "spiel", {run / "alt"});
+    } else {
+      tmp.Write("ev", "click 4 70\n");
+      auto started =
+          test::RunVardun("--game-dir " + dir + " --events " + (tmp / "ev").string(), tmp);
+      ASSERT_EQ(started.status, 0) << started.err;
+    }
+    const Snapshot game = Take(run / "spiel"), archive = Take(run / "alt");
+    const bool isOld = game == oldGame && archive == oldArchive;
+    const bool isNew = game == newGame && archive == newArchive;
+    EXPECT_TRUE(isOld || isNew) << "kill " << i << " of " << kRuns;
+    sawOld += isOld;
+    sawNew += isNew;
+    fs::remove_all(run);
+  }
+  EXPECT_GT(sawOld, 0);
+  EXPECT_GT(sawNew, 0);
+}
+
+}  // namespace
+}  // namespace vardun
