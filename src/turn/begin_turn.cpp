@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/file_listing_view.h"
 #include "console/line_editor.h"
 #include "economy/report_file.h"
 #include "platform/ascii.h"
@@ -20,8 +21,6 @@
 namespace vardun {
 namespace {
 
-constexpr char kEsc = 27;
-
 // The turn typed: a whole number from 1 on. Anything else (Esc, an empty or
 // non-numeric text, 0) is no turn, so nothing is stored.
 std::optional<int> TypedTurn(const std::string& text) {
@@ -37,10 +36,10 @@ std::optional<int> TypedTurn(const std::string& text) {
 // other companions included); returns the last realm with a building file.
 std::optional<RealmLetter> ShowBuildingFiles(Console& con, const GameDir& dir) {
   con.Cls();
-  con.PrintLine("File                Datum");
-  con.PrintLine("------------------------------------");
   const RealmListing listing = ListRealmFiles(dir, "bau");
-  for (const RealmListingEntry& e : listing.entries) con.PrintLine(e.shown);
+  std::vector<std::string> lines;
+  for (const RealmListingEntry& e : listing.entries) lines.push_back(e.shown);
+  PrintFileListing(con, lines);
   return listing.LastRealm();
 }
 
@@ -128,22 +127,22 @@ void BeginTurn(Session& s) {
   con.Cls();
   con.PrintAt(10, 10, "Wievielter Spielzug? ");
   std::string text = Trim(NumText(s.st.turnNumber));
-  LineEditor(con, text, 3);
+  if (!EditLine(con, text, 3)) return;
   const auto turn = TypedTurn(text);
   if (!turn) return;
-
-  WriteTextFile(s.dir, kTurnFile, {text});
-  s.st.turnNumber = *turn;
-  const int month = calendarMonth(*turn);
 
   con.PrintLine();
   con.PrintLine();
   con.Print("alle Ruestwerte auf Null setzen (j/n) ? ");
   std::string answer = "n";
-  LineEditor(con, answer, 1);
+  // Esc here, too, leaves the game as it was: nothing is written before.
+  if (!EditLine(con, answer, 1)) return;
   con.PrintLine();
   con.PrintLine();
-  if (UpperAscii(answer) == "J") ResetArmament(s, month);
+
+  WriteTextFile(s.dir, kTurnFile, {text});
+  s.st.turnNumber = *turn;
+  if (UpperAscii(answer) == "J") ResetArmament(s, calendarMonth(*turn));
 
   RaiseWizards(s);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/file_listing_view.h"
 #include "console/line_editor.h"
 #include "economy/territory_file.h"
 #include "platform/numbers.h"
@@ -158,10 +159,10 @@ void Statistics(Session& s) {
   con.Color(7, 0);
   con.ResetTextWindow();
   con.Cls();
-  con.PrintLine("File                Datum");
-  con.PrintLine("------------------------------------");
   const RealmListing listing = ListRealmFiles(s.dir, "reich");
-  for (const RealmListingEntry& e : listing.entries) con.PrintLine(e.shown);
+  std::vector<std::string> shown;
+  for (const RealmListingEntry& e : listing.entries) shown.push_back(e.shown);
+  PrintFileListing(con, shown);
   con.Color(14, 1);
   con.PrintAt(10, 50, " Reiche ");
   con.Color(7, 0);

@@ -101,8 +101,10 @@ TEST(BeginTurn, AWizardOfLevelOneKeepsItBeforeItsFirstBirthday) {
 }
 
 TEST(BeginTurn, AnAnswerThatIsNoTurnChangesNothing) {
-  for (const char* script : {"key Esc\n", "key 0\nkey Del\nkey Enter\n", "type x\nkey Enter\n",
-                             "key Del\nkey Del\nkey Enter\n"}) {
+  // Esc at either prompt, a turn 0, a text that is no number, an empty one.
+  for (const char* script :
+       {"key Esc\n", "key Right\ntype 7\nkey Enter\nkey j\nkey Esc\n",
+        "key 0\nkey Del\nkey Enter\n", "type x\nkey Enter\n", "key Del\nkey Del\nkey Enter\n"}) {
     HeadlessRig rig(script);
     WriteGame(rig.dir());
     rig.state().turnNumber = 16;
