@@ -79,7 +79,7 @@ TEST(BuildFromOrders, RoadsBridgesBuildingsAndMarks) {
   EXPECT_EQ(Trim(buildings[1].name), "Neue Burg am See");
   EXPECT_EQ(buildings[1].buildMonths, BuildMonths::Months(1));
   EXPECT_EQ(buildings[1].armamentByMonth, (std::array<float, 12>{}));
-  EXPECT_EQ(buildings[2].mapRecord, k0514);
+  EXPECT_EQ(buildings[2].mapRecord.value(), k0514);
   EXPECT_EQ(buildings[2].kind, 'F');
   EXPECT_EQ(Trim(buildings[2].name), "Feste");
   EXPECT_EQ(buildings[2].buildMonths, BuildMonths::Months(2));
