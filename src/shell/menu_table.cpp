@@ -25,6 +25,7 @@
 #include "records/realm_manipulation.h"
 #include "shell/editors.h"
 #include "turn/begin_turn.h"
+#include "turn/capacity_report.h"
 #include "turn/letter_scan.h"
 #include "turn/mine_search.h"
 #include "turn/monster_orders.h"
@@ -75,7 +76,7 @@ constexpr TableEntry kMenu[kMenuItemCount] = {
     {28, 21, 50, " (2) Monster ", [](Session& s) { MonsterOrders(s); }},
     {29, 21, 67, " Statistik ", [](Session& s) { Statistics(s); }},
     {30, 16, 47, "      editieren    ", [](Session& s) { BuildingEditor(s); }},
-    {31, 17, 47, " (16) RRW ausgeben ", nullptr},
+    {31, 17, 47, " (16) RRW ausgeben ", [](Session& s) { CapacityReport(s); }},
     {32, 18, 2, " (8) (11) Teleport  ", [](Session& s) { Teleport(s); }},
     {33, 6, 47, "     Qedit     ", [](Session& s) { RunEditor(s, s.settings.qedit); }},
     {34, 12, 24, " SB komplett ausdr. ", [](Session& s) { SightReport(s, kSightReportComplete); }},

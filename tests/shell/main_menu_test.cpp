@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/format.h"
+#include "shell/menu_table.h"
 #include "support/headless_rig.h"
 
 namespace vardun {
@@ -62,12 +64,20 @@ TEST(MainMenu, HeadingsAndMissesRunNothing) {
 }
 
 TEST(MainMenu, CommandNotBuiltShowsNoticeAndReturns) {
-  HeadlessRig rig("click 17 48\nscreen\nkey x\nclick 4 70");
+  // The first item that has no command yet, whichever that is.
+  const MenuItem* unbuilt = nullptr;
+  for (int i = 1; i <= kMenuItemCount && !unbuilt; ++i)
+    if (i != kMenuEnde && !IsMenuHeading(i) && !MenuTable()[static_cast<std::size_t>(i)].run)
+      unbuilt = &MenuTable()[static_cast<std::size_t>(i)];
+  if (!unbuilt) GTEST_SKIP() << "every item has its command";
+  HeadlessRig rig("click " + std::to_string(unbuilt->row) + " " + std::to_string(unbuilt->col + 1) +
+                  "\nscreen\nkey x\nclick 4 70");
   ASSERT_TRUE(rig.Run([&] { MainMenu(rig.session()); }));
   const TextScreen& s = rig.backend().snapshots().at(0);
   std::string row24;
-  for (int c = 1; c <= 40; ++c) row24 += static_cast<char>(s.at(24, c).ch);
-  EXPECT_EQ(row24.substr(0, 18), "(16) RRW ausgeben:");
+  for (int c = 1; c <= 80; ++c) row24 += static_cast<char>(s.at(24, c).ch);
+  const std::string notice = Trim(unbuilt->label) + ":";
+  EXPECT_EQ(row24.substr(0, notice.size()), notice);
 }
 
 TEST(MainMenu, HeldButtonDoesNotChooseAgain) {
