@@ -53,7 +53,7 @@ int ChoiceLine(Console& con, const std::vector<std::string>& choices, std::strin
 
   auto draw = [&](int i, bool highlighted) {
     if (highlighted) {
-      con.Color(0, 7);
+      con.Color(colour::kHighlight);
     } else {
       con.Color(fg, bg);
     }
@@ -112,7 +112,7 @@ char AskRealmChoice(Console& con, std::string_view letters) {
   std::vector<std::string> choices{"*"};
   for (char c : letters) choices.emplace_back(1, c);
   choices.emplace_back("alle");
-  con.Color(4, 3);
+  con.Color(colour::kChoiceLine);
   const int alle = static_cast<int>(choices.size()) - 1;
   const int i = ChoiceLine(con, choices, "       welches Reich? ", {23, alle, 0});
   return choices[static_cast<std::size_t>(i)][0];

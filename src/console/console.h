@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/backend.h"
+#include "console/colours.h"
 #include "console/screen.h"
 
 namespace vardun {
@@ -22,6 +23,7 @@ class Console {
   // --- text output (all texts are code page 437 bytes) ---
   // Foreground 0-31 (16 added = blinking), background 0-15.
   void Color(int fg, int bg);
+  void Color(TextColours c) { Color(c.fg, c.bg); }
   int foreground() const { return fg_; }
   int background() const { return bg_; }
   void Locate(int row, int col);

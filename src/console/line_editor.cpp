@@ -35,17 +35,17 @@ void BlinkKey(Console& con, std::string& ch) {
   int col = con.CursorCol();
   std::string key;
   for (;;) {
-    con.Color(0, 7);
+    con.Color(colour::kHighlight);
     con.PrintAt(row, col, ch);
     key = KeyWithin(con, 0.25);
     if (!key.empty()) break;
-    con.Color(7, 0);
+    con.Color(colour::kText);
     con.PrintAt(row, col, ch);
     key = KeyWithin(con, 0.25);
     if (!key.empty()) break;
   }
   con.Locate(row, col);
-  con.Color(7, 0);
+  con.Color(colour::kText);
   ch = key;
 }
 
@@ -53,15 +53,15 @@ void LineEditor(Console& con, std::string& text, int maxLength) {
   const int row = con.CursorRow();
   const int col = con.CursorCol();
   const auto max = static_cast<std::size_t>(maxLength < 0 ? 0 : maxLength);
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.Print(text);
   std::size_t p = 1;
   auto reprintAll = [&] {
-    con.Color(7, 0);
+    con.Color(colour::kText);
     con.PrintAt(row, col, text);
   };
   auto reprintAtP = [&] {
-    con.Color(7, 0);
+    con.Color(colour::kText);
     con.PrintAt(row, col + static_cast<int>(p) - 1, text.substr(p - 1, 1));
   };
   for (;;) {
@@ -99,7 +99,7 @@ void LineEditor(Console& con, std::string& text, int maxLength) {
         EditorBeep(con);
         continue;
       }
-      con.Color(7, 0);
+      con.Color(colour::kText);
       con.Print(key);
       text[p - 1] = key[0];
       ++p;
@@ -131,7 +131,7 @@ void LineEditor(Console& con, std::string& text, int maxLength) {
         break;
     }
   }
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.Print(p <= text.size() ? text.substr(p - 1, 1) : std::string());
   text = Trim(text.substr(0, max));
 }

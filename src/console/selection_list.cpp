@@ -68,12 +68,12 @@ void SelectionList(Console& con, SharedState& state, int count, int width) {
         break;
       }
       case Step::Highlight:
-        con.Color(0, 7);
+        con.Color(colour::kHighlight);
         con.PrintAt(sel - first + 4, kLeft + 1, EntryLine(item(sel), width));
         step = Step::Wait;
         break;
       case Step::Wait:
-        con.Color(7, 0);
+        con.Color(colour::kText);
         con.MouseWaitRelease();
         con.MouseMoveTo(12, 10);
         con.MouseStatus();
@@ -106,7 +106,7 @@ void SelectionList(Console& con, SharedState& state, int count, int width) {
           break;  // keep polling
         }
         auto moveHighlight = [&](int to) {
-          con.Color(7, 0);
+          con.Color(colour::kText);
           con.PrintAt(sel - first + 4, kLeft + 1, EntryLine(item(sel), width));
           sel = to;
           step = Step::Highlight;

@@ -163,7 +163,7 @@ void ProcessOrder(Session& s, const RealmFiles& f, const Words& w, bool automati
 
 void Armament(Session& s, bool automatic) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.Cls();
   const int month = ArmamentMonth(s.st.turnNumber);
   OpenMap map(s.dir);

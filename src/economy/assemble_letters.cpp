@@ -103,7 +103,7 @@ void SightRange(const Session& s, RealmLetter realm, TextAppender& letter) {
 }  // namespace
 
 void AssembleLetters(Session& s) {
-  s.con.Color(7, 0);
+  s.con.Color(colour::kText);
   s.con.Cls();
   for (RealmLetter realm : RealmRange(s.st)) {
     s.con.PrintLine("Reich " + realm.text());

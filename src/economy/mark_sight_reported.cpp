@@ -7,7 +7,7 @@
 namespace vardun {
 
 void MarkSightReported(Session& s) {
-  s.con.Color(7, 0);
+  s.con.Color(colour::kText);
   s.con.Cls();
   for (RealmLetter realm : RealmRange(s.st)) {
     s.con.PrintLine("Reich " + realm.text());

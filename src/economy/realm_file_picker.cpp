@@ -9,7 +9,7 @@ namespace vardun {
 
 void RealmFilePicker(Session& s, std::string_view stem) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ClearScreen();
   if (stem == "ruest") s.rng.Randomize(con.Timer());
 

@@ -121,7 +121,7 @@ void ReportRealm(Session& s, const OpenMap& map, RealmLetter realm, char mode) {
 }  // namespace
 
 void SightReport(Session& s, char mode) {
-  s.con.Color(7, 0);
+  s.con.Color(colour::kText);
   s.con.Cls();
   const OpenMap map(s.dir);
   for (RealmLetter realm : RealmRange(s.st)) ReportRealm(s, map, realm, mode);

@@ -221,7 +221,7 @@ std::vector<std::string> RealmAccount(Session& s, const LandFile& land, RealmLet
 }  // namespace
 
 void TaxAndUpkeep(Session& s) {
-  s.con.Color(7, 0);
+  s.con.Color(colour::kText);
   s.con.Cls();
   const LandFile land(s.dir);
   for (RealmLetter realm : RealmRange(s.st)) {

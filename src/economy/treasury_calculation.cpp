@@ -164,15 +164,15 @@ void Mines(Session& s, const OpenMap& map, RealmLetter realm, const ArmyFile& ar
 
 void TreasuryCalculation(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.Cls();
   const OpenMap map(s.dir);
   for (RealmLetter realm : RealmRange(s.st)) {
     con.ResetTextWindow();
-    con.Color(4, 7);
+    con.Color(colour::kRealmHeading);
     con.PrintLine("Reich " + realm.text());
     con.PrintLine();
-    con.Color(7, 0);
+    con.Color(colour::kText);
     con.SetTextWindow(2, 25);
 
     ArmyFile armies(s.dir, realm);

@@ -77,7 +77,7 @@ void RestoreFromArchive(Session& s, const std::vector<RealmLetter>& realms) {
 
 void TreasuryEditor(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.Cls();
   const std::vector<RealmLetter> realms = RealmRange(s.st);  // at most 26
   s.st.ListItems[1] = "zurück."_cp;

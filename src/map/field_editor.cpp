@@ -29,7 +29,7 @@ std::string UpperAscii(std::string s) {
 }
 
 void FillBackground(Console& con) {
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ClearScreen();
   for (int row = 1; row <= kScreenRows; ++row)
     for (int col = 1; col <= 79; ++col) con.PutCell(row, col, 176, 7, 0);  // ░
@@ -37,7 +37,7 @@ void FillBackground(Console& con) {
 
 void ShowBuilding(Session& s, const OpenMap& map, const MapRecord& rec, MapRecordNo r) {
   Console& con = s.con;
-  con.Color(14, 4);
+  con.Color(colour::kMenuLabel);
   con.Locate(4, 1);
   auto buildings = BuildingsToRead(s.dir, rec.owner);
   if (!buildings) return;
@@ -64,7 +64,7 @@ void ShowDeposit(Session& s, const MapRecord& rec) {
   MineFile mines(s.dir, FileAccess::kReadOnly);
   auto deposit = mines.Read(rec.mine);
   if (!deposit) return;
-  con.Color(9, 0);
+  con.Color(colour::kDeposit);
   con.Locate(7, 1);
   con.PrintLine(" " + MineKindName(deposit->kind) + " ");
   con.Print(NumScreen(deposit->yield) + " GS (" + std::string(1, deposit->finder) + ")");
@@ -72,7 +72,7 @@ void ShowDeposit(Session& s, const MapRecord& rec) {
 
 void ShowArmies(Session& s, const MapRecord& rec, MapRecordNo r) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   int row = 10;
   for (char letter : TrimBlank(rec.armies)) {
     auto armies = ArmiesToRead(s.dir, letter);
@@ -108,7 +108,7 @@ struct BuildingEdit {
 
 // Why a key of the editor does nothing, on the prompt line, until a key.
 void SayWhy(Console& con, const std::string& why) {
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.PrintAt(24, 1, why + std::string(79 - std::min<std::size_t>(why.size(), 79), ' '));
   con.Locate(25, 1);
   WaitKey(con);
@@ -255,11 +255,11 @@ void FieldEditor(Session& s, OpenMap& map, int& record) {
     if (rec->mine > 0) ShowDeposit(s, *rec);
     ShowArmies(s, *rec, r);
     if (rec->HasOwner()) {
-      con.Color(14, 5);
+      con.Color(colour::kOwnerName);
       con.PrintAt(2, 1, " " + s.tables.RealmNameOf(rec->owner) + " ");
     }
     DrawTileFlower(s, map, r);
-    con.Color(14, 1);
+    con.Color(colour::kTitle);
     con.Locate(23, 1);
     con.PrintLine(" S:  Stadt ");
     con.Print(" M:  Mine  ");

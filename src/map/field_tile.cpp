@@ -77,7 +77,7 @@ void DrawFieldTile(Console& con, const GameTables& tables, const GameDir& dir, c
   const int t = rec.terrain;
   const int fg = 7 - t;
 
-  con.Color(fg, t);
+  con.Color(fg, colour::TerrainColour(t));
   for (int i = 0; i <= 5; ++i) con.PrintAt(row + i, col, std::string(12, ' '));
   con.PrintAt(row + 1, col + 4, " " + FieldNo4(rec.fieldNumber.value()) + " ");
   if (rec.HasOwner()) con.PrintAt(row + 1, col + 10, std::string(1, rec.owner));
@@ -86,7 +86,7 @@ void DrawFieldTile(Console& con, const GameTables& tables, const GameDir& dir, c
   if (rec.mine > 0) DrawDeposit(con, dir, rec, row, col);
   const std::string armies = TrimBlank(rec.armies);
   if (!armies.empty()) {
-    con.Color(14, t);
+    con.Color(14, colour::TerrainColour(t));
     con.PrintAt(row + 4, col + 3, armies);
   }
 
@@ -123,7 +123,7 @@ void DrawFieldTile(Console& con, const GameTables& tables, const GameDir& dir, c
   if (e.roads & kEdgeWest) Put(con, row + 2, col - 1, kHorizontal, kLightRed, 0);
   if (e.roads & kEdgeSouthWest) Put(con, row + 6, col + 3, kVertical, kLightRed, 0);
   if (e.roads & kEdgeSouthEast) Put(con, row + 6, col + 9, kVertical, kLightRed, 0);
-  con.Color(7, 0);
+  con.Color(colour::kText);
 }
 
 }  // namespace vardun

@@ -24,7 +24,7 @@ constexpr int kAllRealmsColour = 14;
 
 // A problem shown on the text screen before the graphics screen opens.
 void ShowProblem(Console& con, const std::string& text) {
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ClearScreen();
   con.Locate(12, 1);
   con.PrintLine(text);

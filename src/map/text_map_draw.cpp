@@ -18,7 +18,7 @@ int FloorDiv(int a, int b) {
 }
 
 void PrintOffMapCell(Console& con, int row, int col) {
-  con.Color(7, 0);
+  con.Color(colour::kText);
   for (int i = 0; i < kCellWidth; ++i) {
     con.PutCell(row, col + i, '+', 7, 0);
     con.PutCell(row + 1, col + i, '+', 7, 0);
@@ -35,10 +35,10 @@ const char* const kEdgeLegend[8] = {"0 ░░ ░░", "1 │░ ─░", "2 ─
                                     "4 ░─ ░│", "5 │─ ─│", "6 ── ││", "7 └─ ┐│"};
 
 void DrawRightPanel(Console& con, const SharedState& st) {
-  con.Color(7, 1);
+  con.Color(colour::kPanel);
   for (int i = 0; i < 8; ++i) con.PrintAt(i + 1, 72, Utf8ToCp437(kEdgeLegend[i]));
   DrawModeLegend(con, st);
-  con.Color(7, 1);
+  con.Color(colour::kPanel);
   con.PrintAt(10, 72, "P =peil");
   con.PrintAt(12, 75, " ");
   con.PrintAt(18, 72, " Nummer ");
@@ -90,19 +90,19 @@ void DrawHexCell(Console& con, const GameTables& tables, const LandFile& land, i
   // Field number: light red for a building, blinking for a deposit.
   int numberColour = rec.building > 0 ? 12 : 7 - terrain;
   if (rec.mine > 0) numberColour += 16;
-  con.Color(numberColour, terrain);
+  con.Color(numberColour, colour::TerrainColour(terrain));
   con.PrintAt(row, col, " " + FieldNo4(rec.fieldNumber.value()) + " ");
 
   // Owner, or the first army's realm in lower case.
   const std::string armies = TrimBlank(rec.armies);
   std::string letter;
   if (!armies.empty()) {
-    con.Color(14, 4);
+    con.Color(colour::kArmyMark);
     char first = armies[0];
     if (first >= 'A' && first <= 'Z') first = static_cast<char>(first + 32);
     letter = std::string(1, first);
   } else {
-    con.Color(14, 1);
+    con.Color(colour::kOwnerMark);
   }
   if (rec.HasOwner()) letter = std::string(1, rec.owner);
   if (!letter.empty()) con.PrintAt(row, col + 5, letter);
@@ -123,7 +123,7 @@ void DrawHexCell(Console& con, const GameTables& tables, const LandFile& land, i
 void DrawTextMap(Console& con, const SharedState& st, const GameTables& tables,
                  const LandFile& land, int centre) {
   con.MouseCursor(0);
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ClearScreen();
   for (int k = 0; k < kHexRows; ++k) {
     const int middle = HexRowMiddle(centre, k);
@@ -143,12 +143,12 @@ void DrawTextMap(Console& con, const SharedState& st, const GameTables& tables,
 }
 
 void DrawModeLegend(Console& con, const SharedState& st) {
-  con.Color(7, 1);
+  con.Color(colour::kPanel);
   con.PrintAt(9, 72, "S  B  F");
   const std::string& layer = st.edgeEditLayer;
   int col = layer == "S" ? 72 : layer == "B" ? 75 : layer == "F" ? 78 : 0;
   if (col > 0) {
-    con.Color(14, 4);
+    con.Color(colour::kMenuLabel);
     con.PrintAt(9, col, layer);
   }
 }

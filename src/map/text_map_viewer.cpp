@@ -104,12 +104,12 @@ class Viewer {
 
   // The field-number prompt of the right panel.
   Step Prompt() {
-    con_.Color(7, 1);
+    con_.Color(colour::kPanel);
     con_.PrintAt(18, 72, std::string(8, ' '));
     con_.Locate(18, 73);
     std::string answer;
     const bool entered = EditLine(con_, answer, 7);
-    con_.Color(7, 1);
+    con_.Color(colour::kPanel);
     con_.PrintAt(18, 72, " Nummer ");
     // Esc leaves the view where it was.
     if (!entered) return Step::kPoll;
@@ -134,7 +134,7 @@ class Viewer {
   // One line on the free bottom row of the screen; the next redraw clears it.
   void Say(const std::string& why) {
     con_.MouseCursor(0);
-    con_.Color(14, 0);
+    con_.Color(colour::kWarning);
     con_.PrintAt(25, 1, why);
     con_.Beep();
     con_.MouseCursor(1);
@@ -170,7 +170,7 @@ class Viewer {
     if (row0 == 11 && col0 == 74) {
       editMode_ = true;
       con_.MouseCursor(0);
-      con_.Color(7, 4);
+      con_.Color(colour::kAlarm);
       con_.PrintAt(12, 75, " ");
       con_.Beep();
       con_.MouseWaitRelease();

@@ -35,11 +35,11 @@ char ShowArmyFiles(Session& s) {
 
 void UpdateArmiesOnMap(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ResetTextWindow();
   con.ClearScreen();
   const char last = ShowArmyFiles(s);
-  con.Color(14, 1);
+  con.Color(colour::kTitle);
   con.PrintAt(10, 50, " Heere ");
 
   OpenMap map(s.dir);
@@ -52,10 +52,10 @@ void UpdateArmiesOnMap(Session& s) {
     s.st.lastRealm = last;
   }
 
-  con.Color(7, 1);
+  con.Color(colour::kPanel);
   con.Locate(23, 1);
   con.PrintLine(" Felder löschen: "_cp);
-  con.Color(7, 0);
+  con.Color(colour::kText);
   ClearAllArmyMarks(map.land(), [&](int upTo) {
     con.PrintAt(23, 18, NumScreen(upTo));
     con.Sleep(0);  // shows the progress

@@ -87,9 +87,9 @@ void Crossing(Session& s, OpenMap& map, const Meeting& m, const FoundOrder& firs
               const FoundOrder& second) {
   Console& con = s.con;
   con.PrintLine();
-  con.Color(0, 7);
+  con.Color(colour::kHighlight);
   con.Print(" Kreuzung von: ");
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.PrintLine();
   con.PrintLine(m.crossingFirst);
   con.PrintLine(m.crossingSecond);
@@ -348,11 +348,11 @@ void BattleCheck(Session& s, OpenMap& map, int week, const Meeting& m) {
 void ResolveBattles(Session& s, OpenMap& map, int week) {
   Console& con = s.con;
   con.ResetTextWindow();
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.Cls();
-  con.Color(4, 0);
+  con.Color(colour::kWeekHeading);
   con.Print(" Woche " + NumScreen(week) + " ");
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.SetTextWindow(2, kScreenRows);
   con.Locate(2, 1);
 
@@ -368,18 +368,18 @@ void ResolveBattles(Session& s, OpenMap& map, int week) {
     if (!r1 || !r2) continue;  // no battle of two realms
     const std::string fieldText = g.firstLine.substr(1);
     const int field = ToInt16(WordValue(fieldText));
-    con.Color(15, 1);
+    con.Color(colour::kPrompt);
     con.Print("Es kämpft Reich "_cp + r1->text());
-    con.Color(7, 0);
+    con.Color(colour::kText);
     con.Print(" auf Gemark");
-    con.Color(14, 4);
+    con.Color(colour::kMenuLabel);
     con.Print(" " + fieldText + " ");
-    con.Color(7, 0);
+    con.Color(colour::kText);
     con.PrintLine("         Faktor 0 = kein Kampf");
     con.PrintLine(g.firstOrder);
-    con.Color(15, 1);
+    con.Color(colour::kPrompt);
     con.Print("gegen Reich " + r2->text());
-    con.Color(7, 0);
+    con.Color(colour::kText);
     con.PrintLine();
     con.PrintLine(g.secondOrder);
     con.PrintLine();

@@ -32,11 +32,11 @@ bool OnMap(int r) {
 
 // The teleport file the answer names, or nullptr for any other answer.
 const char* ChosenFile(Console& con) {
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.Cls();
-  con.Color(15, 1);
+  con.Color(colour::kPrompt);
   con.PrintAt(5, 5, " Teleport vor oder nach der Bewegung (1/2) ? ");
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.Print(" ");
   std::string answer = "0";
   LineEditor(con, answer, 1);

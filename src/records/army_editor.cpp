@@ -75,7 +75,7 @@ void Notice(Console& con, const std::string& text) {
 
 void ArmyEditor(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ResetTextWindow();
   con.ClearScreen();
   auto realm = RealmLetter::From(static_cast<char>(s.st.firstRealm));
@@ -107,7 +107,7 @@ void ArmyEditor(Session& s) {
     items[static_cast<std::size_t>(deleteEntry)] = "letztes Heer löschen"_cp;
     SelectionList(con, s.st, deleteEntry, kListWidth);
     const int sel = s.st.listSelection;
-    con.Color(7, 0);
+    con.Color(colour::kText);
     if (sel == 1) break;
 
     if (sel == deleteEntry) {

@@ -27,7 +27,7 @@ std::string MergeLine(int number, const std::string& field, int32_t count, const
 
 void MergeArmies(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ResetTextWindow();
   con.ClearScreen();
   auto realm = RealmLetter::From(static_cast<char>(s.st.firstRealm));

@@ -21,7 +21,7 @@ std::string ArmyListLine(const OpenMap& map, const ArmyRecord& a) {
 
 void PrintArmies(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ResetTextWindow();
   con.ClearScreen();
   OpenMap map(s.dir, FileAccess::kReadOnly);

@@ -43,7 +43,7 @@ int SortArmyFile(ArmyFile& armies) {
 
 void SortArmies(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ResetTextWindow();
   con.ClearScreen();
   for (RealmLetter realm : RealmRange(s.st)) {

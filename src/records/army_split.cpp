@@ -26,7 +26,7 @@ std::string SplitLine(const std::string& field, int number, int32_t count, const
 
 void SplitArmy(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ResetTextWindow();
   con.ClearScreen();
   auto realm = RealmLetter::From(static_cast<char>(s.st.firstRealm));

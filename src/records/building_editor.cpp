@@ -77,7 +77,7 @@ bool EditBuilding(Console& con, const OpenMap& map, BuildingRecord& b) {
 
 void BuildingEditor(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ResetTextWindow();
   con.ClearScreen();
   auto realm = RealmLetter::From(static_cast<char>(s.st.firstRealm));
@@ -106,7 +106,7 @@ void BuildingEditor(Session& s) {
     if (full) items[kListEntries] = "Liste voll: " + Trim(NumText(n - 1)) + " Bauten";
     SelectionList(con, s.st, count, kListWidth);
     const int sel = s.st.listSelection;
-    con.Color(7, 0);
+    con.Color(colour::kText);
     if (sel == 1) break;
     con.Locate(5, 5);
     if (full && sel == kListEntries) {

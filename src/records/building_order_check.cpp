@@ -63,7 +63,7 @@ void Notice(Console& con, const std::string& text) {
 
 void CheckBuildingOrders(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ResetTextWindow();
   con.ClearScreen();
   auto lines = ReadTextLines(s.dir, kBuildingOrderFile);
@@ -96,11 +96,11 @@ void CheckBuildingOrders(Session& s) {
     if (IsRealmMarker(line)) {
       realm = line;
       con.ResetTextWindow();
-      con.Color(7, 0);
+      con.Color(colour::kText);
       con.ClearScreen();
-      con.Color(4, 7);
+      con.Color(colour::kRealmHeading);
       con.PrintAt(1, 1, realm);
-      con.Color(7, 0);
+      con.Color(colour::kText);
       con.SetTextWindow(2, kScreenRows);
       con.Locate(2, 1);
     }

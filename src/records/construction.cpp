@@ -226,7 +226,7 @@ void RenewSightRanges(Session& s, const OpenMap& map) {
 
 void BuildFromOrders(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ResetTextWindow();
   con.ClearScreen();
   OpenMap map(s.dir);

@@ -4,7 +4,7 @@
 // field updated, and the sight range of every army of A to P renewed.
 #pragma once
 
-#include "shell/session.h"
+#include "console/session.h"
 
 namespace vardun {
 

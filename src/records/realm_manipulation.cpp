@@ -45,7 +45,7 @@ bool EditField(Console& con, OpenMap& map, TerritoryList& list, MapRecordNo r) {
 
 void RealmManipulation(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ResetTextWindow();
   con.ClearScreen();
   OpenMap map(s.dir);

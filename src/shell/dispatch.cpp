@@ -9,7 +9,7 @@ namespace vardun {
 
 void NotBuiltNotice(Session& s, int item) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.PrintAt(24, 1, std::string(80, ' '));
   con.PrintAt(24, 1,
               Trim(MenuTable()[item].label) + ": dieser Befehl ist noch nicht eingebaut."_cp);

@@ -17,7 +17,7 @@ void RunEditor(Session& s, const std::vector<std::string>& command) {
     result = RunExternal(command, s.dir.root(), ExternalIo::Null);
   }
   if (!result.started) {
-    con.Color(7, 0);
+    con.Color(colour::kText);
     con.ClearScreen();
     con.Locate(12, 1);
     con.PrintLine("Das Programm konnte nicht gestartet werden: "_cp + Utf8ToCp437(result.error));

@@ -11,9 +11,9 @@ namespace {
 
 void PrintItem(Console& con, const MenuItem& item, bool highlighted) {
   if (highlighted) {
-    con.Color(0, 7);
+    con.Color(colour::kHighlight);
   } else {
-    con.Color(14, 4);
+    con.Color(colour::kMenuLabel);
   }
   con.PrintAt(item.row, item.col, item.label);
 }
@@ -66,11 +66,11 @@ void DrawMainMenu(Session& s, int highlighted) {
   Console& con = s.con;
   con.MouseCursor(0);
   con.ResetTextWindow();
-  con.Color(7, 1);
+  con.Color(colour::kPanel);
   con.Cls();
   const auto& table = MenuTable();
   for (int i = 1; i <= kMenuItemCount; ++i) PrintItem(con, table[i], i == highlighted);
-  con.Color(11, 2);
+  con.Color(colour::kMenuHeader);
   std::string range = " von Reich ";
   range += static_cast<char>(s.st.firstRealm & 0xFF);
   range += " bis Reich ";
@@ -78,7 +78,7 @@ void DrawMainMenu(Session& s, int highlighted) {
   range += " ";
   con.PrintAt(2, 30, range);
   con.PrintAt(2, 5, " Spielzug" + NumScreen(s.st.turnNumber));
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.Locate(25, 1);
   con.MouseCursor(1);
 }
@@ -113,7 +113,7 @@ void MainMenu(Session& s) {
             if (highlighted > 0) PrintItem(con, table[highlighted], false);
             highlighted = next;
             PrintItem(con, table[highlighted], true);
-            con.Color(7, 0);
+            con.Color(colour::kText);
             con.Locate(25, 1);
           }
         }

@@ -56,7 +56,7 @@ void ResetArmament(Session& s, int month) {
   }
   s.st.firstRealm = 'A';
   s.st.lastRealm = last->value();
-  con.Color(14, 1);
+  con.Color(colour::kTitle);
   con.PrintAt(10, 50, " Bauwerke ");
   for (RealmLetter realm : RealmRange(s.st)) {
     con.Print(realm.text());
@@ -72,7 +72,7 @@ void ResetArmament(Session& s, int month) {
       buildings.WriteOrThrow(i, *b);
     }
   }
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.PrintLine();
 }
 
@@ -122,7 +122,7 @@ void RaiseWizards(Session& s) {
 
 void BeginTurn(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ResetTextWindow();
   con.Cls();
   con.PrintAt(10, 10, "Wievielter Spielzug? ");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/session.h"
 #include "economy/report_file.h"
 #include "map/map_store.h"
 #include "platform/format.h"
@@ -11,7 +12,6 @@
 #include "records/army_file.h"
 #include "records/building_file.h"
 #include "rules/capacity.h"
-#include "shell/session.h"
 
 namespace vardun {
 namespace {

@@ -123,7 +123,7 @@ std::vector<std::string> ScanFileLines(const ScanTables& tables, const GameTable
 void LetterScan(Session& s) {
   s.st.firstRealm = 'A';
   s.st.lastRealm = 'Q';
-  s.con.Color(7, 0);
+  s.con.Color(colour::kText);
   s.con.Cls();
   ScanTables tables;
   for (RealmLetter realm : RealmsAToQ()) {

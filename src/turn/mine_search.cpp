@@ -56,10 +56,10 @@ void SearchRealm(Session& s, OpenMap& map, MineFile& mines, RealmLetter realm,
   if (s.dir.Exists(ArmyFileName(realm))) armies.emplace(s.dir, realm, FileAccess::kReadOnly);
   SearchReport report(s, realm);
 
-  con.Color(7, 1);
+  con.Color(colour::kPanel);
   con.PrintLine();
   con.Print(" Reich " + realm.text() + " : ");
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.PrintLine();
   con.PrintLine(orders.heading1);
   con.PrintLine(orders.heading2);
@@ -105,7 +105,7 @@ void SearchRealm(Session& s, OpenMap& map, MineFile& mines, RealmLetter realm,
 
 void MineSearch(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ResetTextWindow();
   con.Cls();
   s.rng.Randomize(con.Timer());

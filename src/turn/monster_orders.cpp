@@ -48,7 +48,7 @@ void MonsterOrders(Session& s) {
   Console& con = s.con;
   auto old = ReadOrderFile(s.dir, kMonsterListFile);
   if (!old) {
-    con.Color(7, 0);
+    con.Color(colour::kText);
     con.ResetTextWindow();
     con.Cls();
     con.PrintLine("Keine Datei monster.q: die Monster bekommen keine Befehle.");

@@ -97,11 +97,11 @@ void StartControl(Session& s) {
     auto orders = ReadOrderFile(s.dir, realm);
     if (!orders) continue;
     const std::vector<ArmyRecord> armies = LoadArmies(s.dir, realm);
-    con.Color(7, 0);
+    con.Color(colour::kText);
     con.Cls();
-    con.Color(7, 1);
+    con.Color(colour::kPanel);
     con.Print(" Kontrolle für Reich "_cp + realm.text() + " : ");
-    con.Color(7, 0);
+    con.Color(colour::kText);
     con.PrintLine();
     con.PrintLine(orders->heading1);
     con.PrintLine(orders->heading2);

@@ -156,16 +156,16 @@ std::vector<std::string> ArmyLines(Console& con, const GameDir& dir,
 
 void Statistics(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ResetTextWindow();
   con.Cls();
   const RealmListing listing = ListRealmFiles(s.dir, "reich");
   std::vector<std::string> shown;
   for (const RealmListingEntry& e : listing.entries) shown.push_back(e.shown);
   PrintFileListing(con, shown);
-  con.Color(14, 1);
+  con.Color(colour::kTitle);
   con.PrintAt(10, 50, " Reiche ");
-  con.Color(7, 0);
+  con.Color(colour::kText);
   const auto last = listing.LastRealm();
   if (!last) {
     con.Locate(23, 1);
