@@ -55,4 +55,10 @@ void TerritoryList::Reorder(std::vector<TerritoryRecord> entries) {
   RebuildIndex();
 }
 
+TerritoryList& TerritoryLists::Of(RealmLetter realm) {
+  auto& list = lists_[static_cast<std::size_t>(realm.value() - 'A')];
+  if (!list) list = std::make_unique<TerritoryList>(dir_, realm);
+  return *list;
+}
+
 }  // namespace vardun

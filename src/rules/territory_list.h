@@ -5,6 +5,8 @@
 // except by Reorder (the sort of "(12) SB sortieren").
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "economy/territory_file.h"
@@ -64,6 +66,21 @@ class TerritoryList {
   std::vector<TerritoryRecord> entries_;
   // By map record 1..10000: the record number of its first entry, or 0.
   std::vector<int> index_;
+};
+
+// The territory lists of several realms for one command (the movement, the
+// teleport, the construction): each realm's list is loaded on its first use
+// and then kept, so that every change of the run goes through one object.
+class TerritoryLists {
+ public:
+  explicit TerritoryLists(const GameDir& dir) : dir_(dir) {}
+  // The realm's list, loaded (and its file created empty when missing) on
+  // the first call.
+  TerritoryList& Of(RealmLetter realm);
+
+ private:
+  const GameDir& dir_;
+  std::array<std::unique_ptr<TerritoryList>, 26> lists_;
 };
 
 }  // namespace vardun

@@ -12,6 +12,7 @@
 #include "map/graphics_map.h"
 #include "map/text_map_viewer.h"
 #include "map/update_armies.h"
+#include "movement/move_turn.h"
 #include "movement/teleport.h"
 #include "platform/cp437.h"
 #include "records/army_editor.h"
@@ -57,7 +58,7 @@ constexpr TableEntry kMenu[kMenuItemCount] = {
     {9, 13, 2, " (18) ausdrucken    ", [](Session& s) { PrintArmies(s); }},
     {10, 14, 2, "      dir *.ruest   ", [](Session& s) { RealmFilePicker(s, "ruest"); }},
     {11, 6, 65, " (1) Spielzug ", [](Session& s) { BeginTurn(s); }},
-    {12, 17, 2, " (10) Bewegen       ", nullptr},
+    {12, 17, 2, " (10) Bewegen       ", [](Session& s) { MoveTurn(s); }},
     {13, 7, 30, " Reich: ", nullptr},
     {14, 10, 24, " (14) SB neu ausdr. ", [](Session& s) { SightReport(s, kSightReportNew); }},
     {15, 11, 24, " (20) SB = OK mark. ", [](Session& s) { MarkSightReported(s); }},

@@ -49,7 +49,7 @@ std::string BuildingLine(const BuildingRecord& b, const LandFile& land, long lon
 
 void CapacityReport(Session& s) {
   Console& con = s.con;
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.Cls();
   const LandFile land(s.dir);
   const long long turn = s.st.turnNumber;

@@ -1,0 +1,90 @@
+#include "movement/apply_conquests.h"
+
+#include <vector>
+
+#include "economy/report_file.h"
+#include "movement/conquest_file.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
+#include "records/building_file.h"
+#include "records/building_orders.h"
+#include "rules/game_tables.h"
+#include "rules/register_sight.h"
+
+namespace vardun {
+
+void ApplyConquests(MoveRun& run) {
+  Console& con = run.s.con;
+  con.PrintLine();
+  con.Print("Erobern:");
+  const ConquestFile conquests(run.s.dir);
+  const int t = conquests.storedCount();
+  for (int i = 2; i <= t; ++i) {
+    const auto rec = conquests.Read(i);
+    if (!rec || rec->fieldNumber() <= 0) continue;
+    const auto r = run.map.RecordOfField(rec->fieldNumber());
+    if (!r) continue;
+    auto field = run.map.Read(*r);
+    if (!field) continue;
+    field->owner = rec->conqueror;
+    run.map.Write(*r, *field);
+
+    if (rec->conqueror == rec->formerOwner || static_cast<uint8_t>(rec->conqueror) <= ' ') continue;
+    // Only realm letters name territory files.
+    const auto c = RealmLetter::From(rec->conqueror);
+    if (!c) continue;
+    TerritoryList& list = run.territories.Of(*c);
+    con.Print("R: " + NumScreen(list.lastRecord()));
+    con.Locate(con.CursorRow(), 1);
+    ClaimField(list, *r);
+    if (const auto p = RealmLetter::From(rec->formerOwner)) ConquestNotice(run, *c, *p, *r);
+  }
+}
+
+void ConquestNotice(MoveRun& run, RealmLetter conqueror, RealmLetter formerOwner, int r) {
+  Console& con = run.s.con;
+  const GameDir& dir = run.s.dir;
+  TerritoryList& lost = run.territories.Of(formerOwner);
+  const int i = lost.Find(r);
+  if (i == 0) {
+    con.PrintLine("geklautes Reich nicht vorhanden");
+    return;
+  }
+  if (lost.At(i).seenOwner == conqueror.value()) return;
+  lost.Set(i, TerritoryRecord{static_cast<int16_t>(r), conqueror.value(), kMarkNew});
+
+  const auto field = run.map.Read(r);
+  if (!field) return;
+  const std::string field4 = FieldNo4(field->fieldNumber);
+  std::vector<std::string> messages = {"ACHTUNG! Ein Heer aus " + RealmName(conqueror.value()) +
+                                       " eroberte Deine Gemark " + field4 + "!!!"};
+  if (field->building > 0) {
+    BuildingFile theirs(dir, formerOwner);
+    const int b = theirs.FindFirstOn(r);
+    if (b == 0) {
+      con.PrintLine("geraubtes Bauwerk nicht gefunden!");
+    } else {
+      const BuildingRecord copy = *theirs.Read(b);
+      messages.push_back("Damit ist auch Dein Bauwerk " + Trim(copy.name) + " erobert!");
+      BuildingRecord taken = copy;
+      taken.kind = '-';
+      taken.name = "-";
+      taken.buildMonths = BuildMonths::Months(0);
+      theirs.Write(b, taken);
+
+      BuildingFile ours(dir, conqueror);
+      const int at = ours.FindFirstOn(r);
+      if (at == 0)
+        ours.Append(copy);
+      else
+        ours.Write(at, copy);
+
+      if (RemoveBuildingOrdersForField(dir, field->fieldNumber) > 0)
+        messages.push_back("Deine Baustelle auf " + field4 +
+                           " wurde erobert und konnte nicht fortgesetzt werden.");
+    }
+  }
+  AppendReport(dir, formerOwner, messages);
+}
+
+}  // namespace vardun

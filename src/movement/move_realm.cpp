@@ -1,0 +1,260 @@
+#include "movement/move_realm.h"
+
+#include <cmath>
+
+#include "economy/report_file.h"
+#include "map/hex.h"
+#include "movement/order_file.h"
+#include "movement/step_price.h"
+#include "platform/cp437.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
+#include "records/army_file.h"
+#include "rules/game_tables.h"
+#include "rules/hex_steps.h"
+#include "rules/register_sight.h"
+
+namespace vardun {
+namespace {
+
+constexpr double kRiverDivisor = 100;
+constexpr double kGorgeDivisor = 200;
+constexpr double kSwampDivisor = 500;
+constexpr double kVolcanoDivisor = 10;
+constexpr double kVolcanoChance = 0.05;
+
+// The army number of an order line as a record's number; nullopt for a value
+// no army record can hold (a fraction, or outside 16 bits).
+std::optional<int> ArmyNumberOf(double value) {
+  if (value != std::floor(value) || value < -32768 || value > 32767) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+// The route's digit for step s (1-based): 0 when it is no digit or beyond
+// the end.
+int RouteDigit(const std::string& route, int s) {
+  if (s < 1 || static_cast<std::size_t>(s) > route.size()) return 0;
+  const char c = route[static_cast<std::size_t>(s - 1)];
+  return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+// The action letter of step s: the s-th letter of a longer word, the word
+// itself when it has one letter.
+char ActionOf(const std::string& actions, int s) {
+  if (actions.size() == 1) return actions[0];
+  if (s < 1 || static_cast<std::size_t>(s) > actions.size()) return ' ';
+  return actions[static_cast<std::size_t>(s - 1)];
+}
+
+class RealmMove {
+ public:
+  RealmMove(MoveRun& run, RealmLetter realm, ConquestFile& conquests)
+      : run_(run),
+        con_(run.s.con),
+        realm_(realm),
+        conquests_(conquests),
+        own_(run.territories.Of(realm)),
+        armies_(run.s.dir, realm),
+        report_(run.s.dir, realm) {}
+
+  void OrderLine(const vardun::OrderLine& order);
+
+ private:
+  int FieldNumber(int r) const {
+    const auto m = run_.map.Read(r);
+    return m ? m->fieldNumber : 0;
+  }
+  void Message(const std::string& text) {
+    con_.PrintLine(text);
+    report_.WriteLine(text);
+  }
+  // A loss of count x r / divisor men; reported when it is not 0.
+  void Loss(ArmyRecord& army, double divisor, const std::string& text) {
+    const double r = run_.s.rng.Next();
+    const auto loss = static_cast<long long>(std::floor(army.count * r / divisor));
+    if (loss == 0) return;
+    army.count = static_cast<int32_t>(army.count - loss);
+    Message("Heer " + std::to_string(army.number) + ": " + text + std::to_string(loss) + " Opfer.");
+  }
+  void VolcanoCheck(ArmyRecord& army, int centre) {
+    for (int k = 1; k <= 6; ++k) {
+      if (run_.s.rng.Next() >= kVolcanoChance) continue;
+      const int v = HexNeighbourAt(centre, k);
+      const auto field = v >= 1 && v <= kMapRecords ? run_.map.Read(v) : std::nullopt;
+      if (!field || field->terrain != kTerrainVolcano) continue;
+      const double r = run_.s.rng.Next();
+      const auto loss = static_cast<long long>(std::floor(army.count * r / kVolcanoDivisor));
+      if (loss <= 0) continue;
+      army.count = static_cast<int32_t>(army.count - loss);
+      Message("Heer " + std::to_string(army.number) + ": Ein Vulkanausbruch auf der Gemark " +
+              FieldNo4(field->fieldNumber) + " forderte leider " + std::to_string(loss) +
+              " Opfer.");
+    }
+  }
+  void Losses(ArmyRecord& army, const StepPrice& p, int o, int d) {
+    const std::string o4 = FieldNo4(FieldNumber(o)), d4 = FieldNo4(FieldNumber(d));
+    if (p.river)
+      Loss(army, kRiverDivisor, "der Fluss zwischen " + o4 + " und " + d4 + " forderte leider ");
+    if (p.originMountains) {
+      Loss(army, kGorgeDivisor, "Schluchten im Gebirge der Gemark " + o4 + " forderten leider ");
+      VolcanoCheck(army, o);
+    }
+    if (p.destinationMountains) {
+      Loss(army, kGorgeDivisor, "Schluchten im Gebirge der Gemark " + d4 + " forderten leider ");
+      VolcanoCheck(army, d);
+    }
+    if (p.originHills) VolcanoCheck(army, o);
+    if (p.destinationHills) VolcanoCheck(army, d);
+    if (p.originSwamp)
+      Loss(army, kSwampDivisor, "Der Sumpf auf der Gemark " + o4 + " forderte leider ");
+    if (p.destinationSwamp)
+      Loss(army, kSwampDivisor, "Der Sumpf auf der Gemark " + d4 + " forderte leider ");
+  }
+  void ConquestRecordOf(const StepPrice& p, char action, const std::string& targets) {
+    if (!p.conquestStep) return;
+    const auto d = run_.map.Read(p.destination);
+    if (!d) return;
+    const auto owner = static_cast<uint8_t>(d->owner);
+    if (owner > 64 && d->owner != realm_.value()) {
+      if (action != 'A') return;
+      if (targets != "*" && targets.find(d->owner) == std::string::npos) return;
+    }
+    ConquestRecord rec;
+    rec.conqueror = realm_.value();
+    rec.formerOwner = d->owner;
+    rec.fieldText = StepFieldText(d->fieldNumber);
+    conquests_.Append(rec);
+  }
+  void Sight(int d) {
+    for (int r : SightPattern(d)) {
+      const SightRegistration seen = RegisterSight(own_, run_.map.land(), r);
+      if (!seen.onMap) continue;
+      con_.Locate(con_.CursorRow(), 7);
+      con_.Print("S: " + NumScreen(seen.fieldNumber));
+    }
+    con_.PrintLine();
+  }
+
+  MoveRun& run_;
+  Console& con_;
+  RealmLetter realm_;
+  ConquestFile& conquests_;
+  TerritoryList& own_;
+  ArmyFile armies_;
+  ReportFile report_;
+};
+
+void RealmMove::OrderLine(const vardun::OrderLine& order) {
+  const double numberWord = order.armyNumber();
+  const auto wanted = ArmyNumberOf(numberWord);
+  const int i = wanted ? armies_.FindLast(*wanted) : 0;
+  if (i == 0) {
+    con_.PrintLine("Heer" + NumScreen(static_cast<long long>(RoundHalfEven(numberWord))) +
+                   " ist nicht gerüstet!"_cp);
+    return;
+  }
+  ArmyRecord army = *armies_.Read(i);
+  const int n = army.number;
+  const std::string actions = order.actions();
+  const std::string& targets = order.targets();
+  Marcher marcher;
+  marcher.number = n;
+  marcher.realm = realm_;
+  marcher.kindWord = order.kind();
+  marcher.countWord = order.count();
+  marcher.aboard = order.carrier() > 0;
+
+  int allowance = WeeklyAllowance(army.movePoints, army.bonus);
+  for (;;) {
+    const int s = army.stepCounter;
+    const int digit = RouteDigit(order.route(), s);
+    marcher.action = ActionOf(actions, s);
+    if (digit == 0) {
+      army.movePoints = 0;
+      army.stepCounter = static_cast<int16_t>(s + 1);
+      break;
+    }
+    const int o = army.mapRecord;
+    const StepPrice p =
+        PriceStep(run_.map.land(), own_, BuiltInTables().terrain, marcher, o, digit, run_.s.rng);
+    if (p.boxedIn) {
+      army.movePoints = ToInt16(allowance);
+      break;
+    }
+    if (IsImpossibleStep(p)) {
+      const std::string reason = p.noField ? "Kartenrand" : p.reason;
+      Message("Falsche Bewegung: Heer" + NumText(n) + " will von " + FieldNo4(FieldNumber(o)) +
+              " nach " + FieldNo4(p.noField ? 0 : FieldNumber(p.destination)) + " (" + reason +
+              "!!!)");
+      allowance = 0;
+    }
+    if (p.noField || allowance < p.cost()) {
+      army.movePoints = ToInt16(allowance);
+      break;
+    }
+    Losses(army, p, o, p.destination);
+    army.mapRecord = static_cast<int16_t>(p.destination);
+    allowance -= p.cost();
+    army.movePoints = ToInt16(allowance);
+    army.stepCounter = static_cast<int16_t>(s + 1);
+    if (n >= kLastArmyNumber) continue;
+    ConquestRecordOf(p, marcher.action, targets);
+    Sight(p.destination);
+  }
+  armies_.Write(i, army);
+}
+
+}  // namespace
+
+int WeeklyAllowance(int movePoints, int bonus) {
+  const int share = bonus == 0 ? 100 : bonus;
+  return static_cast<int>(RoundHalfEven(movePoints + kWeeklyPoints * share / 100.0));
+}
+
+void MoveRealm(MoveRun& run, RealmLetter realm, ConquestFile& conquests) {
+  Console& con = run.s.con;
+  WeekHeader(con, " Woche" + NumScreen(run.week) + "Reich " + realm.text());
+  const auto orders = ReadOrderFile(run.s.dir, realm);
+  if (!orders) return;
+  {
+    RealmMove move(run, realm, conquests);
+    con.Color(15, 1);
+    con.PrintLine();
+    con.Print(" Reich " + realm.text() + " : ");
+    con.Color(7, 0);
+    con.PrintLine();
+    con.PrintLine(orders->heading1);
+    con.PrintLine(orders->heading2);
+    for (const std::string& line : orders->lines) {
+      con.PrintLine(line);
+      if (IsOrderLine(line)) move.OrderLine(ParseOrderLine(line));
+    }
+  }
+  WaterCheck(run, realm);
+}
+
+void WaterCheck(MoveRun& run, RealmLetter realm) {
+  Console& con = run.s.con;
+  const ArmyFile armies(run.s.dir, realm);
+  const int last = armies.lastRecord();
+  for (int i = 2; i <= last; ++i) {
+    const auto a = armies.Read(i);
+    if (!a || (a->number > 400 && a->number <= 599)) continue;
+    const auto field = run.map.Read(a->mapRecord);
+    if (!field || field->terrain != kTerrainWater) continue;
+    bool ship = false;
+    for (int j = 2; j <= last && !ship; ++j) {
+      const auto b = armies.Read(j);
+      ship = b && b->number >= 401 && b->number <= 499 && b->mapRecord == a->mapRecord;
+    }
+    if (ship) continue;
+    con.Beep();
+    con.PrintLine();
+    con.PrintLine("Heer" + NumScreen(a->number) + " steht auf Wasser!");
+    con.PrintLine("Taste drücken"_cp);
+    con.PrintLine();
+    con.WaitForKey();
+  }
+}
+
+}  // namespace vardun

@@ -1,0 +1,50 @@
+// What the movement command carries through its weeks: the session, the open
+// map, the week, the territory lists of the run (loaded once each) and the
+// sighting lines this run wrote per watching realm, which the crossing pass
+// reads back.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "map/map_store.h"
+#include "records/realm.h"
+#include "rules/territory_list.h"
+#include "console/session.h"
+
+namespace vardun {
+
+// The file names of the movement's own files.
+inline constexpr const char* kBattleFile = "kampf.dat";
+inline constexpr const char* kBattleLog = "kampf.log";
+inline constexpr const char* kCrossingFile = "kreuz.log";
+inline std::string SightingFileName(RealmLetter r) {
+  return RealmFileName("sichtung", r);
+}
+
+struct MoveRun {
+  MoveRun(Session& session, OpenMap& openMap)
+      : s(session), map(openMap), territories(session.dir) {}
+
+  Session& s;
+  OpenMap& map;
+  int week = 0;
+  TerritoryLists territories;
+  // Per watching realm (index letter - 'A'): the sighting lines appended to
+  // sichtung.x by this run, in order.
+  std::array<std::vector<std::string>, 26> sightings;
+
+  std::vector<std::string>& SightingsOf(RealmLetter r) {
+    return sightings[static_cast<std::size_t>(r.value() - 'A')];
+  }
+};
+
+// Empties (or creates) a text file of the game directory.
+void CreateEmptyTextFile(const GameDir& dir, std::string_view name);
+
+// Clears the screen and prints `title` in yellow on red as row 1, padded to
+// 80 columns; rows 2 to 25 scroll below it in light grey on black.
+void WeekHeader(Console& con, std::string_view title);
+
+}  // namespace vardun

@@ -1,0 +1,188 @@
+#include "movement/move_turn.h"
+
+#include "console/choice_line.h"
+#include "console/file_listing_view.h"
+#include "movement/apply_conquests.h"
+#include "movement/battles.h"
+#include "movement/conquest_file.h"
+#include "movement/move_realm.h"
+#include "movement/move_run.h"
+#include "movement/sighting_pass.h"
+#include "movement/unusual_deaths.h"
+#include "platform/cp437.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+#include "records/army_file.h"
+#include "rules/army_marks.h"
+#include "rules/realm_listing.h"
+
+namespace vardun {
+
+void CreateEmptyTextFile(const GameDir& dir, std::string_view name) {
+  RemoveGameFile(dir, name);
+  TextAppender(dir, name).Close();
+}
+
+void WeekHeader(Console& con, std::string_view title) {
+  con.ResetTextWindow();
+  con.Color(7, 0);
+  con.ClearScreen();
+  std::string row(title);
+  row.resize(80, ' ');
+  con.Color(14, 4);
+  con.PrintAt(1, 1, row);
+  con.Color(7, 0);
+  con.SetTextWindow(2, 25);
+  con.Locate(2, 1);
+}
+
+namespace {
+
+// The army files of the range that exist; none is created.
+std::vector<RealmLetter> RealmsWithArmies(const Session& s) {
+  std::vector<RealmLetter> out;
+  for (RealmLetter r : RealmRange(s.st))
+    if (s.dir.Exists(ArmyFileName(r))) out.push_back(r);
+  return out;
+}
+
+void ResetStepCounters(Session& s) {
+  Console& con = s.con;
+  con.PrintAt(24, 1, " Bewegungszähler auf 1 setzen: "_cp);
+  for (RealmLetter r : RealmRange(s.st)) {
+    con.Print(r.text());
+    if (!s.dir.Exists(ArmyFileName(r))) continue;
+    ArmyFile armies(s.dir, r);
+    for (int i = 2; i <= armies.lastRecord(); ++i) {
+      auto a = armies.Read(i);
+      if (!a) continue;
+      a->stepCounter = 1;
+      armies.Write(i, *a);
+    }
+  }
+}
+
+// " Felder löschen: " / " Felder setzen: " with the realm letters.
+template <typename Marks>
+void ArmyMarksFrame(MoveRun& run, std::string_view title, Marks marks) {
+  Console& con = run.s.con;
+  con.Color(4, 1);
+  con.Print(title);
+  for (RealmLetter r : RealmRange(run.s.st)) {
+    con.Print(r.text());
+    if (!run.s.dir.Exists(ArmyFileName(r))) continue;
+    marks(run.map.land(), ArmyFile(run.s.dir, r), r);
+  }
+  con.Print(" ");
+  con.Color(7, 0);
+  con.PrintLine();
+  con.PrintLine();
+}
+
+// A yes/no question answered by one key, which is shown.
+bool AskYes(Console& con, std::string_view question) {
+  con.PrintLine();
+  con.PrintLine();
+  con.PrintLine();
+  con.Print(question);
+  const std::string key = con.WaitForKey();
+  if (key.size() == 1 && static_cast<uint8_t>(key[0]) >= ' ') con.Print(key);
+  con.PrintLine();
+  return key == "j" || key == "J";
+}
+
+void Weeks(Session& s) {
+  Console& con = s.con;
+  OpenMap map(s.dir);
+  MoveRun run(s, map);
+
+  ResetStepCounters(s);
+  CreateEmptyTextFile(s.dir, kBattleLog);
+
+  con.ResetTextWindow();
+  con.Color(7, 0);
+  con.ClearScreen();
+  run.week = 0;
+  SightingPass(run);
+
+  for (int week = 1; week <= 4; ++week) {
+    run.week = week;
+    CreateEmptyTextFile(s.dir, kBattleFile);
+    {
+      ConquestFile conquests(s.dir);
+      conquests.ResetCount();
+      WeekHeader(con, " Woche" + NumScreen(week));
+      ArmyMarksFrame(run, " Felder löschen: "_cp,
+                     [](LandFile& land, const ArmyFile& armies, RealmLetter r) {
+                       ClearArmyMarks(land, armies, r);
+                     });
+      for (RealmLetter r : RealmRange(s.st)) MoveRealm(run, r, conquests);
+      conquests.StoreCount();
+    }
+    ArmyMarksFrame(run,
+                   " Felder setzen: ", [](LandFile& land, const ArmyFile& armies, RealmLetter r) {
+                     SetArmyMarks(land, armies, r);
+                   });
+    SightingPass(run);
+    CrossingPass(run);
+    ResolveBattles(s, map, week);
+    ApplyConquests(run);
+  }
+}
+
+}  // namespace
+
+void MoveTurn(Session& s) {
+  Console& con = s.con;
+  con.ResetTextWindow();
+  con.Color(7, 0);
+  con.ClearScreen();
+  s.rng.Randomize(con.Timer());
+
+  const RealmListing listing = ListRealmFiles(s.dir, "zug");
+  con.ClearScreen();
+  PrintFileListing(con, listing.ShownLines());
+  const char chosen = AskRealmChoice(con, listing.Letters());
+  con.Color(7, 0);
+  // "*" ends the command; so does "alle" when no realm has an order file.
+  if (chosen == '*' || !listing.LastRealm()) return;
+  ApplyRealmChoice(listing, chosen, s.st.firstRealm, s.st.lastRealm);
+
+  Weeks(s);
+
+  con.ResetTextWindow();
+  con.Color(7, 0);
+  con.ClearScreen();
+  if (AskYes(con, " Außergewöhnliche Todesfälle (j/n) ? "_cp)) UnusualDeaths(s);
+  if (AskYes(con, " Bewegungsboni löschen (j/n) ? "_cp)) ClearBonuses(s);
+}
+
+void ClearBonuses(Session& s) {
+  Console& con = s.con;
+  for (RealmLetter r : RealmsWithArmies(s)) {
+    ArmyFile armies(s.dir, r);
+    for (int i = 2; i <= armies.lastRecord(); ++i) {
+      auto a = armies.Read(i);
+      if (!a || a->bonus == 0) continue;
+      con.PrintLine("Reich " + r.text());
+      std::string kind = a->kind;
+      kind.resize(ArmyRecord::kKindWidth, ' ');
+      con.PrintLine(std::to_string(a->number) + " " + RightAligned(a->count, 6) + " " + kind + " " +
+                    RightAligned(a->leaders, 3) + " " + RightAligned(a->movePoints, 4) + " " +
+                    RightAligned(a->bonus, 4));
+      con.Print(" Bewegungsboni löschen (j/n) ? "_cp);
+      std::string key = con.WaitForKey();
+      if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z')
+        key[0] = static_cast<char>(key[0] - 32);
+      if (key.size() == 1 && static_cast<uint8_t>(key[0]) >= ' ') con.Print(key);
+      con.PrintLine();
+      if (key == "J") {
+        a->bonus = 0;
+        armies.Write(i, *a);
+        con.PrintLine("Gelöscht."_cp);
+      }
+    }
+  }
+}
+
+}  // namespace vardun

@@ -1,0 +1,76 @@
+#include "movement/sighting_pass.h"
+
+#include <gtest/gtest.h>
+
+namespace vardun {
+namespace {
+
+ArmyRecord Army(int number, int count, const std::string& kind, int leaders) {
+  ArmyRecord a;
+  a.number = static_cast<int16_t>(number);
+  a.count = count;
+  a.kind = kind;
+  a.leaders = static_cast<int16_t>(leaders);
+  return a;
+}
+
+TEST(SightingLine, ColumnsByteForByte) {
+  const std::string line =
+      SightingLine(Army(201, 1000, "K  ", 3), 512, 'B', Army(301, 500, "R  ", 0), 513, 2);
+  //         1   5    10   15   20   25   30   35   40   45
+  EXPECT_EQ(line, " 201 B  301 2   1000K   3 0512  0513   500R   0");
+  EXPECT_EQ(line.size(), 47u);
+  // Kind shortened to two characters when there are leaders; counts cut to 6.
+  EXPECT_EQ(SightingLine(Army(502, 1234567, "KSx", 12), 9, 'Q', Army(901, 42, "RK ", 1), 10, 0),
+            " 502 Q  901 0 234567KS 12 0009  0010    42RK  1");
+}
+
+// Sighting lines of realm A's army 201 and B's army 301 (not sorted).
+std::vector<std::string> Lines(const std::vector<std::pair<int, std::pair<int, int>>>& weeks) {
+  std::vector<std::string> out;
+  for (const auto& [week, fields] : weeks)
+    out.push_back(SightingLine(Army(201, 1000, "K", 3), fields.first, 'B', Army(301, 500, "R", 2),
+                               fields.second, week));
+  return out;
+}
+
+TEST(CrossingPass, ArmiesThatSwappedFields) {
+  // Week 1: A on 0512 sees B on 0513; week 2 the other way round.
+  const auto pairs = CrossingPairs('A', Lines({{2, {513, 512}}, {1, {512, 513}}}), 2);
+  ASSERT_EQ(pairs.size(), 2u);
+  EXPECT_EQ(pairs[0], "A 201 |0512  1000K  3|0513  1000K  3");
+  EXPECT_EQ(pairs[1], "B 301 |0513   500R  2|0512   500R  2");
+  const auto meetings = CrossingMeetings(*RealmLetter::From('A'), pairs);
+  ASSERT_EQ(meetings.size(), 1u);
+  EXPECT_EQ(meetings[0].kind, MeetingKind::kCrossing);
+  EXPECT_EQ(meetings[0].firstRealm.value(), 'A');
+  EXPECT_EQ(meetings[0].firstArmy, 201);
+  EXPECT_EQ(meetings[0].secondRealm.value(), 'B');
+  EXPECT_EQ(meetings[0].secondArmy, 301);
+  EXPECT_EQ(meetings[0].crossingFirst, pairs[0]);
+  EXPECT_EQ(meetings[0].crossingSecond, pairs[1]);
+}
+
+TEST(CrossingPass, NoCrossing) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, std::pair<int, int>>> lines;
+    int week;
+    std::size_t pairs;
+  } cases[] = {
+      {"side by side, not moving", {{1, {512, 513}}, {2, {512, 513}}}, 2, 2},
+      {"seen in week 1 only: the second slot stays blank", {{1, {512, 513}}}, 2, 2},
+      {"seen in week 2 only: no pair is started", {{2, {513, 512}}}, 2, 0},
+      {"the lines of an older week are not taken", {{0, {512, 513}}, {2, {513, 512}}}, 2, 0},
+  };
+  for (const Case& c : cases) {
+    const auto pairs = CrossingPairs('A', Lines(c.lines), c.week);
+    EXPECT_EQ(pairs.size(), c.pairs) << c.name;
+    EXPECT_TRUE(CrossingMeetings(*RealmLetter::From('A'), pairs).empty()) << c.name;
+  }
+  const auto blank = CrossingPairs('A', Lines({{1, {512, 513}}}), 2);
+  EXPECT_EQ(blank[0], "A 201 |0512  1000K  3|              ");
+}
+
+}  // namespace
+}  // namespace vardun
