@@ -19,7 +19,7 @@ namespace {
 // seen owner and the mark.
 std::string SortKey(const TerritoryRecord& e) {
   char digits[8];
-  std::snprintf(digits, sizeof digits, "%05d", e.mapRecord.value() + 32768);
+  std::snprintf(digits, sizeof digits, "%05d", e.mapRecord.stored() + 32768);
   return std::string(digits) + e.seenOwner + e.reportMark;
 }
 

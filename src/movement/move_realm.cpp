@@ -218,10 +218,10 @@ void MoveRealm(MoveRun& run, RealmLetter realm, ConquestFile& conquests) {
   if (!orders) return;
   {
     RealmMove move(run, realm, conquests);
-    con.Color(15, 1);
+    con.Color(colour::kPrompt);
     con.PrintLine();
     con.Print(" Reich " + realm.text() + " : ");
-    con.Color(7, 0);
+    con.Color(colour::kText);
     con.PrintLine();
     con.PrintLine(orders->heading1);
     con.PrintLine(orders->heading2);

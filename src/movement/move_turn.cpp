@@ -25,13 +25,13 @@ void CreateEmptyTextFile(const GameDir& dir, std::string_view name) {
 
 void WeekHeader(Console& con, std::string_view title) {
   con.ResetTextWindow();
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ClearScreen();
   std::string row(title);
   row.resize(80, ' ');
-  con.Color(14, 4);
+  con.Color(colour::kMenuLabel);
   con.PrintAt(1, 1, row);
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.SetTextWindow(2, 25);
   con.Locate(2, 1);
 }
@@ -74,7 +74,7 @@ void ArmyMarksFrame(MoveRun& run, std::string_view title, Marks marks) {
     marks(run.map.land(), ArmyFile(run.s.dir, r), r);
   }
   con.Print(" ");
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.PrintLine();
   con.PrintLine();
 }
@@ -100,7 +100,7 @@ void Weeks(Session& s) {
   CreateEmptyTextFile(s.dir, kBattleLog);
 
   con.ResetTextWindow();
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ClearScreen();
   run.week = 0;
   SightingPass(run);
@@ -135,7 +135,7 @@ void Weeks(Session& s) {
 void MoveTurn(Session& s) {
   Console& con = s.con;
   con.ResetTextWindow();
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ClearScreen();
   s.rng.Randomize(con.Timer());
 
@@ -143,7 +143,7 @@ void MoveTurn(Session& s) {
   con.ClearScreen();
   PrintFileListing(con, listing.ShownLines());
   const char chosen = AskRealmChoice(con, listing.Letters());
-  con.Color(7, 0);
+  con.Color(colour::kText);
   // "*" ends the command; so does "alle" when no realm has an order file.
   if (chosen == '*' || !listing.LastRealm()) return;
   ApplyRealmChoice(listing, chosen, s.st.firstRealm, s.st.lastRealm);
@@ -151,7 +151,7 @@ void MoveTurn(Session& s) {
   Weeks(s);
 
   con.ResetTextWindow();
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ClearScreen();
   if (AskYes(con, " Außergewöhnliche Todesfälle (j/n) ? "_cp)) UnusualDeaths(s);
   if (AskYes(con, " Bewegungsboni löschen (j/n) ? "_cp)) ClearBonuses(s);

@@ -81,15 +81,15 @@ void SightingPass(MoveRun& run) {
   WeekHeader(con, title + " Sichtungen: ");
   con.Color(4, 1);
   con.Print(" Sichtungen checken: ");
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.PrintLine();
 
   ArmyFiles files(run.s.dir);
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.PrintLine();
-    con.Color(15, 1);
+    con.Color(colour::kPrompt);
     con.Print(" Reich " + l.text() + " : ");
-    con.Color(7, 0);
+    con.Color(colour::kText);
     con.PrintLine();
     const ArmyFile* own = files.Of(l);
     if (!own) continue;

@@ -2,14 +2,18 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 
+#include "economy/letter_mail.h"
 #include "map/graphics_map_draw.h"
 #include "map/map_picture.h"
+#include "platform/game_error.h"
 #include "shell/program.h"
 #include "shell/show_file.h"
+#include "shell/startup.h"
 #include "worldgen/new_game.h"
 
 namespace vardun {
@@ -70,6 +74,13 @@ int RunCommandLine(int argc, char** argv) {
                       "Archiv der Heeresdateien (Vorgabe: alt neben dem Spielverzeichnis)");
   newGame->add_flag("--force", newGameOptions.force, "ein vorhandenes Spiel ersetzen");
 
+  // letters: every realm's letter as UTF-8 text or as a ready-to-send e-mail.
+  auto* letters = app.add_subcommand(
+      "letters", "die Briefe als UTF-8-Text oder, mit Adressen in vardun.toml, als E-Mail (.eml)");
+  std::string lettersDir;
+  letters->add_option("DIR", lettersDir, "Verzeichnis für die Briefe, wird angelegt")->required();
+  letters->fallthrough();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -92,6 +103,23 @@ int RunCommandLine(int argc, char** argv) {
           std::chrono::system_clock::now().time_since_epoch().count() % 1000000000);
     newGameOptions.size = *ParseGameSize(newGameSize);
     return NewGameCommand(newGameDir, newGameOptions, std::cout, std::cerr);
+  }
+  if (*letters) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(gameDir, ec)) {
+      std::cerr << "vardun: Das Spielverzeichnis " << gameDir << " gibt es nicht.\n";
+      return kExitStartFailed;
+    }
+    const GameDir dir(std::filesystem::absolute(gameDir, ec));
+    try {
+      const int turn = ReadTurnNumber(dir).value_or(0);
+      return WriteMailLetters(
+          dir, config.empty() ? dir.root() / "vardun.toml" : std::filesystem::path(config),
+          lettersDir, turn, std::time(nullptr), std::cout, std::cerr);
+    } catch (const GameError& e) {
+      std::cerr << "vardun: " << e.what() << "\n";
+      return kExitFailed;
+    }
   }
   if (*show) {
     std::error_code ec;
