@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/session.h"
@@ -9,6 +10,7 @@
 #include "platform/line_sort.h"
 #include "platform/numbers.h"
 #include "records/realm.h"
+#include "rules/territory_list.h"
 
 namespace vardun {
 namespace {
@@ -46,18 +48,16 @@ void SortTerritoryFile(Session& s) {
     con.Cls();
     con.PrintLine("Reich " + realm.text());
     con.SetTextWindow(2, kScreenRows);
-    TerritoryFile file(s.dir, realm);
-    const int last = file.lastRecord();
+    TerritoryList list(s.dir, realm);
     std::vector<std::string> lines;
-    for (int i = 2; i <= last; ++i) {
-      auto entry = file.Read(i);
-      if (!entry) continue;
-      con.PrintLine(ShownLine(*entry));
-      lines.push_back(SortKey(*entry));
+    for (const TerritoryRecord& entry : list.entries()) {
+      con.PrintLine(ShownLine(entry));
+      lines.push_back(SortKey(entry));
     }
     SortLines(lines);
-    int i = 2;
-    for (const std::string& line : lines) file.Write(i++, FromSortKey(line));
+    std::vector<TerritoryRecord> sorted;
+    for (const std::string& line : lines) sorted.push_back(FromSortKey(line));
+    list.Reorder(std::move(sorted));
   }
   con.ResetTextWindow();
 }
