@@ -260,6 +260,18 @@ Terminal::Terminal(bool asciiGlyphs) {
                         "\" ist unbekannt; bitte TERM prüfen."_cp};
   }
   set_term(screen_);
+  // A terminal that cannot place the cursor (TERM=dumb, a printer) would
+  // show nothing of the screen while the program acts on keys.
+  if (Capability("cup").empty()) {
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    terminal_restore::Uninstall();
+    const char* term = std::getenv("TERM");
+    throw TerminalError{"Der Terminaltyp \""_cp + Utf8ToCp437(term ? term : "") +
+                        "\" kann den Cursor nicht setzen; das Programm braucht ein Terminal "
+                        "mit Bildschirmsteuerung (bitte TERM prüfen)."_cp};
+  }
   active_ = true;
   g_active = this;
   static bool atExitSet = false;

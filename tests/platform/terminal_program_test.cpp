@@ -109,5 +109,20 @@ TEST(TerminalProgram, MenuGlyphsFollowTheLocale) {
   }
 }
 
+// A terminal that cannot place the cursor, and one the system does not know,
+// are refused with a message and exit status 2; the terminal stays as it was.
+TEST(TerminalProgram, TerminalsWithoutCursorControlAreRefused) {
+  SKIP_WITHOUT_TMUX();
+  for (const char* term : {"dumb", "kein-solches-terminal"}) {
+    SCOPED_TRACE(term);
+    TempGameDir game;
+    game.WriteText("spielzug.dat", " 1\r\n");
+    TerminalRun run({VARDUN_BINARY, "--game-dir", game.Path("").string()}, term);
+    ASSERT_TRUE(run.tmux().WaitForText("EXIT=2"));
+    EXPECT_TRUE(run.tmux().WaitForText("TERM"));
+    EXPECT_TRUE(run.tmux().WaitForText("TTY=same"));
+  }
+}
+
 }  // namespace
 }  // namespace vardun
