@@ -1,6 +1,7 @@
 #include "movement/move_realm.h"
 
 #include <cmath>
+#include <memory>
 
 #include "economy/report_file.h"
 #include "map/hex.h"
@@ -54,7 +55,9 @@ class RealmMove {
         realm_(realm),
         conquests_(conquests),
         own_(run.territories.Of(realm)),
-        armies_(run.s.dir, realm),
+        armies_(run.s.dir.Exists(ArmyFileName(realm))
+                    ? std::make_unique<ArmyFile>(run.s.dir, realm)
+                    : nullptr),
         report_(run.s.dir, realm) {}
 
   void OrderLine(const vardun::OrderLine& order);
@@ -140,20 +143,21 @@ class RealmMove {
   RealmLetter realm_;
   ConquestFile& conquests_;
   TerritoryList& own_;
-  ArmyFile armies_;
+  // None when the realm has no army file (none is created for it).
+  std::unique_ptr<ArmyFile> armies_;
   ReportFile report_;
 };
 
 void RealmMove::OrderLine(const vardun::OrderLine& order) {
   const double numberWord = order.armyNumber();
   const auto wanted = ArmyNumberOf(numberWord);
-  const int i = wanted ? armies_.FindLast(*wanted) : 0;
+  const int i = wanted && armies_ ? armies_->FindLast(*wanted) : 0;
   if (i == 0) {
     con_.PrintLine("Heer" + NumScreen(static_cast<long long>(RoundHalfEven(numberWord))) +
                    " ist nicht gerüstet!"_cp);
     return;
   }
-  ArmyRecord army = *armies_.Read(i);
+  ArmyRecord army = *armies_->Read(i);
   const int n = army.number;
   const std::string actions = order.actions();
   const std::string& targets = order.targets();
@@ -201,7 +205,7 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
     ConquestRecordOf(p, marcher.action, targets);
     Sight(p.destination);
   }
-  armies_.Write(i, army);
+  armies_->Write(i, army);
 }
 
 }  // namespace
@@ -235,6 +239,7 @@ void MoveRealm(MoveRun& run, RealmLetter realm, ConquestFile& conquests) {
 
 void WaterCheck(MoveRun& run, RealmLetter realm) {
   Console& con = run.s.con;
+  if (!run.s.dir.Exists(ArmyFileName(realm))) return;
   const ArmyFile armies(run.s.dir, realm);
   const int last = armies.lastRecord();
   for (int i = 2; i <= last; ++i) {
