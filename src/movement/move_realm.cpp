@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
 #include "economy/report_file.h"
 #include "map/hex.h"
@@ -55,10 +56,13 @@ class RealmMove {
         realm_(realm),
         conquests_(conquests),
         own_(run.territories.Of(realm)),
-        armies_(run.s.dir.Exists(ArmyFileName(realm))
-                    ? std::make_unique<ArmyFile>(run.s.dir, realm)
-                    : nullptr),
-        report_(run.s.dir, realm) {}
+        armies_(run.Armies(realm)),
+        report_(run.Report(realm)) {
+    // The last record of each army number (the record an order line moves).
+    if (armies_)
+      for (int i = 2; i <= armies_->lastRecord(); ++i)
+        if (const auto a = armies_->Read(i)) lastOf_[a->number] = i;
+  }
 
   void OrderLine(const vardun::OrderLine& order);
 
@@ -144,14 +148,16 @@ class RealmMove {
   ConquestFile& conquests_;
   TerritoryList& own_;
   // None when the realm has no army file (none is created for it).
-  std::unique_ptr<ArmyFile> armies_;
-  ReportFile report_;
+  ArmyFile* armies_;
+  ReportFile& report_;
+  std::unordered_map<int, int> lastOf_;
 };
 
 void RealmMove::OrderLine(const vardun::OrderLine& order) {
   const double numberWord = order.armyNumber();
   const auto wanted = ArmyNumberOf(numberWord);
-  const int i = wanted && armies_ ? armies_->FindLast(*wanted) : 0;
+  const auto found = wanted ? lastOf_.find(*wanted) : lastOf_.end();
+  const int i = found == lastOf_.end() ? 0 : found->second;
   if (i == 0) {
     con_.PrintLine("Heer" + NumScreen(static_cast<long long>(RoundHalfEven(numberWord))) +
                    " ist nicht gerüstet!"_cp);
@@ -239,8 +245,9 @@ void MoveRealm(MoveRun& run, RealmLetter realm, ConquestFile& conquests) {
 
 void WaterCheck(MoveRun& run, RealmLetter realm) {
   Console& con = run.s.con;
-  if (!run.s.dir.Exists(ArmyFileName(realm))) return;
-  const ArmyFile armies(run.s.dir, realm);
+  const ArmyFile* file = run.Armies(realm);
+  if (!file) return;
+  const ArmyFile& armies = *file;
   const int last = armies.lastRecord();
   for (int i = 2; i <= last; ++i) {
     const auto a = armies.Read(i);

@@ -18,6 +18,21 @@
 
 namespace vardun {
 
+ArmyFile* MoveRun::Armies(RealmLetter r) {
+  ArmySlot& slot = armies_[static_cast<std::size_t>(r.value() - 'A')];
+  if (!slot.looked) {
+    slot.looked = true;
+    if (s.dir.Exists(ArmyFileName(r))) slot.file = std::make_unique<ArmyFile>(s.dir, r);
+  }
+  return slot.file.get();
+}
+
+ReportFile& MoveRun::Report(RealmLetter r) {
+  auto& report = reports_[static_cast<std::size_t>(r.value() - 'A')];
+  if (!report) report = std::make_unique<ReportFile>(s.dir, r);
+  return *report;
+}
+
 void CreateEmptyTextFile(const GameDir& dir, std::string_view name) {
   RemoveGameFile(dir, name);
   TextAppender(dir, name).Close();
@@ -46,18 +61,18 @@ std::vector<RealmLetter> RealmsWithArmies(const Session& s) {
   return out;
 }
 
-void ResetStepCounters(Session& s) {
-  Console& con = s.con;
+void ResetStepCounters(MoveRun& run) {
+  Console& con = run.s.con;
   con.PrintAt(24, 1, " Bewegungszähler auf 1 setzen: "_cp);
-  for (RealmLetter r : RealmRange(s.st)) {
+  for (RealmLetter r : RealmRange(run.s.st)) {
     con.Print(r.text());
-    if (!s.dir.Exists(ArmyFileName(r))) continue;
-    ArmyFile armies(s.dir, r);
-    for (int i = 2; i <= armies.lastRecord(); ++i) {
-      auto a = armies.Read(i);
+    ArmyFile* armies = run.Armies(r);
+    if (!armies) continue;
+    for (int i = 2; i <= armies->lastRecord(); ++i) {
+      auto a = armies->Read(i);
       if (!a) continue;
       a->stepCounter = 1;
-      armies.Write(i, *a);
+      armies->Write(i, *a);
     }
   }
 }
@@ -70,8 +85,7 @@ void ArmyMarksFrame(MoveRun& run, std::string_view title, Marks marks) {
   con.Print(title);
   for (RealmLetter r : RealmRange(run.s.st)) {
     con.Print(r.text());
-    if (!run.s.dir.Exists(ArmyFileName(r))) continue;
-    marks(run.map.land(), ArmyFile(run.s.dir, r), r);
+    if (const ArmyFile* armies = run.Armies(r)) marks(run.map.land(), *armies, r);
   }
   con.Print(" ");
   con.Color(7, 0);
@@ -96,7 +110,7 @@ void Weeks(Session& s) {
   OpenMap map(s.dir);
   MoveRun run(s, map);
 
-  ResetStepCounters(s);
+  ResetStepCounters(run);
   CreateEmptyTextFile(s.dir, kBattleLog);
 
   con.ResetTextWindow();

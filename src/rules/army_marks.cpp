@@ -16,6 +16,10 @@ void ClearArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm) {
     std::string letters = TrimBlank(field->armies);
     const auto at = letters.find(realm.value());
     if (at != std::string::npos) letters.erase(at, 1);
+    letters.resize(MapRecord::kArmiesWidth, ' ');
+    // A field whose bytes stay as they are (a second army there) is not
+    // written again.
+    if (letters == field->armies) continue;
     field->armies = letters;
     land.Write(army->mapRecord, *field);
   }
