@@ -174,6 +174,8 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
   marcher.countWord = order.count();
   marcher.aboard = order.carrier() > 0;
 
+  // The list's count is written once the army's week is over.
+  own_.HoldCount();
   int allowance = WeeklyAllowance(army.movePoints, army.bonus);
   for (;;) {
     const int s = army.stepCounter;
@@ -212,6 +214,7 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
     Sight(p.destination);
   }
   armies_->Write(i, army);
+  own_.WriteCount();
 }
 
 }  // namespace

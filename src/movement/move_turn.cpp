@@ -79,13 +79,13 @@ void ResetStepCounters(MoveRun& run) {
 
 // " Felder löschen: " / " Felder setzen: " with the realm letters.
 template <typename Marks>
-void ArmyMarksFrame(MoveRun& run, std::string_view title, Marks marks) {
+void ArmyMarksFrame(MoveRun& run, std::string_view title, ArmyLetterChanges& letters, Marks marks) {
   Console& con = run.s.con;
   con.Color(4, 1);
   con.Print(title);
   for (RealmLetter r : RealmRange(run.s.st)) {
     con.Print(r.text());
-    if (const ArmyFile* armies = run.Armies(r)) marks(run.map.land(), *armies, r);
+    if (const ArmyFile* armies = run.Armies(r)) marks(letters, *armies, r);
   }
   con.Print(" ");
   con.Color(7, 0);
@@ -122,21 +122,26 @@ void Weeks(Session& s) {
   for (int week = 1; week <= 4; ++week) {
     run.week = week;
     CreateEmptyTextFile(s.dir, kBattleFile);
+    // The army letters taken off before the movement and put on after it
+    // reach land.dat once, for the fields whose letters changed (the
+    // movement reads no army letters).
+    ArmyLetterChanges letters(map.land());
     {
       ConquestFile conquests(s.dir);
       conquests.ResetCount();
       WeekHeader(con, " Woche" + NumScreen(week));
-      ArmyMarksFrame(run, " Felder löschen: "_cp,
-                     [](LandFile& land, const ArmyFile& armies, RealmLetter r) {
-                       ClearArmyMarks(land, armies, r);
+      ArmyMarksFrame(run, " Felder löschen: "_cp, letters,
+                     [](ArmyLetterChanges& l, const ArmyFile& armies, RealmLetter r) {
+                       ClearArmyMarks(l, armies, r);
                      });
       for (RealmLetter r : RealmRange(s.st)) MoveRealm(run, r, conquests);
       conquests.StoreCount();
     }
-    ArmyMarksFrame(run,
-                   " Felder setzen: ", [](LandFile& land, const ArmyFile& armies, RealmLetter r) {
-                     SetArmyMarks(land, armies, r);
+    ArmyMarksFrame(run, " Felder setzen: ", letters,
+                   [](ArmyLetterChanges& l, const ArmyFile& armies, RealmLetter r) {
+                     SetArmyMarks(l, armies, r);
                    });
+    letters.Write();
     SightingPass(run);
     CrossingPass(run);
     ResolveBattles(s, map, week);

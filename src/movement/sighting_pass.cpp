@@ -173,10 +173,12 @@ void SightingPass(MoveRun& run) {
 }
 
 std::vector<std::string> CrossingPairs(char realm, std::vector<std::string> lines, int week) {
-  SortLines(lines);
+  // The lines kept, sorted: keeping them first and sorting them then gives
+  // the same order (the sort is stable) on fewer lines.
   std::vector<std::string> kept;
   for (std::string& line : lines)
     if (LineWeek(line) >= week - 1) kept.push_back(std::move(line));
+  SortLines(kept);
 
   std::vector<std::string> out;
   std::string key, first, second;

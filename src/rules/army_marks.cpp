@@ -1,40 +1,77 @@
 #include "rules/army_marks.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/format.h"
 
 namespace vardun {
 
-void ClearArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm) {
+ArmyLetterChanges::ArmyLetterChanges(LandFile& land) : land_(land) {}
+
+std::optional<std::string> ArmyLetterChanges::Letters(int r) {
+  if (auto it = changed_.find(r); it != changed_.end()) return it->second;
+  const auto field = land_.Read(r);
+  if (!field) return std::nullopt;
+  std::string letters = field->armies;
+  letters.resize(MapRecord::kArmiesWidth, ' ');
+  return letters;
+}
+
+void ArmyLetterChanges::SetLetters(int r, std::string letters) {
+  letters.resize(MapRecord::kArmiesWidth, ' ');
+  changed_[r] = std::move(letters);
+}
+
+void ArmyLetterChanges::Write() {
+  for (auto& [r, letters] : changed_) {
+    auto field = land_.Read(r);
+    if (!field) continue;
+    std::string stored = field->armies;
+    stored.resize(MapRecord::kArmiesWidth, ' ');
+    if (stored == letters) continue;
+    field->armies = letters;
+    land_.Write(r, *field);
+  }
+  changed_.clear();
+}
+
+void ClearArmyMarks(ArmyLetterChanges& map, const ArmyFile& armies, RealmLetter realm) {
   const int last = armies.lastRecord();
   for (int i = 2; i <= last; ++i) {
     const auto army = armies.Read(i);
     if (!army) continue;
-    auto field = land.Read(army->mapRecord);
-    if (!field) continue;
-    std::string letters = TrimBlank(field->armies);
+    const auto stored = map.Letters(army->mapRecord);
+    if (!stored) continue;
+    std::string letters = TrimBlank(*stored);
     const auto at = letters.find(realm.value());
     if (at != std::string::npos) letters.erase(at, 1);
-    letters.resize(MapRecord::kArmiesWidth, ' ');
-    // A field whose bytes stay as they are (a second army there) is not
-    // written again.
-    if (letters == field->armies) continue;
-    field->armies = letters;
-    land.Write(army->mapRecord, *field);
+    map.SetLetters(army->mapRecord, letters);
   }
 }
 
-void SetArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm) {
+void SetArmyMarks(ArmyLetterChanges& map, const ArmyFile& armies, RealmLetter realm) {
   const int last = armies.lastRecord();
   for (int i = 2; i <= last; ++i) {
     const auto army = armies.Read(i);
     if (!army) continue;
-    auto field = land.Read(army->mapRecord);
-    if (!field || field->armies.find(realm.value()) != std::string::npos) continue;
-    field->armies = (TrimBlank(field->armies) + realm.value()).substr(0, MapRecord::kArmiesWidth);
-    land.Write(army->mapRecord, *field);
+    const auto stored = map.Letters(army->mapRecord);
+    if (!stored || stored->find(realm.value()) != std::string::npos) continue;
+    map.SetLetters(army->mapRecord,
+                   (TrimBlank(*stored) + realm.value()).substr(0, MapRecord::kArmiesWidth));
   }
+}
+
+void ClearArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm) {
+  ArmyLetterChanges map(land);
+  ClearArmyMarks(map, armies, realm);
+  map.Write();
+}
+
+void SetArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm) {
+  ArmyLetterChanges map(land);
+  SetArmyMarks(map, armies, realm);
+  map.Write();
 }
 
 void ClearAllArmyMarks(LandFile& land, const std::function<void(int)>& progress) {
