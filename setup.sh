@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Set-up of vardun on a Debian 12 machine: installs the Debian packages that
 # are missing, configures and builds, then either opens the program on the
-# demo game ("play") or runs every test ("test", "asan" for the sanitizer build).
+# demo game ("play") or runs every test ("test", "asan" for the sanitizer build,
+# "fuzz [SECONDS]" for a bounded run of every fuzz target).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode="${1:-play}"
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev zlib1g-dev
-          libcli11-dev libtomlplusplus-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libcli11-dev libtomlplusplus-dev libgmime-3.0-dev libgtest-dev libgmock-dev libbenchmark-dev
           tmux console-setup-linux xvfb)
+
+# The fuzz targets are built with clang and its libFuzzer.
+if [ "$mode" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -46,8 +50,44 @@ case "$mode" in
     build asan
     ctest --preset asan --output-on-failure -j "$jobs"
     ;;
+  fuzz)
+    # Every target of fuzz/ for SECONDS (default 20) from a corpus of a small
+    # generated game's files and the inputs kept in fuzz/regressions/.
+    seconds="${2:-20}"
+    build fuzz
+    out=build/fuzz
+    game="$out/seed-game"
+    [ -e "$game/land.dat" ] ||
+      "$out/vardun" new-game "$game" --seed 5 --size small --force >/dev/null
+    mkdir -p "$out/corpus" "$out/artifacts"
+    for t in fuzz/*.cpp; do mkdir -p "$out/corpus/$(basename "$t" .cpp)"; done
+    cp "$game/zug.A" "$game/bau.dat" "$out/corpus/fuzz_text_orders/"
+    i=0
+    for f in ruest.A ruest.A zug.A bau.dat tele1.dat zauber.lst monster.q; do
+      { printf "\\$(printf %03o "$i")"; cat "$game/$f" 2>/dev/null || true; } \
+        > "$out/corpus/fuzz_turn_files/seed-$i"
+      i=$((i + 1))
+    done
+    head -c 37 "$game/land.dat" > "$out/corpus/fuzz_records/seed-map"
+    printf 'key Enter\nclick 4 69\ntype 12\npress 1 1\nrelease\nscreen\n' \
+      > "$out/corpus/fuzz_events/seed-script"
+    for t in fuzz/*.cpp; do
+      name="$(basename "$t" .cpp)"
+      echo "== $name: $seconds s"
+      status=0
+      "$out/$name" -max_total_time="$seconds" -timeout=20 \
+        -artifact_prefix="$out/artifacts/$name-" "$out/corpus/$name" "fuzz/regressions/$name" \
+        > "$out/$name.log" 2>&1 || status=$?
+      grep -E "DONE|SUMMARY|ERROR" "$out/$name.log" || true
+      if [ "$status" -ne 0 ]; then
+        tail -n 40 "$out/$name.log" >&2
+        echo "$name found a fault; the input is in $out/artifacts/" >&2
+        exit 1
+      fi
+    done
+    ;;
   *)
-    echo "usage: setup.sh [play|test|asan]" >&2
+    echo "usage: setup.sh [play|test|asan|fuzz [SECONDS]]" >&2
     exit 2
     ;;
 esac

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "console/session.h"
@@ -17,6 +16,7 @@
 #include "platform/text_file.h"
 #include "records/building_file.h"
 #include "records/realm.h"
+#include "rules/territory_list.h"
 
 namespace vardun {
 namespace {
@@ -30,37 +30,16 @@ std::string TerrainName(int16_t code) {
   return code >= 0 && code <= 7 ? kTerrainNames[code] : std::string(8, ' ');
 }
 
-// A realm's territory list read once: the entries in file order and the set
-// of the map records they name, so that a neighbour is found wherever its
-// entry stands, also behind the part ordered by the last sort.
-struct KnownFields {
-  std::vector<TerritoryRecord> entries;
-  std::unordered_set<int> records;
-
-  bool Knows(int mapRecord) const { return records.count(mapRecord) > 0; }
-};
-
-KnownFields LoadKnownFields(const TerritoryFile& file) {
-  KnownFields known;
-  const int last = file.lastRecord();
-  for (int i = 2; i <= last; ++i) {
-    auto entry = file.Read(i);
-    if (!entry) continue;
-    known.entries.push_back(*entry);
-    known.records.insert(entry->mapRecord);
-  }
-  return known;
-}
-
-std::string FieldLine(const OpenMap& map, const KnownFields& known, const MapRecord& field, int r) {
-  std::string line = FieldNo4(field.fieldNumber) + ": " + TerrainName(field.terrain) + " ";
+std::string FieldLine(const OpenMap& map, const TerritoryList& known, const MapRecord& field,
+                      int r) {
+  std::string line = FieldNo4(field.fieldNumber.value()) + ": " + TerrainName(field.terrain) + " ";
   line += field.HasOwner() ? std::string(1, field.owner) : std::string("-");
   line += " " + NumText(field.rivers) + NumText(field.roads) + NumText(field.bridges) + "  ";
   for (int d = 1; d <= 6; ++d) {
     const int n = HexNeighbourAt(r, d);
     std::optional<MapRecord> neighbour;
-    if (n >= 1 && n <= kMapRecords && known.Knows(n)) neighbour = map.Read(n);
-    line += neighbour ? FieldNo4(neighbour->fieldNumber) + " " : std::string("???? ");
+    if (n >= 1 && n <= kMapRecords && known.Find(n) != 0) neighbour = map.Read(MapRecordNo(n));
+    line += neighbour ? FieldNo4(neighbour->fieldNumber.value()) + " " : std::string("???? ");
   }
   return line;
 }
@@ -73,12 +52,12 @@ std::optional<std::string> BuildingLine(const Session& s, const OpenMap& map,
   auto buildings = BuildingsToRead(s.dir, field.owner);
   if (!buildings) return std::nullopt;
   MapRecord lastLookedAt;  // the lookup reads each building's field into it
-  const int k = FindBuildingRecord(*buildings, map, r, lastLookedAt);
+  const int k = FindBuildingRecord(*buildings, map, MapRecordNo(r), lastLookedAt);
   if (k == 0) return std::nullopt;
   auto b = buildings->Read(k);
   if (!b) return std::nullopt;
   const BuildingKind* kind = FindBuildingKind(b->kind);
-  std::string line = FieldNo4(field.fieldNumber) + ": hier steht die " +
+  std::string line = FieldNo4(field.fieldNumber.value()) + ": hier steht die " +
                      (kind != nullptr ? std::string(kind->name) : std::string()) + " \"" +
                      TrimBlank(b->name) + "\"";
   if (!b->buildMonths.finished) line += " (im Bau:" + NumText(b->buildMonths.months) + ". Monat)";
@@ -90,26 +69,27 @@ void ReportRealm(Session& s, const OpenMap& map, RealmLetter realm, char mode) {
   con.PrintLine();
   con.PrintLine();
   con.PrintLine("Reich " + realm.text());
-  TerritoryFile file(s.dir, realm);
-  const KnownFields known = LoadKnownFields(file);
+  // Neighbours are looked up in the list's index, so an entry appended after
+  // the last sort is found as well as one of the sorted part.
+  const TerritoryList known(s.dir, realm);
   std::vector<std::string> lines = {kHeading, std::string(54, '-')};
   int territory = 0;
-  for (const TerritoryRecord& entry : known.entries) {
+  for (const TerritoryRecord& entry : known.entries()) {
     if (entry.seenOwner == realm.value()) ++territory;
     if (entry.reportMark == kMarkWithheld) continue;
     if (mode == kSightReportNew && entry.reportMark != kMarkNew) continue;
     auto field = map.Read(entry.mapRecord);
     if (!field) continue;
-    lines.push_back(FieldLine(map, known, *field, entry.mapRecord));
+    lines.push_back(FieldLine(map, known, *field, entry.mapRecord.value()));
     con.PrintLine(lines.back());
     if (field->building > 0) {
-      if (auto line = BuildingLine(s, map, *field, entry.mapRecord)) {
+      if (auto line = BuildingLine(s, map, *field, entry.mapRecord.value())) {
         lines.push_back(*line);
         con.PrintLine(*line);
       }
     }
   }
-  const int all = static_cast<int>(known.entries.size());
+  const int all = known.size();
   lines.push_back("");
   lines.push_back("Reichsgebiet:" + NumText(territory) + "   Sichtbereich:" +
                   NumText(all - territory) + "   Summe:" + NumText(all) + " Gemarken");

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/session.h"
@@ -9,6 +10,7 @@
 #include "platform/line_sort.h"
 #include "platform/numbers.h"
 #include "records/realm.h"
+#include "rules/territory_list.h"
 
 namespace vardun {
 namespace {
@@ -19,13 +21,13 @@ namespace {
 // seen owner and the mark.
 std::string SortKey(const TerritoryRecord& e) {
   char digits[8];
-  std::snprintf(digits, sizeof digits, "%05d", static_cast<int>(e.mapRecord) + 32768);
+  std::snprintf(digits, sizeof digits, "%05d", e.mapRecord.stored() + 32768);
   return std::string(digits) + e.seenOwner + e.reportMark;
 }
 
 TerritoryRecord FromSortKey(const std::string& line) {
   TerritoryRecord e;
-  e.mapRecord = static_cast<int16_t>(std::stoi(line.substr(0, 5)) - 32768);
+  e.mapRecord = MapRecordNo(std::stoi(line.substr(0, 5)) - 32768);
   e.seenOwner = line[5];
   e.reportMark = line[6];
   return e;
@@ -34,7 +36,7 @@ TerritoryRecord FromSortKey(const std::string& line) {
 // The entry as the game master sees it while the list is sorted: the map
 // record right-aligned in 4, the seen owner and the mark.
 std::string ShownLine(const TerritoryRecord& e) {
-  return RightAligned(e.mapRecord, 4) + e.seenOwner + e.reportMark;
+  return RightAligned(e.mapRecord.value(), 4) + e.seenOwner + e.reportMark;
 }
 
 }  // namespace
@@ -46,18 +48,16 @@ void SortTerritoryFile(Session& s) {
     con.Cls();
     con.PrintLine("Reich " + realm.text());
     con.SetTextWindow(2, kScreenRows);
-    TerritoryFile file(s.dir, realm);
-    const int last = file.lastRecord();
+    TerritoryList list(s.dir, realm);
     std::vector<std::string> lines;
-    for (int i = 2; i <= last; ++i) {
-      auto entry = file.Read(i);
-      if (!entry) continue;
-      con.PrintLine(ShownLine(*entry));
-      lines.push_back(SortKey(*entry));
+    for (const TerritoryRecord& entry : list.entries()) {
+      con.PrintLine(ShownLine(entry));
+      lines.push_back(SortKey(entry));
     }
     SortLines(lines);
-    int i = 2;
-    for (const std::string& line : lines) file.Write(i++, FromSortKey(line));
+    std::vector<TerritoryRecord> sorted;
+    for (const std::string& line : lines) sorted.push_back(FromSortKey(line));
+    list.Reorder(std::move(sorted));
   }
   con.ResetTextWindow();
 }

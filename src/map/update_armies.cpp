@@ -1,34 +1,30 @@
 #include "map/update_armies.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "console/file_listing_view.h"
 #include "map/map_store.h"
 #include "platform/cp437.h"
-#include "platform/dir_listing.h"
 #include "platform/numbers.h"
 #include "records/army_file.h"
 #include "records/realm.h"
 #include "rules/army_marks.h"
+#include "rules/realm_listing.h"
 
 namespace vardun {
 namespace {
 
-// Lists the army files; returns the realm letter of the last one whose
-// extension begins with a letter, or a blank when there is none.
-char ShowArmyFiles(Session& s) {
-  Console& con = s.con;
-  con.PrintLine("File                Datum");
-  con.PrintLine("------------------------------------");
-  char last = ' ';
-  for (const std::string& line : DirListing(s.dir, "heere")) {
-    std::string shown = line.substr(0, 15) + "     ";
-    if (line.size() >= kListingDateColumn) shown += line.substr(kListingDateColumn - 1);
-    con.PrintLine(shown);
-    const char letter = line[kListingExtensionColumn - 1];
-    if (RealmLetter::From(letter)) last = letter;
-  }
-  return last;
+// Lists every army file; returns the last realm that has one (only a
+// one-letter extension names a realm: heere.bak or heere.alt do not), or
+// nullopt when none has.
+std::optional<RealmLetter> ShowArmyFiles(Session& s) {
+  const RealmListing listing = ListRealmFiles(s.dir, "heere");
+  std::vector<std::string> shown;
+  for (const RealmListingEntry& e : listing.entries) shown.push_back(e.shown);
+  PrintFileListing(s.con, shown);
+  return listing.LastRealm();
 }
 
 }  // namespace
@@ -38,18 +34,18 @@ void UpdateArmiesOnMap(Session& s) {
   con.Color(colour::kText);
   con.ResetTextWindow();
   con.ClearScreen();
-  const char last = ShowArmyFiles(s);
+  const std::optional<RealmLetter> last = ShowArmyFiles(s);
   con.Color(colour::kTitle);
   con.PrintAt(10, 50, " Heere ");
 
   OpenMap map(s.dir);
-  if (last == ' ') {
+  if (!last) {
     // No army file: no realm to mark.
     s.st.firstRealm = ' ';
     s.st.lastRealm = ' ';
   } else {
     s.st.firstRealm = 'A';
-    s.st.lastRealm = last;
+    s.st.lastRealm = last->value();
   }
 
   con.Color(colour::kPanel);

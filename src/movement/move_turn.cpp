@@ -40,13 +40,13 @@ void CreateEmptyTextFile(const GameDir& dir, std::string_view name) {
 
 void WeekHeader(Console& con, std::string_view title) {
   con.ResetTextWindow();
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ClearScreen();
   std::string row(title);
   row.resize(80, ' ');
-  con.Color(14, 4);
+  con.Color(colour::kMenuLabel);
   con.PrintAt(1, 1, row);
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.SetTextWindow(2, 25);
   con.Locate(2, 1);
 }
@@ -72,7 +72,7 @@ void ResetStepCounters(MoveRun& run) {
       auto a = armies->Read(i);
       if (!a) continue;
       a->stepCounter = 1;
-      armies->Write(i, *a);
+      armies->WriteOrThrow(i, *a);
     }
   }
 }
@@ -88,7 +88,7 @@ void ArmyMarksFrame(MoveRun& run, std::string_view title, ArmyLetterChanges& let
     if (const ArmyFile* armies = run.Armies(r)) marks(letters, *armies, r);
   }
   con.Print(" ");
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.PrintLine();
   con.PrintLine();
 }
@@ -114,7 +114,7 @@ void Weeks(Session& s) {
   CreateEmptyTextFile(s.dir, kBattleLog);
 
   con.ResetTextWindow();
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ClearScreen();
   run.week = 0;
   SightingPass(run);
@@ -154,7 +154,7 @@ void Weeks(Session& s) {
 void MoveTurn(Session& s) {
   Console& con = s.con;
   con.ResetTextWindow();
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ClearScreen();
   s.rng.Randomize(con.Timer());
 
@@ -162,7 +162,7 @@ void MoveTurn(Session& s) {
   con.ClearScreen();
   PrintFileListing(con, listing.ShownLines());
   const char chosen = AskRealmChoice(con, listing.Letters());
-  con.Color(7, 0);
+  con.Color(colour::kText);
   // "*" ends the command; so does "alle" when no realm has an order file.
   if (chosen == '*' || !listing.LastRealm()) return;
   ApplyRealmChoice(listing, chosen, s.st.firstRealm, s.st.lastRealm);
@@ -170,7 +170,7 @@ void MoveTurn(Session& s) {
   Weeks(s);
 
   con.ResetTextWindow();
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.ClearScreen();
   if (AskYes(con, " Außergewöhnliche Todesfälle (j/n) ? "_cp)) UnusualDeaths(s);
   if (AskYes(con, " Bewegungsboni löschen (j/n) ? "_cp)) ClearBonuses(s);
@@ -197,7 +197,7 @@ void ClearBonuses(Session& s) {
       con.PrintLine();
       if (key == "J") {
         a->bonus = 0;
-        armies.Write(i, *a);
+        armies.WriteOrThrow(i, *a);
         con.PrintLine("Gelöscht."_cp);
       }
     }

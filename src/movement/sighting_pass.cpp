@@ -70,7 +70,7 @@ class ArmySnapshot {
         for (int i = 2; i <= file->lastRecord(); ++i)
           if (auto a = file->Read(i)) slot.realm->armies.push_back(*a);
         for (std::size_t k = 0; k < slot.realm->armies.size(); ++k)
-          slot.realm->byField.emplace_back(slot.realm->armies[k].mapRecord, k);
+          slot.realm->byField.emplace_back(slot.realm->armies[k].mapRecord.value(), k);
         std::sort(slot.realm->byField.begin(), slot.realm->byField.end());
       }
     }
@@ -103,15 +103,15 @@ void SightingPass(MoveRun& run) {
   WeekHeader(con, title + " Sichtungen: ");
   con.Color(4, 1);
   con.Print(" Sichtungen checken: ");
-  con.Color(7, 0);
+  con.Color(colour::kText);
   con.PrintLine();
 
   ArmySnapshot snapshot(run);
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.PrintLine();
-    con.Color(15, 1);
+    con.Color(colour::kPrompt);
     con.Print(" Reich " + l.text() + " : ");
-    con.Color(7, 0);
+    con.Color(colour::kText);
     con.PrintLine();
     const ArmySnapshot::Realm* own = snapshot.Of(l);
     if (!own) continue;
@@ -120,12 +120,12 @@ void SightingPass(MoveRun& run) {
     bool opened = false;
     std::string out;
     for (const ArmyRecord& a : own->armies) {
-      const int g = a.mapRecord;
-      const auto home = run.map.Read(g);
+      const int g = a.mapRecord.value();
+      const auto home = run.map.Read(MapRecordNo(g));
       for (int k = 0; k <= 6; ++k) {
         int n = HexNeighbourAt(g, k);
         if (n < 1 || n > 9999) n = 1;
-        const auto field = run.map.Read(n);
+        const auto field = run.map.Read(MapRecordNo(n));
         if (!field) continue;
         const std::string letters = TrimBlank(field->armies);
         if (letters.empty() || letters == l.text()) continue;
@@ -141,8 +141,8 @@ void SightingPass(MoveRun& run) {
           for (; at != theirs->byField.end() && at->first == n; ++at) {
             const ArmyRecord& b = theirs->armies[at->second];
             if (b.count <= 0) continue;
-            const std::string line =
-                SightingLine(a, home ? home->fieldNumber : 0, c, b, field->fieldNumber, run.week);
+            const std::string line = SightingLine(a, home ? home->fieldNumber.value() : 0, c, b,
+                                                  field->fieldNumber.value(), run.week);
             out += line;
             out += "\r\n";
             run.SightingsOf(l).push_back(line);

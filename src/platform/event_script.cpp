@@ -108,14 +108,13 @@ std::vector<ScriptEvent> ParseEventScript(std::string_view text) {
                name == "pclick" || name == "pmove" || name == "ppress" || name == "prclick") {
       if (!TwoNumbers(rest, a, b)) throw fail("'" + name + "' braucht zwei Zahlen");
       bool pixels = name[0] == 'p' && name != "press";
-      int x = pixels ? a : (b - 1) * 8;
-      int y = pixels ? b : (a - 1) * 8;
+      // Checked before the cells become pixels, so no number can overflow.
       if (!pixels && (a < 1 || a > 25 || b < 1 || b > 80))
         throw fail("Zeile und Spalte außerhalb des Bildschirms");
       if (pixels && (a < 0 || a > 639 || b < 0 || b > 479))
         throw fail("Punkt außerhalb des Grafikbildschirms");
-      ev.x = x;
-      ev.y = y;
+      ev.x = pixels ? a : (b - 1) * 8;
+      ev.y = pixels ? b : (a - 1) * 8;
       if (name == "move" || name == "pmove") {
         ev.kind = ScriptEvent::Kind::Move;
         events.push_back(ev);

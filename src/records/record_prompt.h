@@ -1,6 +1,5 @@
-// The prompts of the record editors: a prompt text, the line editor on the
-// default answer and a line end. Esc at any prompt cancels the edit of the
-// record; the caller then writes nothing.
+// The prompts of the record commands: a prompt text, the line editor on the
+// default answer (EditLine, which Esc cancels) and a line end.
 #pragma once
 
 #include <string>
@@ -12,13 +11,14 @@
 namespace vardun {
 
 // Prints `prompt`, edits `text` (the default on entry) in a field of
-// `maxLength` characters and ends the line. False when Esc was pressed.
+// `maxLength` characters and ends the line. False when Esc was pressed; the
+// caller then writes nothing of the record it was asking for.
 [[nodiscard]] inline bool AskLine(Console& con, std::string_view prompt, std::string& text,
                                   int maxLength) {
   con.Print(prompt);
-  LineEditor(con, text, maxLength);
+  const bool answered = EditLine(con, text, maxLength);
   con.PrintLine();
-  return !(text.size() == 1 && text[0] == '\x1b');
+  return answered;
 }
 
 }  // namespace vardun

@@ -9,7 +9,9 @@ namespace vardun {
 
 ArmyLetterChanges::ArmyLetterChanges(LandFile& land) : land_(land) {}
 
-std::optional<std::string> ArmyLetterChanges::Letters(int r) {
+std::optional<std::string> ArmyLetterChanges::Letters(MapRecordNo r) {
+  // Only fields of the map carry marks (land.dat takes no other record).
+  if (!r.onMap()) return std::nullopt;
   if (auto it = changed_.find(r); it != changed_.end()) return it->second;
   const auto field = land_.Read(r);
   if (!field) return std::nullopt;
@@ -18,7 +20,7 @@ std::optional<std::string> ArmyLetterChanges::Letters(int r) {
   return letters;
 }
 
-void ArmyLetterChanges::SetLetters(int r, std::string letters) {
+void ArmyLetterChanges::SetLetters(MapRecordNo r, std::string letters) {
   letters.resize(MapRecord::kArmiesWidth, ' ');
   changed_[r] = std::move(letters);
 }
@@ -31,7 +33,7 @@ void ArmyLetterChanges::Write() {
     stored.resize(MapRecord::kArmiesWidth, ' ');
     if (stored == letters) continue;
     field->armies = letters;
-    land_.Write(r, *field);
+    if (!land_.Write(r, *field)) ThrowRefusedWrite(land_.name(), r.value());
   }
   changed_.clear();
 }
@@ -79,10 +81,10 @@ void ClearAllArmyMarks(LandFile& land, const std::function<void(int)>& progress)
   for (int k = 1; k <= kMapRecords / 100; ++k) {
     if (progress) progress(k * 100);
     for (int r = (k - 1) * 100 + 1; r <= k * 100; ++r) {
-      auto field = land.Read(r);
+      auto field = land.Read(MapRecordNo(r));
       if (!field) continue;
       field->armies = blank;
-      land.Write(r, *field);
+      if (!land.Write(MapRecordNo(r), *field)) ThrowRefusedWrite(land.name(), r);
     }
   }
 }

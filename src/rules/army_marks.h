@@ -37,14 +37,14 @@ class ArmyLetterChanges {
   explicit ArmyLetterChanges(LandFile& land);
   // The field's 20 letters as changed, else as stored; nullopt for no map
   // record.
-  std::optional<std::string> Letters(int r);
-  void SetLetters(int r, std::string letters);
+  std::optional<std::string> Letters(MapRecordNo r);
+  void SetLetters(MapRecordNo r, std::string letters);
   // Writes every changed field whose letters differ from land.dat.
   void Write();
 
  private:
   LandFile& land_;
-  std::map<int, std::string> changed_;
+  std::map<MapRecordNo, std::string> changed_;
 };
 
 // The same two rules on changes held in memory.

@@ -2,14 +2,18 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 
+#include "economy/letter_mail.h"
 #include "map/graphics_map_draw.h"
 #include "map/map_picture.h"
+#include "platform/game_error.h"
 #include "shell/program.h"
 #include "shell/show_file.h"
+#include "shell/startup.h"
 #include "worldgen/new_game.h"
 
 namespace vardun {
@@ -33,7 +37,14 @@ int RunCommandLine(int argc, char** argv) {
       ->needs(eventsOpt);
   app.add_option("--graphics-out", graphicsOut, "letztes Grafikbild am Ende als PNG (mit --events)")
       ->needs(eventsOpt);
-  auto* seedOpt = app.add_option("--seed", seed, "fester Startwert des Zufallsgenerators");
+  // A negative number would wrap around to a huge seed.
+  const auto notNegative = [](const std::string& text) {
+    return text.find('-') == std::string::npos
+               ? std::string()
+               : std::string("Der Startwert darf nicht negativ sein");
+  };
+  auto* seedOpt =
+      app.add_option("--seed", seed, "fester Startwert des Zufallsgenerators")->check(notNegative);
 
   // map-picture: the map as a PNG, without a window.
   auto* picture = app.add_subcommand("map-picture", "Karte als PNG-Bild schreiben, ohne Fenster");
@@ -61,7 +72,8 @@ int RunCommandLine(int argc, char** argv) {
   NewGameOptions newGameOptions;
   newGame->add_option("DIR", newGameDir, "Spielverzeichnis, wird angelegt")->required();
   auto* newGameSeed =
-      newGame->add_option("--seed", newGameOptions.seed, "Startwert (Vorgabe: aus der Uhrzeit)");
+      newGame->add_option("--seed", newGameOptions.seed, "Startwert (Vorgabe: aus der Uhrzeit)")
+          ->check(notNegative);
   newGame->add_option("--size", newGameSize, "small, standard oder large (Vorgabe: standard)")
       ->check(CLI::IsMember({"small", "standard", "large"}));
   newGame->add_option("--turn", newGameOptions.turn, "Nummer des ersten Spielzugs (Vorgabe: 1)")
@@ -69,6 +81,13 @@ int RunCommandLine(int argc, char** argv) {
   newGame->add_option("--archive", newGameOptions.archiveDir,
                       "Archiv der Heeresdateien (Vorgabe: alt neben dem Spielverzeichnis)");
   newGame->add_flag("--force", newGameOptions.force, "ein vorhandenes Spiel ersetzen");
+
+  // letters: every realm's letter as UTF-8 text or as a ready-to-send e-mail.
+  auto* letters = app.add_subcommand(
+      "letters", "die Briefe als UTF-8-Text oder, mit Adressen in vardun.toml, als E-Mail (.eml)");
+  std::string lettersDir;
+  letters->add_option("DIR", lettersDir, "Verzeichnis für die Briefe, wird angelegt")->required();
+  letters->fallthrough();
 
   try {
     app.parse(argc, argv);
@@ -93,8 +112,31 @@ int RunCommandLine(int argc, char** argv) {
     newGameOptions.size = *ParseGameSize(newGameSize);
     return NewGameCommand(newGameDir, newGameOptions, std::cout, std::cerr);
   }
+  if (*letters) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(gameDir, ec)) {
+      std::cerr << "vardun: Das Spielverzeichnis " << gameDir << " gibt es nicht.\n";
+      return kExitStartFailed;
+    }
+    const GameDir dir(std::filesystem::absolute(gameDir, ec));
+    try {
+      const int turn = ReadTurnNumber(dir).value_or(0);
+      return WriteMailLetters(
+          dir, config.empty() ? dir.root() / "vardun.toml" : std::filesystem::path(config),
+          lettersDir, turn, std::time(nullptr), std::cout, std::cerr);
+    } catch (const GameError& e) {
+      std::cerr << "vardun: " << e.what() << "\n";
+      return kExitFailed;
+    }
+  }
   if (*show) {
     std::error_code ec;
+    // show only reads: a path names the file's directory as the game's.
+    const std::filesystem::path shown(showName);
+    if (shown.has_parent_path()) {
+      gameDir = shown.parent_path().string();
+      showName = shown.filename().string();
+    }
     return ShowGameFile(GameDir(std::filesystem::absolute(gameDir, ec)), showName, showRecord,
                         std::cout, std::cerr);
   }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -142,10 +143,10 @@ class FieldNames {
     } catch (const GameFileError&) {
     }
   }
-  std::string Of(int mapRecord) const {
+  std::string Of(MapRecordNo mapRecord) const {
     if (!land_) return "?";
     auto rec = land_->Read(mapRecord);
-    return rec ? FieldNo4(rec->fieldNumber) : "?";
+    return rec ? FieldNo4(rec->fieldNumber.value()) : "?";
   }
 
  private:
@@ -169,8 +170,23 @@ bool PickRange(std::optional<int> record, int first, int last, int available, in
   return true;
 }
 
-void Intro(std::ostream& out, const std::string& name, std::size_t length, int count) {
+// The file's shape, with a note when it ends inside a record (a truncated
+// file or stray bytes behind the last record).
+void Intro(const GameDir& dir, std::ostream& out, const std::string& name, std::size_t length,
+           int count) {
   out << name << ": " << count << " Sätze zu " << length << " Bytes\n";
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(ResolveGameFile(dir, name), ec);
+  if (!ec && length > 0 && size % length != 0)
+    out << "(Achtung: die Datei endet mitten in Satz " << count + 1 << "; " << size % length
+        << " Bytes hinter dem letzten ganzen Satz)\n";
+}
+
+// A per-realm file whose stored lastRecord names records it does not have.
+void BeyondNote(std::ostream& out, int storedLast, int count) {
+  if (storedLast > count)
+    out << "(Achtung: lastRecord " << storedLast << " liegt hinter dem letzten Satz " << count
+        << " der Datei)\n";
 }
 
 // `limit` names what ends the records in use: lastRecord of the per-realm
@@ -186,15 +202,15 @@ int ShowLand(const GameDir& dir, std::optional<int> record, std::ostream& out, s
   const int n = land.recordCount();
   int from = 0, to = 0;
   if (!PickRange(record, 1, n, n, from, to, kLandFile, err)) return 1;
-  Intro(out, kLandFile, MapRecord::kLength, n);
+  Intro(dir, out, kLandFile, MapRecord::kLength, n);
   Table t({"Satz", "Gemark", "Besitzer", "Res", "Terrain", "Gelände", "Flüsse", "Straßen",
            "Brücken", "Mine", "Bauwerk", "Heere"});
   for (int r = from; r <= to; ++r) {
-    auto m = land.Read(r);
+    auto m = land.Read(MapRecordNo(r));
     if (!m) continue;
-    t.Add({Num(r), FieldNo4(m->fieldNumber), Letter(m->owner), Hex({m->reserved}), Num(m->terrain),
-           TerrainName(m->terrain), Num(m->rivers), Num(m->roads), Num(m->bridges), Num(m->mine),
-           Num(m->building), Quoted(m->armies)});
+    t.Add({Num(r), FieldNo4(m->fieldNumber.value()), Letter(m->owner), Hex({m->reserved}),
+           Num(m->terrain), TerrainName(m->terrain), Num(m->rivers), Num(m->roads), Num(m->bridges),
+           Num(m->mine), Num(m->building), Quoted(m->armies)});
   }
   t.Print(out);
   return 0;
@@ -205,10 +221,10 @@ int ShowIndex(const GameDir& dir, std::optional<int> record, std::ostream& out, 
   const int n = index.recordCount();
   int from = 0, to = 0;
   if (!PickRange(record, 1, n, n, from, to, kIndexFile, err)) return 1;
-  Intro(out, kIndexFile, MapIndex::kLength, n);
+  Intro(dir, out, kIndexFile, MapIndex::kLength, n);
   Table t({"Gemark", "Kartensatz"});
   for (int f = from; f <= to; ++f)
-    if (auto r = index.RecordOf(f)) t.Add({FieldNo4(f), Num(*r)});
+    if (auto r = index.RecordOf(FieldNumber(f))) t.Add({FieldNo4(f), Num(r->value())});
   t.Print(out);
   return 0;
 }
@@ -219,15 +235,15 @@ int ShowMine(const GameDir& dir, std::optional<int> record, std::ostream& out, s
   const int n = mines.recordCount();
   int from = 0, to = 0;
   if (!PickRange(record, 1, n, n, from, to, kMineFile, err)) return 1;
-  Intro(out, kMineFile, MineRecord::kLength, n);
+  Intro(dir, out, kMineFile, MineRecord::kLength, n);
   Table t({"Satz", "Kartensatz", "Gemark", "Finder", "Art", "Ertrag"});
   for (int m = from; m <= to; ++m) {
     auto rec = mines.Read(m);
     if (!rec) continue;
     std::string kind = Letter(rec->kind);
     if (auto name = MineKindName(rec->kind); !name.empty()) kind += " " + name;
-    t.Add({Num(m), Num(rec->mapRecord), fields.Of(rec->mapRecord), Letter(rec->finder), kind,
-           Num(rec->yield)});
+    t.Add({Num(m), Num(rec->mapRecord.value()), fields.Of(rec->mapRecord), Letter(rec->finder),
+           kind, Num(rec->yield)});
   }
   t.Print(out);
   return 0;
@@ -241,7 +257,8 @@ int ShowArmies(const GameDir& dir, const std::string& name, std::optional<int> r
   const int last = file.lastRecord();
   int from = 0, to = 0;
   if (!PickRange(record, 1, last, count, from, to, file.name(), err)) return 1;
-  Intro(out, file.name(), ArmyRecord::kLength, count);
+  Intro(dir, out, file.name(), ArmyRecord::kLength, count);
+  BeyondNote(out, file.ReadHeader().lastRecord, count);
   if (from == 1) {
     const ArmyFileHeader h = file.ReadHeader();
     out << "Satz 1: lastRecord " << h.lastRecord << ", Reichsschatz " << Real(h.treasury)
@@ -255,9 +272,9 @@ int ShowArmies(const GameDir& dir, const std::string& name, std::optional<int> r
   for (int i = from; i <= to; ++i) {
     auto a = file.Read(i);
     if (!a) continue;
-    t.Add({Num(i), Num(a->number), Num(a->mapRecord), fields.Of(a->mapRecord), Num(a->count),
-           Quoted(a->kind), Num(a->leaders), Num(a->movePoints), Num(a->stepCounter), Num(a->bonus),
-           Hex({a->reserved})});
+    t.Add({Num(i), Num(a->number), Num(a->mapRecord.value()), fields.Of(a->mapRecord),
+           Num(a->count), Quoted(a->kind), Num(a->leaders), Num(a->movePoints), Num(a->stepCounter),
+           Num(a->bonus), Hex({a->reserved})});
   }
   t.Print(out);
   if (!record) UnusedNote(out, last, count);
@@ -272,7 +289,8 @@ int ShowBuildings(const GameDir& dir, const std::string& name, std::optional<int
   const int last = file.lastRecord();
   int from = 0, to = 0;
   if (!PickRange(record, 1, last, count, from, to, file.name(), err)) return 1;
-  Intro(out, file.name(), BuildingRecord::kLength, count);
+  Intro(dir, out, file.name(), BuildingRecord::kLength, count);
+  BeyondNote(out, file.ReadHeader().lastRecord, count);
   if (from == 1) {
     const BuildingFileHeader h = file.ReadHeader();
     bool blank = true;
@@ -288,8 +306,9 @@ int ShowBuildings(const GameDir& dir, const std::string& name, std::optional<int
   for (int i = from; i <= to; ++i) {
     auto b = file.Read(i);
     if (!b) continue;
-    std::vector<std::string> row = {Num(i),          Num(b->mapRecord), fields.Of(b->mapRecord),
-                                    Letter(b->kind), Quoted(b->name),   b->buildMonths.Text()};
+    std::vector<std::string> row = {
+        Num(i),          Num(b->mapRecord.value()), fields.Of(b->mapRecord),
+        Letter(b->kind), Quoted(b->name),           b->buildMonths.Text()};
     for (float v : b->armamentByMonth) row.push_back(Real(v));
     t.Add(std::move(row));
   }
@@ -306,7 +325,8 @@ int ShowTerritory(const GameDir& dir, const std::string& name, std::optional<int
   const int last = file.lastRecord();
   int from = 0, to = 0;
   if (!PickRange(record, 1, last, count, from, to, file.name(), err)) return 1;
-  Intro(out, file.name(), TerritoryRecord::kLength, count);
+  Intro(dir, out, file.name(), TerritoryRecord::kLength, count);
+  BeyondNote(out, file.ReadHeader().lastRecord, count);
   if (from == 1) {
     const TerritoryHeader h = file.ReadHeader();
     out << "Satz 1: lastRecord " << h.lastRecord << ", Bytes 2-3 "
@@ -318,7 +338,7 @@ int ShowTerritory(const GameDir& dir, const std::string& name, std::optional<int
   for (int i = from; i <= to; ++i) {
     auto e = file.Read(i);
     if (!e) continue;
-    t.Add({Num(i), Num(e->mapRecord), fields.Of(e->mapRecord), Letter(e->seenOwner),
+    t.Add({Num(i), Num(e->mapRecord.value()), fields.Of(e->mapRecord), Letter(e->seenOwner),
            Letter(e->reportMark)});
   }
   t.Print(out);
@@ -333,7 +353,7 @@ int ShowConquests(const GameDir& dir, std::optional<int> record, std::ostream& o
   const int last = file.count();
   int from = 0, to = 0;
   if (!PickRange(record, 1, last, count, from, to, kConquestFile, err)) return 1;
-  Intro(out, kConquestFile, ConquestRecord::kLength, count);
+  Intro(dir, out, kConquestFile, ConquestRecord::kLength, count);
   if (from == 1) {
     out << "Satz 1: Anzahl " << file.storedCount() << '\n';
     from = 2;
@@ -344,7 +364,7 @@ int ShowConquests(const GameDir& dir, std::optional<int> record, std::ostream& o
     auto c = file.Read(i);
     if (!c) continue;
     t.Add({Num(i), Letter(c->conqueror), Letter(c->formerOwner), Quoted(c->fieldText),
-           Num(c->fieldNumber())});
+           Num(c->fieldNumber().value())});
   }
   t.Print(out);
   if (!record) UnusedNote(out, last, count, "der Wochenzahl");

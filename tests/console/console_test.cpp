@@ -153,8 +153,8 @@ TEST(EventScript, ParsesAndRejects) {
   EXPECT_EQ(ev[7].buttons, 2);
   EXPECT_EQ(ev[7].x, 632);
   EXPECT_EQ(ev[7].y, 192);
-  for (const char* bad :
-       {"key Nix", "click 0 5", "click 5", "move 26 1", "pmove 640 0", "foo", "click a b"}) {
+  for (const char* bad : {"key Nix", "click 0 5", "click 5", "move 26 1", "pmove 640 0", "foo",
+                          "click a b", "click 822222222 2", "move 3 -999999999"}) {
     try {
       ParseEventScript(std::string("key a\n") + bad + "\n");
       ADD_FAILURE() << bad;

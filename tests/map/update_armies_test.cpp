@@ -42,7 +42,7 @@ TEST(UpdateArmiesOnMap, RestoresExactlyTheLettersOfTheArmyFiles) {
     auto it = expected.find(r);
     std::string want = it == expected.end() ? "" : it->second;
     want.resize(MapRecord::kArmiesWidth, ' ');
-    ASSERT_EQ(land.Read(r)->armies, want) << r;
+    ASSERT_EQ(land.Read(MapRecordNo(r))->armies, want) << r;
   }
   EXPECT_EQ(rig.state().firstRealm, 'A');
   EXPECT_EQ(rig.state().lastRealm, 'Q');
@@ -64,9 +64,10 @@ TEST(UpdateArmiesOnMap, WithoutArmyFilesClearsEverythingAndMarksNothing) {
   HeadlessRig rig("");
   const GameDir& dir = rig.dir();
   test::WriteFixtureMap(dir, Scramble);
-  // Files that only look like army files.
+  // Files that only look like army files, and a backup: none names a realm.
   std::ofstream(dir.root() / "heere.alt1") << "x";
   std::ofstream(dir.root() / "heeres.A") << "x";
+  std::ofstream(dir.root() / "heere.bak") << "x";
   rig.state().firstRealm = 'C';
   rig.state().lastRealm = 'D';
 
@@ -74,9 +75,10 @@ TEST(UpdateArmiesOnMap, WithoutArmyFilesClearsEverythingAndMarksNothing) {
 
   LandFile land(dir, FileAccess::kReadOnly);
   for (int r = 1; r <= kMapRecords; ++r)
-    ASSERT_EQ(land.Read(r)->armies, std::string(MapRecord::kArmiesWidth, ' ')) << r;
-  EXPECT_EQ(dir.List(),
-            (std::vector<std::string>{"heere.alt1", "heeres.A", "index.dat", "land.dat"}));
+    ASSERT_EQ(land.Read(MapRecordNo(r))->armies, std::string(MapRecord::kArmiesWidth, ' ')) << r;
+  EXPECT_EQ(dir.List(), (std::vector<std::string>{"heere.alt1", "heere.bak", "heeres.A",
+                                                  "index.dat", "land.dat"}));
+  EXPECT_EQ(rig.Text(3, 1, 20), "HEERE    BAK        ");  // listed all the same
   EXPECT_EQ(rig.state().firstRealm, ' ');
   EXPECT_EQ(rig.state().lastRealm, ' ');
 }

@@ -43,12 +43,12 @@ TEST(MoveTurnGame, AStandardGameMovesOnceWithoutError) {
       EXPECT_NE(land.Read(a.mapRecord)->armies.find(c), std::string::npos) << c << a.number;
       // An army that moved knows where it stands.
       if (a.stepCounter > 2) {
-        EXPECT_NE(list.Find(a.mapRecord), 0) << c << a.number;
+        EXPECT_NE(list.Find(a.mapRecord.value()), 0) << c << a.number;
       }
     }
     // The generated routes are all possible.
-    for (const std::string& l : ReadTextLines(dir, "bericht." + realm.text()).value_or(
-             std::vector<std::string>{}))
+    for (const std::string& l :
+         ReadTextLines(dir, "bericht." + realm.text()).value_or(std::vector<std::string>{}))
       EXPECT_FALSE(l.starts_with("Falsche Bewegung")) << c << ": " << l;
   }
   EXPECT_GT(moved, 50);

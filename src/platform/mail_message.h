@@ -1,0 +1,43 @@
+// Internet mail messages (RFC 5322 with MIME): a plain-text message in UTF-8
+// put together with GMime, names and subject as encoded words where they are
+// not ASCII, the body quoted-printable, every line ended by CR LF. Also the
+// reading back of such a message.
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vardun {
+
+struct MailAddress {
+  std::string name;     // display name, UTF-8; may be empty
+  std::string address;  // local@domain
+  friend bool operator==(const MailAddress&, const MailAddress&) = default;
+};
+
+// An address of printable ASCII without blanks, quotes, brackets, commas,
+// semicolons or backslashes, with one "@" between a non-empty local part and
+// a domain.
+bool IsMailAddress(std::string_view address);
+// A display name without control characters, in valid UTF-8.
+bool IsMailName(std::string_view name);
+
+struct MailText {
+  MailAddress from;
+  MailAddress to;
+  std::string subject;  // UTF-8
+  std::string body;     // UTF-8, lines ended by LF
+  std::time_t date = 0;
+};
+
+// The message as the bytes of an .eml file. The Message-ID is made from the
+// time, a random part and the sender's domain.
+std::string ComposeMail(const MailText& mail);
+
+// The message read back: addresses, subject and body decoded (body lines
+// ended by LF); nullopt when the bytes are no message with a text body.
+std::optional<MailText> ParseMail(std::string_view bytes);
+
+}  // namespace vardun
