@@ -81,7 +81,7 @@ void ResetStepCounters(MoveRun& run) {
 template <typename Marks>
 void ArmyMarksFrame(MoveRun& run, std::string_view title, ArmyLetterChanges& letters, Marks marks) {
   Console& con = run.s.con;
-  con.Color(4, 1);
+  con.Color(colour::kProgress);
   con.Print(title);
   for (RealmLetter r : RealmRange(run.s.st)) {
     con.Print(r.text());
