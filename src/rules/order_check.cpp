@@ -29,9 +29,10 @@ OrderArmyCheck CheckOrderAgainstArmies(const OpenMap& map, const std::vector<Arm
     if (a.number == number) c.army = &a;  // the last one of that number
   c.startField = WholeWordValue(order.words[2]);
   if (c.startField >= 1 && c.startField <= 32767)
-    c.startRecord = map.RecordOfField(static_cast<int>(c.startField)).value_or(0);
+    c.startRecord =
+        map.RecordOfField(FieldNumber(static_cast<int>(c.startField))).value_or(MapRecordNo());
   if (!c.army) return c;
-  c.wrongField = c.startRecord == 0 || c.startRecord != c.army->mapRecord;
+  c.wrongField = !c.startRecord.onMap() || c.startRecord != c.army->mapRecord;
   c.wrongCount = c.army->count != WholeWordValue(order.words[4]);
   c.wrongKind = TrimBlank(c.army->kind) != Trim(order.words[5]);
   c.wrongLeaders = c.army->leaders != WholeWordValue(order.words[6]);

@@ -28,7 +28,7 @@ struct OrderArmyCheck {
   // The start field (word 2) as written and its map record; 0 when index.dat
   // does not know it.
   long long startField = 0;
-  int startRecord = 0;
+  MapRecordNo startRecord;
   // The army stands elsewhere (or the start field is unknown).
   bool wrongField = false;
   // Count, kind and leaders of the line differ from the army's. Counts are

@@ -84,7 +84,7 @@ class OrderCheck {
       Add(lineNo, Severity::kWarning,
           "zweiter Befehl für "_cp + Heer(number) + " (der erste steht in Zeile " +
               std::to_string(it->second) + "); die Bewegung führt beide aus"_cp);
-    if (k.startRecord == 0)
+    if (!k.startRecord.onMap())
       Add(lineNo, Severity::kError, "die Startgemark " + FieldNo4(k.startField) + " gibt es nicht");
     else if (k.wrongField)
       Add(lineNo, Severity::kError,
@@ -147,7 +147,7 @@ class OrderCheck {
     m.aboard = order.carrier() > 0;
     const std::string& route = order.route();
     if (route == "-") return;
-    int at = army.mapRecord;
+    int at = army.mapRecord.value();
     for (int s = 1; s <= static_cast<int>(route.size()); ++s) {
       const char ch = route[static_cast<std::size_t>(s - 1)];
       const int digit = order.RouteDigit(s);

@@ -43,14 +43,14 @@ void CheckOrder(CheckContext& c, const std::string& file, int lineNo, const Tele
   }
   if (armyClass(army->number) != kWizardClass)
     c.Add(file, lineNo, Severity::kWarning, armyName + " ist kein Zauberer");
-  const auto to = target >= 1 && target <= 32767 ? c.map.RecordOfField(target) : std::nullopt;
-  if (!to || !c.map.Read(*to)) {
+  const auto to = target >= 1 && target <= 32767 ? c.map.RecordOfField(FieldNumber(target)) : std::nullopt;
+  if (!to || !to->onMap() || !c.map.Read(*to)) {
     c.Add(file, lineNo, Severity::kError,
           "die Zielgemark " + FieldNo4(target) + " gibt es nicht; der Befehl wird übergangen"_cp);
     return;
   }
-  if (!c.map.Read(army->mapRecord)) return;
-  const int landing = TeleportWalk(army->mapRecord, *to).back();
+  if (!army->mapRecord.onMap() || !c.map.Read(army->mapRecord)) return;
+  const MapRecordNo landing(TeleportWalk(army->mapRecord.value(), to->value()).back());
   if (landing != *to)
     c.Add(file, lineNo, Severity::kWarning,
           "die Zielgemark " + FieldNo4(target) + " ist " +

@@ -57,9 +57,9 @@ bool CheckContext::Checks(RealmLetter r) const {
   return std::find(realms.begin(), realms.end(), r) != realms.end();
 }
 
-std::string CheckContext::Field4(int r) const {
-  auto m = map.Read(r);
-  return FieldNo4(m ? m->fieldNumber : 0);
+std::string CheckContext::Field4(MapRecordNo r) const {
+  auto m = r.onMap() ? map.Read(r) : std::nullopt;
+  return FieldNo4(m ? m->fieldNumber.value() : 0);
 }
 
 std::optional<NumberedLines> ReadHeadedFile(const GameDir& dir, const std::string& name) {

@@ -21,7 +21,8 @@ struct CheckContext {
   }
   bool Checks(RealmLetter r) const;
   // FieldNo4 of map record r's field number ("0000" for no field).
-  std::string Field4(int r) const;
+  std::string Field4(MapRecordNo r) const;
+  std::string Field4(int r) const { return Field4(MapRecordNo(r)); }
 };
 
 // The raw lines of a text file with their numbers, and where the order

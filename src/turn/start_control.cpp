@@ -37,7 +37,7 @@ void Finding(Session& s, RealmLetter realm, const std::string& message) {
 // whose map record does not exist shows 0000.
 std::string ArmyField(const OpenMap& map, const ArmyRecord& army) {
   auto field = map.Read(army.mapRecord);
-  return FieldNo4(field ? field->fieldNumber : 0);
+  return FieldNo4(field ? field->fieldNumber.value() : 0);
 }
 
 void CheckLine(Session& s, const OpenMap& map, RealmLetter realm,
