@@ -1,6 +1,8 @@
 #include "movement/move_realm.h"
 
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 #include "economy/report_file.h"
 #include "map/hex.h"
@@ -30,22 +32,6 @@ std::optional<int> ArmyNumberOf(double value) {
   return static_cast<int>(value);
 }
 
-// The route's digit for step s (1-based): 0 when it is no digit or beyond
-// the end.
-int RouteDigit(const std::string& route, int s) {
-  if (s < 1 || static_cast<std::size_t>(s) > route.size()) return 0;
-  const char c = route[static_cast<std::size_t>(s - 1)];
-  return c >= '0' && c <= '9' ? c - '0' : 0;
-}
-
-// The action letter of step s: the s-th letter of a longer word, the word
-// itself when it has one letter.
-char ActionOf(const std::string& actions, int s) {
-  if (actions.size() == 1) return actions[0];
-  if (s < 1 || static_cast<std::size_t>(s) > actions.size()) return ' ';
-  return actions[static_cast<std::size_t>(s - 1)];
-}
-
 class RealmMove {
  public:
   RealmMove(MoveRun& run, RealmLetter realm, ConquestFile& conquests)
@@ -54,8 +40,13 @@ class RealmMove {
         realm_(realm),
         conquests_(conquests),
         own_(run.territories.Of(realm)),
-        armies_(run.s.dir, realm),
-        report_(run.s.dir, realm) {}
+        armies_(run.Armies(realm)),
+        report_(run.Report(realm)) {
+    // The last record of each army number (the record an order line moves).
+    if (armies_)
+      for (int i = 2; i <= armies_->lastRecord(); ++i)
+        if (const auto a = armies_->Read(i)) lastOf_[a->number] = i;
+  }
 
   void OrderLine(const vardun::OrderLine& order);
 
@@ -140,22 +131,24 @@ class RealmMove {
   RealmLetter realm_;
   ConquestFile& conquests_;
   TerritoryList& own_;
-  ArmyFile armies_;
-  ReportFile report_;
+  // None when the realm has no army file (none is created for it).
+  ArmyFile* armies_;
+  ReportFile& report_;
+  std::unordered_map<int, int> lastOf_;
 };
 
 void RealmMove::OrderLine(const vardun::OrderLine& order) {
   const double numberWord = order.armyNumber();
   const auto wanted = ArmyNumberOf(numberWord);
-  const int i = wanted ? armies_.FindLast(*wanted) : 0;
+  const auto found = wanted ? lastOf_.find(*wanted) : lastOf_.end();
+  const int i = found == lastOf_.end() ? 0 : found->second;
   if (i == 0) {
     con_.PrintLine("Heer" + NumScreen(static_cast<long long>(RoundHalfEven(numberWord))) +
                    " ist nicht gerüstet!"_cp);
     return;
   }
-  ArmyRecord army = *armies_.Read(i);
+  ArmyRecord army = *armies_->Read(i);
   const int n = army.number;
-  const std::string actions = order.actions();
   const std::string& targets = order.targets();
   Marcher marcher;
   marcher.number = n;
@@ -164,11 +157,13 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
   marcher.countWord = order.count();
   marcher.aboard = order.carrier() > 0;
 
+  // The list's count is written once the army's week is over.
+  own_.HoldCount();
   int allowance = WeeklyAllowance(army.movePoints, army.bonus);
   for (;;) {
     const int s = army.stepCounter;
-    const int digit = RouteDigit(order.route(), s);
-    marcher.action = ActionOf(actions, s);
+    const int digit = order.RouteDigit(s);
+    marcher.action = order.ActionAt(s);
     if (digit == 0) {
       army.movePoints = 0;
       army.stepCounter = static_cast<int16_t>(s + 1);
@@ -201,7 +196,8 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
     ConquestRecordOf(p, marcher.action, targets);
     Sight(p.destination);
   }
-  armies_.WriteOrThrow(i, army);
+  armies_->WriteOrThrow(i, army);
+  own_.WriteCount();
 }
 
 }  // namespace
@@ -235,7 +231,9 @@ void MoveRealm(MoveRun& run, RealmLetter realm, ConquestFile& conquests) {
 
 void WaterCheck(MoveRun& run, RealmLetter realm) {
   Console& con = run.s.con;
-  const ArmyFile armies(run.s.dir, realm);
+  const ArmyFile* file = run.Armies(realm);
+  if (!file) return;
+  const ArmyFile& armies = *file;
   const int last = armies.lastRecord();
   for (int i = 2; i <= last; ++i) {
     const auto a = armies.Read(i);
