@@ -246,7 +246,11 @@ void GraphicsMapRun::RealmsView() {
     if (colour && answer->size() == 1)
       DrawRealmFields(screen_.fb, land_, (*answer)[0], *colour, Progress());
   }
+  // The selection is "Wüste" again, and the menu shows it; the prompt, the
+  // swatches and the realm's name belong to this view only.
   paint_ = kEntryDesert;
+  for (int row : {kPromptRow, kPaletteRow, kRealmNameRow}) screen_.ClearToEnd(row, kMenuColumn);
+  DrawMenu(screen_, paint_);
   con_.Beep();
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "console/file_exists.h"
 #include "console/line_editor.h"
 #include "map/bearing_report.h"
 #include "map/field_editor.h"
@@ -243,6 +244,18 @@ class Viewer {
 }  // namespace
 
 void TextMapViewer(Session& s) {
+  // Without the map there is nothing to show, and nothing is created.
+  for (const char* file : {kLandFile, kIndexFile}) {
+    if (FileExists(s.dir, file)) continue;
+    Console& con = s.con;
+    con.Color(7, 0);
+    con.ClearScreen();
+    con.Locate(12, 1);
+    con.PrintLine("Die Karte fehlt: "_cp + file + " ist nicht im Spielverzeichnis."_cp);
+    con.PrintLine();
+    WaitKey(con);
+    return;
+  }
   Viewer(s).Run();
 }
 

@@ -13,7 +13,10 @@ namespace {
 std::vector<std::string> DefaultEditor() {
   for (const char* var : {"VISUAL", "EDITOR"}) {
     const char* v = std::getenv(var);
-    if (v != nullptr && *v != '\0') return {v};
+    if (v != nullptr && *v != '\0') {
+      auto words = SplitCommandWords(v);
+      if (words && !words->empty()) return *words;
+    }
   }
   return {"vi"};
 }
@@ -23,33 +26,99 @@ std::filesystem::path RelativeTo(const std::filesystem::path& base, const std::s
   return path.is_absolute() ? path : base / path;
 }
 
-// A command is a list of words (no shell) or one word.
-std::vector<std::string> CommandOf(const toml::node* node, const std::string& key,
-                                   std::vector<std::string> fallback) {
-  if (node == nullptr) return fallback;
-  if (auto s = node->value<std::string>()) return {*s};
-  if (const auto* arr = node->as_array()) {
+// "FILE, Zeile N: what", the form of every settings error.
+SettingsError At(const std::filesystem::path& file, const toml::node& node,
+                 const std::string& what) {
+  return SettingsError{file.string() + ", Zeile " + std::to_string(node.source().begin.line) +
+                       ": " + what};
+}
+
+std::string TextOf(const std::filesystem::path& file, const toml::node& node,
+                   const std::string& key) {
+  auto v = node.value_exact<std::string>();
+  if (!v) throw At(file, node, "'" + key + "' muss ein Text sein");
+  return *v;
+}
+
+bool FlagOf(const std::filesystem::path& file, const toml::node& node, const std::string& key) {
+  auto v = node.value_exact<bool>();
+  if (!v) throw At(file, node, "'" + key + "' muss true oder false sein");
+  return *v;
+}
+
+// A command is a list of words, or one text split into words as a shell
+// would (quotes honoured, nothing expanded); no shell ever runs it.
+std::vector<std::string> CommandOf(const std::filesystem::path& file, const toml::node& node,
+                                   const std::string& key) {
+  if (auto s = node.value_exact<std::string>()) {
+    auto words = SplitCommandWords(*s);
+    if (!words) throw At(file, node, "'" + key + "': ein Anführungszeichen ist nicht geschlossen");
+    return *words;
+  }
+  if (const auto* arr = node.as_array()) {
     std::vector<std::string> out;
     for (const auto& el : *arr) {
-      auto s = el.value<std::string>();
-      if (!s) throw SettingsError{"'" + key + "' muss eine Liste von Texten sein"};
+      auto s = el.value_exact<std::string>();
+      if (!s) throw At(file, el, "'" + key + "' muss eine Liste von Texten sein");
       out.push_back(*s);
     }
     return out;
   }
-  throw SettingsError{"'" + key + "' muss ein Text oder eine Liste von Texten sein"};
+  throw At(file, node, "'" + key + "' muss ein Text oder eine Liste von Texten sein");
 }
 
 }  // namespace
 
+std::optional<std::vector<std::string>> SplitCommandWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ' || c == '\t' || c == '\n') {
+      if (inWord) words.push_back(std::move(word));
+      word.clear();
+      inWord = false;
+      continue;
+    }
+    inWord = true;
+    if (c == '\\') {
+      if (++i < text.size() && text[i] != '\n') word += text[i];
+    } else if (c == '\'') {
+      const std::size_t end = text.find('\'', i + 1);
+      if (end == std::string_view::npos) return std::nullopt;
+      word.append(text.substr(i + 1, end - i - 1));
+      i = end;
+    } else if (c == '"') {
+      for (++i;; ++i) {
+        if (i >= text.size()) return std::nullopt;
+        if (text[i] == '"') break;
+        if (text[i] == '\\' && i + 1 < text.size() &&
+            std::string_view("\"\\$`").find(text[i + 1]) != std::string_view::npos)
+          ++i;
+        word += text[i];
+      }
+    } else {
+      word += c;
+    }
+  }
+  if (inWord) words.push_back(std::move(word));
+  return words;
+}
+
 Settings LoadSettings(const std::filesystem::path& gameDir, const std::filesystem::path& file,
-                      const std::filesystem::path& startDir) {
+                      const std::filesystem::path& startDir, bool required) {
   Settings s;
   s.exitDirectory = startDir;
   s.archiveDirectory = gameDir / ".." / "alt";
   s.wordstar = s.tse = s.qedit = DefaultEditor();
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return s;
+  if (!std::filesystem::exists(file, ec)) {
+    if (required) throw SettingsError{file.string() + ": die Einstellungsdatei gibt es nicht"};
+    return s;
+  }
+  if (!std::filesystem::is_regular_file(file, ec))
+    throw SettingsError{file.string() + ": keine gewöhnliche Datei"};
   toml::table t;
   try {
     t = toml::parse_file(file.string());
@@ -57,24 +126,33 @@ Settings LoadSettings(const std::filesystem::path& gameDir, const std::filesyste
     throw SettingsError{file.string() + ", Zeile " + std::to_string(e.source().begin.line) + ": " +
                         std::string(e.description())};
   }
-  try {
-    if (auto v = t["exit_directory"].value<std::string>())
-      s.exitDirectory = RelativeTo(gameDir, *v);
-    if (auto v = t["archive_directory"].value<std::string>())
-      s.archiveDirectory = RelativeTo(gameDir, *v);
-    if (auto v = t["scratch_directory"].value<std::string>(); v && !v->empty()) {
-      s.scratchDirectory = RelativeTo(gameDir, *v);
-      s.scratchIsTemporary = false;
+  for (const auto& [k, node] : t) {
+    const std::string key(k.str());
+    if (key == "exit_directory") {
+      s.exitDirectory = RelativeTo(gameDir, TextOf(file, node, key));
+    } else if (key == "archive_directory") {
+      s.archiveDirectory = RelativeTo(gameDir, TextOf(file, node, key));
+    } else if (key == "scratch_directory") {
+      const std::string v = TextOf(file, node, key);
+      if (!v.empty()) {
+        s.scratchDirectory = RelativeTo(gameDir, v);
+        s.scratchIsTemporary = false;
+      }
+    } else if (key == "sound") {
+      s.sound = FlagOf(file, node, key);
+    } else if (key == "ascii_glyphs") {
+      s.asciiGlyphs = FlagOf(file, node, key);
+    } else if (key == "wordstar") {
+      s.wordstar = CommandOf(file, node, key);
+    } else if (key == "tse") {
+      s.tse = CommandOf(file, node, key);
+    } else if (key == "qedit") {
+      s.qedit = CommandOf(file, node, key);
+    } else if (key == "after_graphics") {
+      s.afterGraphics = CommandOf(file, node, key);
+    } else {
+      throw At(file, node, "unbekannte Einstellung '" + key + "'");
     }
-    if (auto v = t["sound"].value<bool>()) s.sound = *v;
-    if (auto v = t["ascii_glyphs"].value<bool>()) s.asciiGlyphs = *v;
-    s.wordstar = CommandOf(t["wordstar"].node(), "wordstar", s.wordstar);
-    s.tse = CommandOf(t["tse"].node(), "tse", s.tse);
-    s.qedit = CommandOf(t["qedit"].node(), "qedit", s.qedit);
-    s.afterGraphics = CommandOf(t["after_graphics"].node(), "after_graphics", {});
-  } catch (SettingsError& e) {
-    e.message = file.string() + ": " + e.message;
-    throw;
   }
   return s;
 }

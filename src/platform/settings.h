@@ -4,7 +4,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vardun {
@@ -28,9 +30,18 @@ struct SettingsError {
 };
 
 // The defaults for a game directory, then the file's values over them. A
-// missing file means the defaults. The scratch directory is not created here.
+// missing file means the defaults, unless it is `required` (named with
+// --config). A value of the wrong type and an unknown key throw
+// SettingsError naming the file and the line. The scratch directory is not
+// created here.
 Settings LoadSettings(const std::filesystem::path& gameDir, const std::filesystem::path& file,
-                      const std::filesystem::path& startDir);
+                      const std::filesystem::path& startDir, bool required = false);
+
+// The words of a command line as a shell would split it: blanks separate,
+// single quotes keep everything, double quotes keep all but \" \\ \$ \`,
+// a backslash outside quotes keeps the next character; nothing is expanded.
+// nullopt for an unclosed quote.
+std::optional<std::vector<std::string>> SplitCommandWords(std::string_view text);
 
 // Makes the private scratch directory when the settings name none.
 void PrepareScratch(Settings& settings);

@@ -48,6 +48,11 @@ constexpr int kIdlePolls = 4;         // empty polls in a row before polls wait
 constexpr double kTightGap = 0.001;   // polls closer than this form one waiting loop
 constexpr double kBlinkPhase = 0.25;  // each phase of a blinking cell, in seconds
 constexpr std::size_t kQueueLimit = 256;
+// A button change no mouse status call asked for within this time is one a
+// mouse driver poll would never have seen: it is dropped, not replayed in a
+// later screen. A command that polls the mouse takes a change within
+// milliseconds.
+constexpr double kStaleButtonChange = 0.5;
 
 const mmask_t kMouseMask = ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION;
 constexpr std::string_view kAllMotionOn = "\x1b[?1003h";
@@ -154,6 +159,7 @@ struct MouseEvent {
   int y = 0;
   int buttons = 0;
   bool buttonChange = false;  // false: motion only
+  double at = 0;              // when the terminal's report was read
 };
 
 class Terminal;
@@ -260,6 +266,18 @@ Terminal::Terminal(bool asciiGlyphs) {
                         "\" ist unbekannt; bitte TERM prüfen."_cp};
   }
   set_term(screen_);
+  // A terminal that cannot place the cursor (TERM=dumb, a printer) would
+  // show nothing of the screen while the program acts on keys.
+  if (Capability("cup").empty()) {
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    terminal_restore::Uninstall();
+    const char* term = std::getenv("TERM");
+    throw TerminalError{"Der Terminaltyp \""_cp + Utf8ToCp437(term ? term : "") +
+                        "\" kann den Cursor nicht setzen; das Programm braucht ein Terminal "
+                        "mit Bildschirmsteuerung (bitte TERM prüfen)."_cp};
+  }
   active_ = true;
   g_active = this;
   static bool atExitSet = false;
@@ -545,6 +563,7 @@ void Terminal::PushMouse(const MouseEvent& e) {
   }
   if (mouse_.size() >= kQueueLimit) mouse_.pop_front();
   mouse_.push_back(e);
+  mouse_.back().at = Steady();
 }
 
 void Terminal::OnResize() {
@@ -627,11 +646,21 @@ MouseState Terminal::ReadMouse() {
     WaitInput(kIdleWait);
     Drain();
   }
+  const double now = Steady();
+  // Clicks made while no one asked for the mouse (during a key wait) are
+  // over: the pointer and the buttons become what they left, without a
+  // change the program would act on later.
+  while (!mouse_.empty() && mouse_.front().buttonChange &&
+         now - mouse_.front().at > kStaleButtonChange) {
+    const MouseEvent& old = mouse_.front();
+    pointer_.RealButton(old.x, old.y, now);
+    buttons_ = old.buttons;
+    mouse_.pop_front();
+  }
   const bool got = !mouse_.empty();
   if (got) {
     MouseEvent e = mouse_.front();
     mouse_.pop_front();
-    const double now = Steady();
     if (e.buttonChange) {
       pointer_.RealButton(e.x, e.y, now);
       buttons_ = e.buttons;

@@ -37,7 +37,14 @@ int RunCommandLine(int argc, char** argv) {
       ->needs(eventsOpt);
   app.add_option("--graphics-out", graphicsOut, "letztes Grafikbild am Ende als PNG (mit --events)")
       ->needs(eventsOpt);
-  auto* seedOpt = app.add_option("--seed", seed, "fester Startwert des Zufallsgenerators");
+  // A negative number would wrap around to a huge seed.
+  const auto notNegative = [](const std::string& text) {
+    return text.find('-') == std::string::npos
+               ? std::string()
+               : std::string("Der Startwert darf nicht negativ sein");
+  };
+  auto* seedOpt =
+      app.add_option("--seed", seed, "fester Startwert des Zufallsgenerators")->check(notNegative);
 
   // map-picture: the map as a PNG, without a window.
   auto* picture = app.add_subcommand("map-picture", "Karte als PNG-Bild schreiben, ohne Fenster");
@@ -65,7 +72,8 @@ int RunCommandLine(int argc, char** argv) {
   NewGameOptions newGameOptions;
   newGame->add_option("DIR", newGameDir, "Spielverzeichnis, wird angelegt")->required();
   auto* newGameSeed =
-      newGame->add_option("--seed", newGameOptions.seed, "Startwert (Vorgabe: aus der Uhrzeit)");
+      newGame->add_option("--seed", newGameOptions.seed, "Startwert (Vorgabe: aus der Uhrzeit)")
+          ->check(notNegative);
   newGame->add_option("--size", newGameSize, "small, standard oder large (Vorgabe: standard)")
       ->check(CLI::IsMember({"small", "standard", "large"}));
   newGame->add_option("--turn", newGameOptions.turn, "Nummer des ersten Spielzugs (Vorgabe: 1)")
@@ -123,6 +131,12 @@ int RunCommandLine(int argc, char** argv) {
   }
   if (*show) {
     std::error_code ec;
+    // show only reads: a path names the file's directory as the game's.
+    const std::filesystem::path shown(showName);
+    if (shown.has_parent_path()) {
+      gameDir = shown.parent_path().string();
+      showName = shown.filename().string();
+    }
     return ShowGameFile(GameDir(std::filesystem::absolute(gameDir, ec)), showName, showRecord,
                         std::cout, std::cerr);
   }

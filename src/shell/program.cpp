@@ -70,26 +70,14 @@ int RunProgram(const ProgramOptions& options) {
     return kExitStartFailed;
   }
   GameDir dir(gameDir);
-  // A killed run may have left temporary files and a scratch directory.
-  leftovers::InstallSignalCleanup();
-  leftovers::SweepGameDir(gameDir);
-  leftovers::SweepScratch(std::filesystem::temp_directory_path(ec));
 
   Settings settings;
   try {
     std::filesystem::path config =
         options.configFile.empty() ? gameDir / "vardun.toml" : options.configFile;
-    settings = LoadSettings(gameDir, config, startDir);
+    settings = LoadSettings(gameDir, config, startDir, !options.configFile.empty());
   } catch (const SettingsError& e) {
     Complain("Fehler in den Einstellungen: " + e.message);
-    return kExitStartFailed;
-  }
-
-  // A new game whose exchange a kill cut short is finished or undone.
-  try {
-    RecoverReplacement(gameDir, {settings.archiveDirectory});
-  } catch (const std::exception& e) {
-    Complain(e.what());
     return kExitStartFailed;
   }
 
@@ -101,6 +89,19 @@ int RunProgram(const ProgramOptions& options) {
   if (auto clash = dir.FindCaseClash()) {
     Complain("Das Spielverzeichnis ist beschädigt: die Dateien " + *clash +
              " unterscheiden sich nur in Groß- und Kleinschreibung.");
+    return kExitStartFailed;
+  }
+
+  // A killed run may have left temporary files and a scratch directory.
+  leftovers::InstallSignalCleanup();
+  leftovers::SweepGameDir(gameDir);
+  leftovers::SweepScratch(std::filesystem::temp_directory_path(ec));
+
+  // A new game whose exchange a kill cut short is finished or undone.
+  try {
+    RecoverReplacement(gameDir, {settings.archiveDirectory});
+  } catch (const std::exception& e) {
+    Complain(e.what());
     return kExitStartFailed;
   }
 

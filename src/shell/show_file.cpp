@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -169,8 +170,23 @@ bool PickRange(std::optional<int> record, int first, int last, int available, in
   return true;
 }
 
-void Intro(std::ostream& out, const std::string& name, std::size_t length, int count) {
+// The file's shape, with a note when it ends inside a record (a truncated
+// file or stray bytes behind the last record).
+void Intro(const GameDir& dir, std::ostream& out, const std::string& name, std::size_t length,
+           int count) {
   out << name << ": " << count << " Sätze zu " << length << " Bytes\n";
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(ResolveGameFile(dir, name), ec);
+  if (!ec && length > 0 && size % length != 0)
+    out << "(Achtung: die Datei endet mitten in Satz " << count + 1 << "; " << size % length
+        << " Bytes hinter dem letzten ganzen Satz)\n";
+}
+
+// A per-realm file whose stored lastRecord names records it does not have.
+void BeyondNote(std::ostream& out, int storedLast, int count) {
+  if (storedLast > count)
+    out << "(Achtung: lastRecord " << storedLast << " liegt hinter dem letzten Satz " << count
+        << " der Datei)\n";
 }
 
 // `limit` names what ends the records in use: lastRecord of the per-realm
@@ -186,7 +202,7 @@ int ShowLand(const GameDir& dir, std::optional<int> record, std::ostream& out, s
   const int n = land.recordCount();
   int from = 0, to = 0;
   if (!PickRange(record, 1, n, n, from, to, kLandFile, err)) return 1;
-  Intro(out, kLandFile, MapRecord::kLength, n);
+  Intro(dir, out, kLandFile, MapRecord::kLength, n);
   Table t({"Satz", "Gemark", "Besitzer", "Res", "Terrain", "Gelände", "Flüsse", "Straßen",
            "Brücken", "Mine", "Bauwerk", "Heere"});
   for (int r = from; r <= to; ++r) {
@@ -205,7 +221,7 @@ int ShowIndex(const GameDir& dir, std::optional<int> record, std::ostream& out, 
   const int n = index.recordCount();
   int from = 0, to = 0;
   if (!PickRange(record, 1, n, n, from, to, kIndexFile, err)) return 1;
-  Intro(out, kIndexFile, MapIndex::kLength, n);
+  Intro(dir, out, kIndexFile, MapIndex::kLength, n);
   Table t({"Gemark", "Kartensatz"});
   for (int f = from; f <= to; ++f)
     if (auto r = index.RecordOf(f)) t.Add({FieldNo4(f), Num(*r)});
@@ -219,7 +235,7 @@ int ShowMine(const GameDir& dir, std::optional<int> record, std::ostream& out, s
   const int n = mines.recordCount();
   int from = 0, to = 0;
   if (!PickRange(record, 1, n, n, from, to, kMineFile, err)) return 1;
-  Intro(out, kMineFile, MineRecord::kLength, n);
+  Intro(dir, out, kMineFile, MineRecord::kLength, n);
   Table t({"Satz", "Kartensatz", "Gemark", "Finder", "Art", "Ertrag"});
   for (int m = from; m <= to; ++m) {
     auto rec = mines.Read(m);
@@ -241,7 +257,8 @@ int ShowArmies(const GameDir& dir, const std::string& name, std::optional<int> r
   const int last = file.lastRecord();
   int from = 0, to = 0;
   if (!PickRange(record, 1, last, count, from, to, file.name(), err)) return 1;
-  Intro(out, file.name(), ArmyRecord::kLength, count);
+  Intro(dir, out, file.name(), ArmyRecord::kLength, count);
+  BeyondNote(out, file.ReadHeader().lastRecord, count);
   if (from == 1) {
     const ArmyFileHeader h = file.ReadHeader();
     out << "Satz 1: lastRecord " << h.lastRecord << ", Reichsschatz " << Real(h.treasury)
@@ -272,7 +289,8 @@ int ShowBuildings(const GameDir& dir, const std::string& name, std::optional<int
   const int last = file.lastRecord();
   int from = 0, to = 0;
   if (!PickRange(record, 1, last, count, from, to, file.name(), err)) return 1;
-  Intro(out, file.name(), BuildingRecord::kLength, count);
+  Intro(dir, out, file.name(), BuildingRecord::kLength, count);
+  BeyondNote(out, file.ReadHeader().lastRecord, count);
   if (from == 1) {
     const BuildingFileHeader h = file.ReadHeader();
     bool blank = true;
@@ -306,7 +324,8 @@ int ShowTerritory(const GameDir& dir, const std::string& name, std::optional<int
   const int last = file.lastRecord();
   int from = 0, to = 0;
   if (!PickRange(record, 1, last, count, from, to, file.name(), err)) return 1;
-  Intro(out, file.name(), TerritoryRecord::kLength, count);
+  Intro(dir, out, file.name(), TerritoryRecord::kLength, count);
+  BeyondNote(out, file.ReadHeader().lastRecord, count);
   if (from == 1) {
     const TerritoryHeader h = file.ReadHeader();
     out << "Satz 1: lastRecord " << h.lastRecord << ", Bytes 2-3 "
@@ -333,7 +352,7 @@ int ShowConquests(const GameDir& dir, std::optional<int> record, std::ostream& o
   const int last = file.count();
   int from = 0, to = 0;
   if (!PickRange(record, 1, last, count, from, to, kConquestFile, err)) return 1;
-  Intro(out, kConquestFile, ConquestRecord::kLength, count);
+  Intro(dir, out, kConquestFile, ConquestRecord::kLength, count);
   if (from == 1) {
     out << "Satz 1: Anzahl " << file.storedCount() << '\n';
     from = 2;

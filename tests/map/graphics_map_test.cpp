@@ -245,7 +245,8 @@ TEST_F(GraphicsMapTest, RealmsViewShowsOnlyTheNameOfTheRealmAsked) {
   };
   for (const Case& c : {Case{"C", "Amber"}, Case{"Z", ""}}) {
     SCOPED_TRACE(c.letter);
-    ASSERT_TRUE(Run(realmA + "type " + c.letter + "\nkey Enter\npclick 504 408\n" + kEnde));
+    // The screen while the swatch is chosen (the script ends there).
+    ASSERT_FALSE(Run(realmA + "type " + c.letter + "\nkey Enter\n"));
     MapScreen want;
     want.font = &font;
     want.Print(27, 60, c.name, 7);
@@ -262,6 +263,21 @@ TEST_F(GraphicsMapTest, RealmsViewResetsTheSelectionToDesert) {
   ASSERT_TRUE(Run("pclick " + OnEntry(7) + "\npclick " + OnEntry(kEntryRealms) +
                   "\nkey Enter\npclick " + OnField(record) + "\n" + kEnde));
   EXPECT_EQ(LandFile(GameDir(game_.path())).Read(record)->terrain, 0);
+}
+
+// After " Reiche " the menu highlights "Wüste", the selection it is back to,
+// and the prompt, the swatches and the realm name are gone.
+TEST_F(GraphicsMapTest, RealmsViewLeavesTheMenuAsTheSelection) {
+  std::string problem;
+  const CellFont& font = *SystemCellFont(problem);
+  ASSERT_FALSE(Run("pclick " + OnEntry(7) + "\npclick " + OnEntry(kEntryRealms) +
+                   "\ntype C\nkey Enter\npclick 504 408\n"));
+  MapScreen want;
+  want.font = &font;
+  want.fb = Screen();
+  for (int i = 0; i < kMenuEntries; ++i) want.Print(i + 3, 60, MenuLabel(i), i == 0 ? 14 : 4);
+  for (int row = 25; row <= 27; ++row) want.ClearToEnd(row, 60);
+  EXPECT_TRUE(want.fb == Screen());
 }
 
 TEST_F(GraphicsMapTest, SightRangeFromTerritoryAndArmies) {

@@ -196,5 +196,24 @@ TEST(TextMapViewer, BearingWithoutARulerSaysSo) {
   EXPECT_EQ(rig.dir().List(), (std::vector<std::string>{"index.dat", "land.dat"}));
 }
 
+// Without land.dat or index.dat the viewer says that the map is missing and
+// creates nothing.
+TEST(TextMapViewer, AMissingMapIsReportedAndNotCreated) {
+  for (const char* missing : {"land.dat", "index.dat"}) {
+    HeadlessRig rig("screen\nkey x\n");
+    test::WriteFixtureMap(rig.dir());
+    std::filesystem::remove(rig.dir().root() / missing);
+    const auto files = rig.dir().List();
+    ASSERT_TRUE(rig.Run([&] { TextMapViewer(rig.session()); })) << missing;
+    EXPECT_EQ(rig.dir().List(), files) << missing;
+    std::string row;
+    for (int c = 1; c <= 60; ++c)
+      AppendUtf8(row, Cp437ToUnicode(rig.backend().snapshots()[0].at(12, c).ch));
+    EXPECT_EQ(row.substr(0, 17 + std::string(missing).size()),
+              std::string("Die Karte fehlt: ") + missing)
+        << missing;
+  }
+}
+
 }  // namespace
 }  // namespace vardun

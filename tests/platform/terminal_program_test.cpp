@@ -1,6 +1,7 @@
 // The program itself in a real terminal emulator: the main menu as the
 // terminal shows it, a click on "Ende", and the terminal given back.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -107,6 +108,47 @@ TEST(TerminalProgram, MenuGlyphsFollowTheLocale) {
     m.ClickEnde();
     m.run().ExpectRestored("EXIT=0");
   }
+}
+
+// A terminal that cannot place the cursor, and one the system does not know,
+// are refused with a message and exit status 2; the terminal stays as it was.
+TEST(TerminalProgram, TerminalsWithoutCursorControlAreRefused) {
+  SKIP_WITHOUT_TMUX();
+  for (const char* term : {"dumb", "kein-solches-terminal"}) {
+    SCOPED_TRACE(term);
+    TempGameDir game;
+    game.WriteText("spielzug.dat", " 1\r\n");
+    TerminalRun run({VARDUN_BINARY, "--game-dir", game.Path("").string()}, term);
+    ASSERT_TRUE(run.tmux().WaitForText("EXIT=2"));
+    EXPECT_TRUE(run.tmux().WaitForText("TERM"));
+    EXPECT_TRUE(run.tmux().WaitForText("TTY=same"));
+  }
+}
+
+// A click on "Ende" made while a command waits for a key is not replayed in
+// the menu afterwards (no mouse status call asked for it in time); the
+// first click after the pointer jumped lands where the person points.
+TEST(TerminalProgram, AClickDuringAKeyWaitIsNotReplayedLater) {
+  SKIP_WITHOUT_TMUX();
+  TempGameDir game;
+  game.WriteText("spielzug.dat", " 1\r\n");  // no map: the text map says so and waits
+  TerminalRun run({VARDUN_BINARY, "--game-dir", game.Path("").string()}, "xterm-256color");
+  auto& tmux = run.tmux();
+  ASSERT_TRUE(tmux.WaitForText("   Ende   "));
+  const bool sgr = tmux.Format("#{mouse_sgr_flag}") == "1";
+  tmux.Literal(MouseReport(sgr, 0, 4, 30, false));  // " Grob darstellen "
+  tmux.Literal(MouseReport(sgr, 0, 4, 30, true));
+  ASSERT_TRUE(tmux.WaitForText("Taste"));
+  tmux.Literal(MouseReport(sgr, 0, 4, 69, false));  // "Ende", while the key is awaited
+  tmux.Literal(MouseReport(sgr, 0, 4, 69, true));
+  usleep(1200 * 1000);
+  tmux.Literal("x");
+  ASSERT_TRUE(tmux.WaitForText("   Ende   "));
+  usleep(800 * 1000);
+  EXPECT_FALSE(tmux.WaitForText("EXIT=", 0.5)) << "the old click ended the program";
+  tmux.Literal(MouseReport(sgr, 0, 4, 69, false));
+  tmux.Literal(MouseReport(sgr, 0, 4, 69, true));
+  run.ExpectRestored("EXIT=0");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "map/map_store.h"
@@ -100,6 +101,31 @@ TEST_F(ShowFileTest, ACaseClashIsReported) {
   auto s = Show(t, "heere.a");
   EXPECT_EQ(s.status, 1);
   EXPECT_NE(s.err.find("Groß- und Kleinschreibung"), std::string::npos) << s.err;
+}
+
+// Stray bytes behind the last whole record and a lastRecord beyond the
+// file's records are pointed out.
+TEST_F(ShowFileTest, ATruncatedFileAndALastRecordBeyondItAreFlagged) {
+  {
+    ArmyFile armies(t.dir(), *RealmLetter::From('A'));
+    armies.SetLastRecord(9);
+  }
+  auto beyond = Show(t, "heere.A");
+  EXPECT_NE(beyond.out.find("lastRecord 9 liegt hinter dem letzten Satz 2"), std::string::npos)
+      << beyond.out;
+  {
+    std::ofstream out(t.dir().root() / "heere.A", std::ios::binary | std::ios::app);
+    out << "xyz";
+  }
+  auto stray = Show(t, "heere.A");
+  EXPECT_NE(stray.out.find("endet mitten in Satz 3; 3 Bytes"), std::string::npos) << stray.out;
+  {
+    std::ofstream out(t.dir().root() / "land.dat", std::ios::binary | std::ios::app);
+    out << "x";
+  }
+  auto land = Show(t, "land.dat");
+  EXPECT_NE(land.out.find("endet mitten in Satz 3; 1 Bytes"), std::string::npos) << land.out;
+  EXPECT_EQ(Show(t, "heere.A").status, 0);
 }
 
 }  // namespace

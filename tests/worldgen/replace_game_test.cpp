@@ -100,8 +100,11 @@ TEST(ReplaceGame, AKillAtAnyStepLeavesTheOldOrTheNewGame) {
             "--size", "small", static_cast<char*>(nullptr));
       _exit(127);
     }
-    std::this_thread::sleep_for(span * i / (kRuns - 2));
-    ::kill(pid, SIGKILL);
+    // The first run is killed at once, the last one not at all.
+    if (i < kRuns - 1) {
+      std::this_thread::sleep_for(span * i / (kRuns - 1));
+      ::kill(pid, SIGKILL);
+    }
     int status = 0;
     waitpid(pid, &status, 0);
     // The next run: the program's start for every second one.
