@@ -116,7 +116,7 @@ void BM_CapacityReport(benchmark::State& state) {
 void BM_EconomyIoFloor(benchmark::State& state) {
   RunCommand(state, [](Session& s) {
     OpenMap map(s.dir);
-    for (int r = 1; r <= kMapRecords; ++r) benchmark::DoNotOptimize(map.Read(r));
+    for (int r = 1; r <= kMapRecords; ++r) benchmark::DoNotOptimize(map.Read(MapRecordNo(r)));
     MineFile mines(s.dir);
     for (int m = 1; m <= mines.recordCount(); ++m) benchmark::DoNotOptimize(mines.Read(m));
     for (RealmLetter realm : RealmRange(s.st)) {

@@ -31,7 +31,7 @@ class BenchGame {
     std::string land;
     for (int r = 1; r <= kMapRecords; ++r) {
       MapRecord m;
-      m.fieldNumber = static_cast<int16_t>(r);
+      m.fieldNumber = FieldNumber(r);
       m.terrain = static_cast<int16_t>(r % 8);
       m.rivers = static_cast<int16_t>(r % 5);
       m.armies = r % 3 == 0 ? "ABC" : "";
@@ -44,7 +44,7 @@ class BenchGame {
       for (int i = 0; i < 60; ++i) {
         ArmyRecord a;
         a.number = static_cast<int16_t>(201 + i);
-        a.mapRecord = static_cast<int16_t>(4000 + (c - 'A') * 13 + i * 7);
+        a.mapRecord = MapRecordNo(4000 + (c - 'A') * 13 + i * 7);
         a.count = 1000 + i;
         a.kind = i == 0 ? "HS" : "K";
         file.Append(a);

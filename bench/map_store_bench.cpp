@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "map/map_store.h"
@@ -19,8 +20,8 @@ class BenchDir {
     LandFile land{GameDir(root_)};
     MapRecord m;
     for (int r = 1; r <= kMapRecords; ++r) {
-      m.fieldNumber = static_cast<int16_t>(r);
-      land.Write(r, m);
+      m.fieldNumber = FieldNumber(r);
+      if (!land.Write(MapRecordNo(r), m)) std::abort();
     }
   }
   ~BenchDir() {
@@ -39,7 +40,8 @@ void BM_ReadWholeMap(benchmark::State& state) {
   OpenMap map(dir);
   for (auto _ : state) {
     long sum = 0;
-    for (int r = 1; r <= kMapRecords; ++r) sum += map.Read(r)->fieldNumber;
+    for (MapRecordNo r = kFirstMapRecord; r <= kLastMapRecord; ++r)
+      sum += map.Read(r)->fieldNumber.value();
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * kMapRecords);
@@ -51,10 +53,10 @@ void BM_ClearArmiesOfWholeMap(benchmark::State& state) {
   const GameDir dir = bench.dir();
   OpenMap map(dir);
   for (auto _ : state) {
-    for (int r = 1; r <= kMapRecords; ++r) {
+    for (MapRecordNo r = kFirstMapRecord; r <= kLastMapRecord; ++r) {
       auto m = map.Read(r);
       m->armies = "";
-      map.Write(r, *m);
+      if (!map.Write(r, *m)) std::abort();
     }
   }
   state.SetItemsProcessed(state.iterations() * kMapRecords);

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -32,18 +33,18 @@ class BenchGame {
       LandFile land(dir);
       for (int r = 1; r <= kMapRecords; ++r) {
         MapRecord m;
-        m.fieldNumber = static_cast<int16_t>(r);
+        m.fieldNumber = FieldNumber(r);
         m.terrain = kTerrainLowland;
         if (r % 3 == 0) m.owner = 'A';
         if (r % 7 == 0) m.owner = 'C';
-        land.Write(r, m);
+        if (!land.Write(MapRecordNo(r), m)) std::abort();
       }
     }
     TerritoryFile file(dir, *RealmLetter::From('A'));
     int i = 2;
     auto add = [&](int r) {
       const char owner = r % 7 == 0 ? 'C' : r % 3 == 0 ? 'A' : '1';
-      file.Write(i++, TerritoryRecord{static_cast<int16_t>(r), owner, '1'});
+      file.WriteOrThrow(i++, TerritoryRecord{MapRecordNo(r), owner, '1'});
     };
     for (int r = kFirst; r < kFirst + kEntries - kAppended; ++r) add(r);
     for (int r = kFirst + kEntries - 1; r >= kFirst + kEntries - kAppended; --r) add(r);

@@ -46,7 +46,7 @@ struct PlaceCheck {
 
 // The tests of a field as arming place, in their order. A record outside
 // the map is no territory of the realm and is not read.
-PlaceCheck CheckPlace(const RealmFiles& f, int r) {
+PlaceCheck CheckPlace(const RealmFiles& f, MapRecordNo r) {
   const auto m = f.map.Read(r);
   if (!m || m->owner != f.realm.value()) return {0, kNoTerritory};
   if (m->building < 1) return {0, kNoArmingPlace};
@@ -90,9 +90,9 @@ void ProcessOrder(Session& s, const RealmFiles& f, const Words& w, bool automati
 
   // 2. The target field; a field number that the map does not know is no
   // territory of the realm.
-  const auto target = f.map.RecordOfField(WordInt32(w[2]));
+  const auto target = f.map.RecordOfField(FieldNumber(WordInt32(w[2])));
   if (!target) return Reject(con, kNoTerritory);
-  const int t = *target;
+  const MapRecordNo t = *target;
   const MapRecord targetField = *f.map.Read(t);
 
   // 3. The arming place.
@@ -100,9 +100,8 @@ void ProcessOrder(Session& s, const RealmFiles& f, const Words& w, bool automati
   if (IsShipOrder(number) && targetField.terrain == kTerrainWater) {
     std::string last;
     for (int d = 1; d <= 6 && building == 0; ++d) {
-      const int n = HexNeighbourAt(t, d);
-      const PlaceCheck c =
-          n >= 1 && n <= kMapRecords ? CheckPlace(f, n) : PlaceCheck{0, kNoTerritory};
+      const MapRecordNo n = HexNeighbourAt(t, d);
+      const PlaceCheck c = n.onMap() ? CheckPlace(f, n) : PlaceCheck{0, kNoTerritory};
       building = c.building;
       last = c.rejection;
     }
@@ -138,11 +137,11 @@ void ProcessOrder(Session& s, const RealmFiles& f, const Words& w, bool automati
     army->count = ToInt32(army->count + WordValue(w[3]));
     army->leaders = ToInt16(army->leaders + WordValue(w[5]));
     army->movePoints = 0;
-    f.armies.Write(armyRecord, *army);
+    f.armies.WriteOrThrow(armyRecord, *army);
   } else {
     ArmyRecord a;
     a.number = ToInt16(number);
-    a.mapRecord = static_cast<int16_t>(t);
+    a.mapRecord = t;
     a.count = WordInt32(w[3]);
     std::string kind = Trim(w[4]).substr(0, 2);
     if (!kind.empty() && kind[0] == 'Z') kind += "1";
@@ -152,12 +151,12 @@ void ProcessOrder(Session& s, const RealmFiles& f, const Words& w, bool automati
     MapRecord m = *f.map.Read(t);
     if (m.armies.find(f.realm.value()) == std::string::npos) {
       m.armies = TrimBlank(m.armies) + f.realm.text();
-      f.map.Write(t, m);
+      if (!f.map.Write(t, m)) ThrowRefusedWrite(f.map.land().name(), t.value());
     }
   }
   float* slot = place.Slot(month);
   *slot = Single(static_cast<double>(*slot) + static_cast<double>(cost));
-  f.buildings.Write(building, place);
+  f.buildings.WriteOrThrow(building, place);
 }
 
 }  // namespace

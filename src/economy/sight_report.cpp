@@ -32,14 +32,14 @@ std::string TerrainName(int16_t code) {
 
 std::string FieldLine(const OpenMap& map, const TerritoryList& known, const MapRecord& field,
                       int r) {
-  std::string line = FieldNo4(field.fieldNumber) + ": " + TerrainName(field.terrain) + " ";
+  std::string line = FieldNo4(field.fieldNumber.value()) + ": " + TerrainName(field.terrain) + " ";
   line += field.HasOwner() ? std::string(1, field.owner) : std::string("-");
   line += " " + NumText(field.rivers) + NumText(field.roads) + NumText(field.bridges) + "  ";
   for (int d = 1; d <= 6; ++d) {
     const int n = HexNeighbourAt(r, d);
     std::optional<MapRecord> neighbour;
-    if (n >= 1 && n <= kMapRecords && known.Find(n) != 0) neighbour = map.Read(n);
-    line += neighbour ? FieldNo4(neighbour->fieldNumber) + " " : std::string("???? ");
+    if (n >= 1 && n <= kMapRecords && known.Find(n) != 0) neighbour = map.Read(MapRecordNo(n));
+    line += neighbour ? FieldNo4(neighbour->fieldNumber.value()) + " " : std::string("???? ");
   }
   return line;
 }
@@ -52,12 +52,12 @@ std::optional<std::string> BuildingLine(const Session& s, const OpenMap& map,
   auto buildings = BuildingsToRead(s.dir, field.owner);
   if (!buildings) return std::nullopt;
   MapRecord lastLookedAt;  // the lookup reads each building's field into it
-  const int k = FindBuildingRecord(*buildings, map, r, lastLookedAt);
+  const int k = FindBuildingRecord(*buildings, map, MapRecordNo(r), lastLookedAt);
   if (k == 0) return std::nullopt;
   auto b = buildings->Read(k);
   if (!b) return std::nullopt;
   const BuildingKind* kind = FindBuildingKind(b->kind);
-  std::string line = FieldNo4(field.fieldNumber) + ": hier steht die " +
+  std::string line = FieldNo4(field.fieldNumber.value()) + ": hier steht die " +
                      (kind != nullptr ? std::string(kind->name) : std::string()) + " \"" +
                      TrimBlank(b->name) + "\"";
   if (!b->buildMonths.finished) line += " (im Bau:" + NumText(b->buildMonths.months) + ". Monat)";
@@ -80,10 +80,10 @@ void ReportRealm(Session& s, const OpenMap& map, RealmLetter realm, char mode) {
     if (mode == kSightReportNew && entry.reportMark != kMarkNew) continue;
     auto field = map.Read(entry.mapRecord);
     if (!field) continue;
-    lines.push_back(FieldLine(map, known, *field, entry.mapRecord));
+    lines.push_back(FieldLine(map, known, *field, entry.mapRecord.value()));
     con.PrintLine(lines.back());
     if (field->building > 0) {
-      if (auto line = BuildingLine(s, map, *field, entry.mapRecord)) {
+      if (auto line = BuildingLine(s, map, *field, entry.mapRecord.value())) {
         lines.push_back(*line);
         con.PrintLine(*line);
       }

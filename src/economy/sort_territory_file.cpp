@@ -21,13 +21,13 @@ namespace {
 // seen owner and the mark.
 std::string SortKey(const TerritoryRecord& e) {
   char digits[8];
-  std::snprintf(digits, sizeof digits, "%05d", static_cast<int>(e.mapRecord) + 32768);
+  std::snprintf(digits, sizeof digits, "%05d", e.mapRecord.stored() + 32768);
   return std::string(digits) + e.seenOwner + e.reportMark;
 }
 
 TerritoryRecord FromSortKey(const std::string& line) {
   TerritoryRecord e;
-  e.mapRecord = static_cast<int16_t>(std::stoi(line.substr(0, 5)) - 32768);
+  e.mapRecord = MapRecordNo(std::stoi(line.substr(0, 5)) - 32768);
   e.seenOwner = line[5];
   e.reportMark = line[6];
   return e;
@@ -36,7 +36,7 @@ TerritoryRecord FromSortKey(const std::string& line) {
 // The entry as the game master sees it while the list is sorted: the map
 // record right-aligned in 4, the seen owner and the mark.
 std::string ShownLine(const TerritoryRecord& e) {
-  return RightAligned(e.mapRecord, 4) + e.seenOwner + e.reportMark;
+  return RightAligned(e.mapRecord.value(), 4) + e.seenOwner + e.reportMark;
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ float UnitUpkeep(int line) {
 std::string BuildingText(const BuildingRecord& b, const LandFile& land) {
   const BuildingKind* kind = FindBuildingKind(b.kind);
   const auto field = land.Read(b.mapRecord);
-  const int fieldNumber = field ? field->fieldNumber : 0;
+  const int fieldNumber = field ? field->fieldNumber.value() : 0;
   return std::string(kind ? kind->name : "") + " " + TrimBlank(b.name) + " auf " +
          FieldNo4(fieldNumber) + ":";
 }

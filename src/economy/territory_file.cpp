@@ -18,38 +18,24 @@ ByteRecord TerritoryHeader::ToBytes() const {
 }
 
 TerritoryRecord TerritoryRecord::FromBytes(const ByteRecord& b) {
-  return {b.Int16(0), b.Char(2), b.Char(3)};
+  return {MapRecordNo(b.Int16(0)), b.Char(2), b.Char(3)};
 }
 
 ByteRecord TerritoryRecord::ToBytes() const {
   ByteRecord b(kLength);
-  b.SetInt16(0, mapRecord);
+  b.SetInt16(0, mapRecord.stored());
   b.SetChar(2, seenOwner);
   b.SetChar(3, reportMark);
   return b;
 }
 
 TerritoryFile::TerritoryFile(const GameDir& dir, RealmLetter realm, FileAccess access)
-    : file_(dir, TerritoryFileName(realm), TerritoryRecord::kLength, access) {}
+    : CountedFile(dir, TerritoryFileName(realm), access) {}
 
 TerritoryFile::TerritoryFile(const GameDir& dir, std::string_view name, FileAccess access)
-    : file_(dir, name, TerritoryRecord::kLength, access) {}
+    : CountedFile(dir, name, access) {}
 
-TerritoryHeader TerritoryFile::ReadHeader() const {
-  return TerritoryHeader::FromBytes(file_.ReadHeaderBytes());
-}
-
-std::optional<TerritoryRecord> TerritoryFile::Read(int i) const {
-  auto bytes = file_.ReadData(i);
-  if (!bytes) return std::nullopt;
-  return TerritoryRecord::FromBytes(*bytes);
-}
-
-bool TerritoryFile::Write(int i, const TerritoryRecord& entry) {
-  return file_.WriteData(i, entry.ToBytes());
-}
-
-int FindTerritoryEntry(const TerritoryFile& file, int lastRecord, int target) {
+int FindTerritoryEntry(const TerritoryFile& file, int lastRecord, MapRecordNo target) {
   int low = 1;
   int high = lastRecord + 1;
   for (;;) {
@@ -65,7 +51,7 @@ int FindTerritoryEntry(const TerritoryFile& file, int lastRecord, int target) {
   }
 }
 
-int FindTerritoryEntryFromTop(const TerritoryFile& file, int lastRecord, int target) {
+int FindTerritoryEntryFromTop(const TerritoryFile& file, int lastRecord, MapRecordNo target) {
   for (int i = lastRecord; i >= 2; --i) {
     auto entry = file.Read(i);
     if (entry && entry->mapRecord == target) return i;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "map/map_numbers.h"
 #include "platform/game_dir.h"
 #include "platform/record_file.h"
 #include "records/counted_file.h"
@@ -36,7 +37,7 @@ struct TerritoryHeader {
 
 struct TerritoryRecord {
   static constexpr std::size_t kLength = 4;
-  int16_t mapRecord = 0;  // 0-1: map record number of the field
+  MapRecordNo mapRecord;  // 0-1: map record number of the field
   char seenOwner = '1';   // 2: owner letter as last seen, "1" = no owner
   char reportMark = '0';  // 3: "0", "1" or "2"
 
@@ -45,37 +46,23 @@ struct TerritoryRecord {
   friend bool operator==(const TerritoryRecord&, const TerritoryRecord&) = default;
 };
 
-class TerritoryFile {
+class TerritoryFile : public CountedFile<TerritoryHeader, TerritoryRecord> {
  public:
   TerritoryFile(const GameDir& dir, RealmLetter realm, FileAccess access = FileAccess::kReadWrite);
   TerritoryFile(const GameDir& dir, std::string_view name,
                 FileAccess access = FileAccess::kReadWrite);
-
-  const std::string& name() const { return file_.name(); }
-  int recordCount() const { return file_.recordCount(); }
-
-  TerritoryHeader ReadHeader() const;
-  // The last entry in use (at least 1, at most the file's last record).
-  int lastRecord() const { return file_.lastRecord(); }
-  // Changes bytes 0-1 of record 1 only.
-  void SetLastRecord(int n) { file_.SetLastRecord(n); }
-
-  std::optional<TerritoryRecord> Read(int i) const;
-  // False (nothing written) for i below 2.
-  bool Write(int i, const TerritoryRecord& entry);
-
- private:
-  CountedRecordFile file_;
+  // lastRecord(): the last entry in use (at least 1, at most the file's last
+  // record).
 };
 
 // The entry of map record `target` by bisection over entries 2..lastRecord
 // (exclusive bounds 1 and lastRecord + 1): its record number, or 0. Correct
 // only on a list ordered by map record; an entry that cannot be read ends the
 // search with 0.
-int FindTerritoryEntry(const TerritoryFile& file, int lastRecord, int target);
+int FindTerritoryEntry(const TerritoryFile& file, int lastRecord, MapRecordNo target);
 
 // The entry of `target` by a scan from lastRecord down to 2: the highest
 // numbered match, or 0.
-int FindTerritoryEntryFromTop(const TerritoryFile& file, int lastRecord, int target);
+int FindTerritoryEntryFromTop(const TerritoryFile& file, int lastRecord, MapRecordNo target);
 
 }  // namespace vardun

@@ -84,7 +84,7 @@ void Construction(Session& s, const OpenMap& map, RealmLetter realm, ReportFile&
     const int32_t value = WordInt32(w[3]);
     if (fieldNumber == 0) continue;
     // A field number the map does not know is nobody's field.
-    const auto field = map.ReadField(fieldNumber);
+    const auto field = map.ReadField(FieldNumber(fieldNumber));
     if (!field || field->map.owner != realm.value()) continue;
     if (kind == "W") {
       BuildingFile buildings(s.dir, realm);
@@ -138,7 +138,7 @@ void Mines(Session& s, const OpenMap& map, RealmLetter realm, const ArmyFile& ar
       if (a->number >= 200) break;
       if (a->mapRecord == mine->mapRecord) workers += a->count;
     }
-    const std::string where = FieldNo4(field->fieldNumber);
+    const std::string where = FieldNo4(field->fieldNumber.value());
     if (factor == 1 && workers >= kWorkersForMine) {
       s.con.PrintLine();
       s.con.Print("Arbeiter auf " + where + " arbeiten? (j/n) ");
@@ -149,7 +149,7 @@ void Mines(Session& s, const OpenMap& map, RealmLetter realm, const ArmyFile& ar
       if (key == "j" || key == "J") {
         factor = 2;
         mine->finder = realm.value();
-        mines.Write(m, *mine);
+        if (!mines.Write(m, *mine)) ThrowRefusedWrite(mines.name(), m);
       }
     }
     if (factor == 2 && workers < kWorkersForMine) factor = 1;

@@ -40,7 +40,7 @@ class ArmyCache {
 
 bool HasRulerOn(const std::vector<ArmyRecord>& armies, int p) {
   for (const ArmyRecord& a : armies)
-    if (a.mapRecord == p && TrimBlank(a.kind).starts_with("HS")) return true;
+    if (a.mapRecord == MapRecordNo(p) && TrimBlank(a.kind).starts_with("HS")) return true;
   return false;
 }
 
@@ -59,13 +59,14 @@ std::string BuildingLine(const GameDir& dir, const GameTables& tables, const Map
                          int q) {
   auto buildings = BuildingsToRead(dir, rec.owner);
   if (!buildings) return {};
-  const int k = buildings->FindFirstOn(q);
+  const int k = buildings->FindFirstOn(MapRecordNo(q));
   if (k == 0) return {};
   auto b = buildings->Read(k);
   if (!b) return {};
   const BuildingKind* kind = FindBuildingKind(b->kind);
   if (kind == nullptr) return {};
-  std::string line = "auf Gemark " + FieldNo4(rec.fieldNumber) + ": " + Utf8ToCp437(kind->name);
+  std::string line =
+      "auf Gemark " + FieldNo4(rec.fieldNumber.value()) + ": " + Utf8ToCp437(kind->name);
   if (!b->buildMonths.finished) line += "-Baustelle";
   return line + " von " + tables.RealmNameOf(rec.owner);
 }
@@ -74,19 +75,19 @@ void ReportFor(Session& s, const OpenMap& map, ArmyCache& cache, RealmLetter rea
                const MapRecord& field, int p) {
   const char self = realm.value();
   TextAppender out(s.dir, RealmFileName("peilung", realm));
-  out.WriteLine("Der Herrscher peilt auf Gemark " + FieldNo4(field.fieldNumber) + ":");
+  out.WriteLine("Der Herrscher peilt auf Gemark " + FieldNo4(field.fieldNumber.value()) + ":");
   for (int q : BearingArea(p)) {
     // The area is not clipped at the map's border.
     if (q < 1 || q > kMapRecords) continue;
-    auto rec = map.Read(q);
+    auto rec = map.Read(MapRecordNo(q));
     if (!rec) continue;
     const std::string armies = TrimBlank(rec->armies);
     if (armies.empty() && rec->building <= 0) continue;
     for (char other : armies) {
       if (other == self) continue;
       for (const ArmyRecord& a : cache.Of(other)) {
-        if (a.mapRecord != q || a.count <= 0) continue;
-        out.WriteLine("auf Gemark " + FieldNo4(rec->fieldNumber) + ":" +
+        if (a.mapRecord != MapRecordNo(q) || a.count <= 0) continue;
+        out.WriteLine("auf Gemark " + FieldNo4(rec->fieldNumber.value()) + ":" +
                       NumText(ReportedArmySize(a.count)) + " " + Trim(a.kind) + " aus " +
                       s.tables.RealmNameOf(other));
       }
@@ -108,7 +109,7 @@ int64_t ReportedArmySize(int32_t count) {
 }
 
 int BearingReport(Session& s, const OpenMap& map, int p) {
-  auto field = map.Read(p);
+  auto field = map.Read(MapRecordNo(p));
   if (!field) return 0;
   int reports = 0;
   ArmyCache cache(s.dir);

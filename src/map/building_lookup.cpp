@@ -2,7 +2,7 @@
 
 namespace vardun {
 
-int FindBuildingRecord(const BuildingFile& buildings, const LandFile& land, int r,
+int FindBuildingRecord(const BuildingFile& buildings, const LandFile& land, MapRecordNo r,
                        MapRecord& mapBuffer) {
   const int last = buildings.lastRecord();
   for (int k = 2; k <= last; ++k) {

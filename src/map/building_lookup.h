@@ -14,9 +14,9 @@ namespace vardun {
 // `mapBuffer` holds the map record of the last building examined: the field r
 // itself when one was found, otherwise the field of the realm's last building
 // (a building whose map record does not exist leaves `mapBuffer` as it was).
-int FindBuildingRecord(const BuildingFile& buildings, const LandFile& land, int r,
+int FindBuildingRecord(const BuildingFile& buildings, const LandFile& land, MapRecordNo r,
                        MapRecord& mapBuffer);
-inline int FindBuildingRecord(const BuildingFile& buildings, const OpenMap& map, int r,
+inline int FindBuildingRecord(const BuildingFile& buildings, const OpenMap& map, MapRecordNo r,
                               MapRecord& mapBuffer) {
   return FindBuildingRecord(buildings, map.land(), r, mapBuffer);
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr int kLightBlue = 9;
 
 int NeighbourRivers(const LandFile& land, int n) {
-  auto rec = land.Read(n);
+  auto rec = land.Read(MapRecordNo(n));
   if (!rec) return 0;
   return rec->terrain == kTerrainWater ? 7 : rec->rivers;
 }

@@ -35,7 +35,7 @@ void FillBackground(Console& con) {
     for (int col = 1; col <= 79; ++col) con.PutCell(row, col, 176, 7, 0);  // ░
 }
 
-void ShowBuilding(Session& s, const OpenMap& map, const MapRecord& rec, int r) {
+void ShowBuilding(Session& s, const OpenMap& map, const MapRecord& rec, MapRecordNo r) {
   Console& con = s.con;
   con.Color(colour::kMenuLabel);
   con.Locate(4, 1);
@@ -70,7 +70,7 @@ void ShowDeposit(Session& s, const MapRecord& rec) {
   con.Print(NumScreen(deposit->yield) + " GS (" + std::string(1, deposit->finder) + ")");
 }
 
-void ShowArmies(Session& s, const MapRecord& rec, int r) {
+void ShowArmies(Session& s, const MapRecord& rec, MapRecordNo r) {
   Console& con = s.con;
   con.Color(colour::kText);
   int row = 10;
@@ -90,14 +90,15 @@ void ShowArmies(Session& s, const MapRecord& rec, int r) {
 }
 
 // The field and its six neighbours.
-void DrawTileFlower(Session& s, const OpenMap& map, int r) {
+void DrawTileFlower(Session& s, const OpenMap& map, MapRecordNo r) {
   struct Place {
     int direction, row, col;
   };
   static constexpr Place kFlower[] = {{0, 10, 51}, {6, 3, 45},  {1, 3, 58}, {5, 10, 38},
                                       {2, 10, 64}, {4, 17, 44}, {3, 17, 57}};
   for (const Place& p : kFlower)
-    DrawFieldTile(s.con, s.tables, s.dir, map.land(), HexNeighbourAt(r, p.direction), p.row, p.col);
+    DrawFieldTile(s.con, s.tables, s.dir, map.land(), HexNeighbourAt(r.value(), p.direction), p.row,
+                  p.col);
 }
 
 struct BuildingEdit {
@@ -124,7 +125,7 @@ bool IsKindAnswer(const std::string& answer, char current) {
 // "S": the building of the field, created when there is none yet. Nothing
 // is written before the last answer: Esc at any prompt leaves the game as
 // it was.
-BuildingEdit EditBuilding(Session& s, OpenMap& map, int r) {
+BuildingEdit EditBuilding(Session& s, OpenMap& map, MapRecordNo r) {
   Console& con = s.con;
   BuildingEdit result;
   auto rec = map.Read(r);
@@ -148,13 +149,13 @@ BuildingEdit EditBuilding(Session& s, OpenMap& map, int r) {
       SayWhy(con, buildings.name() + " ist voll: kein weiteres Bauwerk möglich."_cp);
       return result;
     }
-    b.mapRecord = static_cast<int16_t>(r);
+    b.mapRecord = r;
     b.kind = '-';
     b.name = "?";
   }
 
   con.Print("Gemark");
-  con.Print(NumScreen(rec->fieldNumber));
+  con.Print(NumScreen(rec->fieldNumber.value()));
   con.NextZone();
   con.Print("H/F/S/B/x? ");
   const int kindRow = con.CursorRow();
@@ -172,7 +173,7 @@ BuildingEdit EditBuilding(Session& s, OpenMap& map, int r) {
   if (kind == "X") {
     building = 0;
     BuildingRecord removed;
-    removed.mapRecord = static_cast<int16_t>(r);
+    removed.mapRecord = r;
     removed.kind = '-';
     removed.name = "-";
     b = removed;
@@ -193,7 +194,7 @@ BuildingEdit EditBuilding(Session& s, OpenMap& map, int r) {
     }
     if (UpperAscii(months) == "X") {
       building = 0;
-      b.mapRecord = 1;
+      b.mapRecord = MapRecordNo(1);
       b.kind = '-';
       b.name = "-";
       b.buildMonths = BuildMonths::Months(0);
@@ -202,19 +203,19 @@ BuildingEdit EditBuilding(Session& s, OpenMap& map, int r) {
   // The building record first, then the map: the map never shows a
   // building whose record was not written.
   if (found != 0) {
-    buildings.Write(found, b);
+    buildings.WriteOrThrow(found, b);
   } else {
     if (buildings.Append(b) == 0) return result;
     result.created = true;
   }
   rec->building = building;
-  map.Write(r, *rec);
+  if (!map.Write(r, *rec)) ThrowRefusedWrite(map.land().name(), r.value());
   return result;
 }
 
 // "M": the realm and the yield of the field's deposit; written only when
 // both answers are given.
-void EditDeposit(Session& s, const OpenMap& map, int r) {
+void EditDeposit(Session& s, const OpenMap& map, MapRecordNo r) {
   Console& con = s.con;
   auto rec = map.Read(r);
   if (!rec) return;
@@ -237,12 +238,13 @@ void EditDeposit(Session& s, const OpenMap& map, int r) {
   if (!EditLine(con, value, 5)) return;
   deposit->finder = finder.empty() ? ' ' : finder[0];
   deposit->yield = WordInt16(value);
-  mines->Write(rec->mine, *deposit);
+  if (!mines->Write(rec->mine, *deposit)) ThrowRefusedWrite(mines->name(), rec->mine);
 }
 
 }  // namespace
 
-void FieldEditor(Session& s, OpenMap& map, int& r) {
+void FieldEditor(Session& s, OpenMap& map, int& record) {
+  const MapRecordNo r(record);
   Console& con = s.con;
   con.MouseCursor(0);
   const TextScreen saved = con.SaveScreen();
@@ -273,7 +275,7 @@ void FieldEditor(Session& s, OpenMap& map, int& r) {
   }
   con.RestoreScreen(saved);
   con.MouseCursor(1);
-  if (edit.created || edit.removedAtKind) r = 0;
+  if (edit.created || edit.removedAtKind) record = 0;
 }
 
 }  // namespace vardun

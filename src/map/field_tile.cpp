@@ -49,7 +49,7 @@ void DrawBuilding(Console& con, const GameDir& dir, const LandFile& land, const 
   auto buildings = BuildingsToRead(dir, rec.owner);
   if (!buildings) return;
   MapRecord scratch;
-  const int k = FindBuildingRecord(*buildings, land, r, scratch);
+  const int k = FindBuildingRecord(*buildings, land, MapRecordNo(r), scratch);
   if (k == 0) return;
   auto b = buildings->Read(k);
   if (!b) return;
@@ -71,7 +71,7 @@ void DrawDeposit(Console& con, const GameDir& dir, const MapRecord& rec, int row
 void DrawFieldTile(Console& con, const GameTables& tables, const GameDir& dir, const LandFile& land,
                    int r, int row, int col) {
   if (r < 1 || r > kMapRecords) return;
-  auto read = land.Read(r);
+  auto read = land.Read(MapRecordNo(r));
   if (!read) return;
   const MapRecord& rec = *read;
   const int t = rec.terrain;
@@ -79,7 +79,7 @@ void DrawFieldTile(Console& con, const GameTables& tables, const GameDir& dir, c
 
   con.Color(fg, colour::TerrainColour(t));
   for (int i = 0; i <= 5; ++i) con.PrintAt(row + i, col, std::string(12, ' '));
-  con.PrintAt(row + 1, col + 4, " " + FieldNo4(rec.fieldNumber) + " ");
+  con.PrintAt(row + 1, col + 4, " " + FieldNo4(rec.fieldNumber.value()) + " ");
   if (rec.HasOwner()) con.PrintAt(row + 1, col + 10, std::string(1, rec.owner));
 
   if (rec.building > 0) DrawBuilding(con, dir, land, rec, r, row, col);

@@ -125,7 +125,7 @@ void GraphicsMapRun::Run() {
 }
 
 void GraphicsMapRun::OnMap(int record) {
-  auto field = land_.Read(record);
+  auto field = land_.Read(MapRecordNo(record));
   if (!field) return;
   DrawStatus(screen_, record, *field, mines());
   // Only the terrain entries paint: a view entry is no terrain code.
@@ -133,9 +133,10 @@ void GraphicsMapRun::OnMap(int record) {
   con_.MouseCursor(0);
   if (field->terrain != paint_) {
     field->terrain = static_cast<int16_t>(paint_);
-    land_.Write(record, *field);
+    if (!land_.Write(MapRecordNo(record), *field)) ThrowRefusedWrite(land_.name(), record);
   }
-  if (auto stored = land_.Read(record)) PaintField(screen_.fb, record, stored->terrain & 15);
+  if (auto stored = land_.Read(MapRecordNo(record)))
+    PaintField(screen_.fb, record, stored->terrain & 15);
   con_.MouseCursor(1);
 }
 

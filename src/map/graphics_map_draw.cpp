@@ -139,7 +139,7 @@ void DrawPass(Framebuffer& fb, const LandFile& land,
       fb.SetPixel(kProgressX, row * kSquare, 15);
       if (progress && row % kRowsPerProgress == 0) progress(fb);
     }
-    auto field = land.Read(t);
+    auto field = land.Read(MapRecordNo(t));
     if (!field) continue;
     if (auto c = colour(*field)) PaintField(fb, t, *c);
   }
@@ -221,14 +221,14 @@ int DrawSightRange(Framebuffer& fb, const GameDir& dir, const LandFile& land, Re
     for (int i = 2; i <= count; ++i) {
       auto entry = territory.Read(i);
       if (!entry) continue;
+      const int r = entry->mapRecord.value();
       auto field = land.Read(entry->mapRecord);
-      if (!field || entry->mapRecord > kMapFields) continue;
+      if (!field || r > kMapFields) continue;
       if (entry->seenOwner != realm.value()) {
-        PaintField(fb, entry->mapRecord,
-                   field->terrain == kTerrainWater ? kSeenWaterColour : kSeenLandColour);
+        PaintField(fb, r, field->terrain == kTerrainWater ? kSeenWaterColour : kSeenLandColour);
       } else {
-        PaintField(fb, entry->mapRecord, kOwnFieldColour);
-        if (field->building > 0) PaintField(fb, entry->mapRecord, kOwnBuildingColour);
+        PaintField(fb, r, kOwnFieldColour);
+        if (field->building > 0) PaintField(fb, r, kOwnBuildingColour);
       }
     }
   }
@@ -238,8 +238,8 @@ int DrawSightRange(Framebuffer& fb, const GameDir& dir, const LandFile& land, Re
     const int last = armies.lastRecord();
     for (int i = 2; i <= last; ++i) {
       auto army = armies.Read(i);
-      if (army && army->mapRecord >= 1 && army->mapRecord <= kMapFields)
-        PaintField(fb, army->mapRecord, kArmyColour);
+      if (army && army->mapRecord.value() >= 1 && army->mapRecord.value() <= kMapFields)
+        PaintField(fb, army->mapRecord.value(), kArmyColour);
     }
   }
   return count;
@@ -248,7 +248,7 @@ int DrawSightRange(Framebuffer& fb, const GameDir& dir, const LandFile& land, Re
 void DrawStatus(MapScreen& screen, int record, const MapRecord& field, const MineFile* mines) {
   const int colour = 7;
   std::string head = " DS:" + NumScreen(record);
-  if (record > 0) head += " G:" + NumScreen(field.fieldNumber);
+  if (record > 0) head += " G:" + NumScreen(field.fieldNumber.value());
   screen.Print(1, 54, head, colour);
   screen.ClearToEnd(1, 54 + static_cast<int>(head.size()));
   screen.Print(12, 76, std::string(1, field.owner), colour);

@@ -3,10 +3,9 @@
 // clockwise to 6 north-west) and the number of steps between two fields.
 #pragma once
 
-namespace vardun {
+#include "map/map_numbers.h"
 
-// The map's size in records.
-inline constexpr int kMapRecords = 10000;
+namespace vardun {
 
 // The neighbour of record r in `direction` (0 = r itself). A direction above 6
 // is first lowered by 6 and the lowered value is written back into the
@@ -21,5 +20,16 @@ int HexNeighbourAt(int r, int direction);
 
 // The number of steps between records a and b.
 int HexDistance(int a, int b);
+
+// The same on typed map record numbers.
+inline MapRecordNo HexNeighbour(MapRecordNo r, int& direction) {
+  return MapRecordNo(HexNeighbour(r.value(), direction));
+}
+inline MapRecordNo HexNeighbourAt(MapRecordNo r, int direction) {
+  return MapRecordNo(HexNeighbourAt(r.value(), direction));
+}
+inline int HexDistance(MapRecordNo a, MapRecordNo b) {
+  return HexDistance(a.value(), b.value());
+}
 
 }  // namespace vardun

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "map/hex.h"
+#include "map/map_numbers.h"
 #include "platform/game_dir.h"
 #include "platform/record_file.h"
+#include "platform/typed_record_file.h"
 
 namespace vardun {
 
@@ -41,7 +43,7 @@ struct MapRecord {
   static constexpr std::size_t kLength = 36;
   static constexpr std::size_t kArmiesWidth = 20;
 
-  int16_t fieldNumber = 0;  // 0-1: the number on the players' maps
+  FieldNumber fieldNumber;  // 0-1: the number on the players' maps
   char owner = ' ';         // 2: realm letter; below "A" = no owner
   uint8_t reserved = 0;     // 3: kept as read
   int16_t terrain = 0;      // 4-5: terrain code 0..7
@@ -64,38 +66,39 @@ struct MapRecord {
   friend bool operator==(const MapRecord&, const MapRecord&) = default;
 };
 
-// land.dat opened for record access.
-class LandFile {
- public:
-  explicit LandFile(const GameDir& dir, FileAccess access = FileAccess::kReadWrite);
+// land.dat: record r is the field of map record r; writes go to records
+// 1 to 10000 only.
+struct LandFormat : CodecOf<MapRecord, MapRecordNo> {
+  static constexpr const char* kFileName = kLandFile;
+  static constexpr int32_t kLastWritable = kMapRecords;
+};
+using LandFile = TypedRecordFile<LandFormat>;
 
-  int recordCount() const { return file_.recordCount(); }
-  // Record r, or nullopt for a record that does not exist (0, negative, past
-  // the end of the file).
-  std::optional<MapRecord> Read(int r) const;
-  // Writes record r; false (nothing written) unless r is 1 to 10000.
-  bool Write(int r, const MapRecord& record);
-
- private:
-  RecordFile file_;
+// index.dat: record n holds the land.dat record number of field number n
+// (field numbers 1 to 32767).
+struct IndexFormat {
+  using Record = MapRecordNo;
+  using Number = FieldNumber;
+  static constexpr std::size_t kLength = 2;
+  static constexpr const char* kFileName = kIndexFile;
+  static constexpr int32_t kFirstWritable = 1;
+  static constexpr int32_t kLastWritable = 32767;
+  static MapRecordNo Decode(const ByteRecord& b) { return MapRecordNo(b.Int16(0)); }
+  static ByteRecord Encode(MapRecordNo r) {
+    ByteRecord b(kLength);
+    b.SetInt16(0, r.stored());
+    return b;
+  }
 };
 
-// index.dat: record n holds the land.dat record number of field number n.
-class MapIndex {
+class MapIndex : public TypedRecordFile<IndexFormat> {
  public:
-  static constexpr std::size_t kLength = 2;
-  explicit MapIndex(const GameDir& dir, FileAccess access = FileAccess::kReadWrite);
+  static constexpr std::size_t kLength = IndexFormat::kLength;
+  using TypedRecordFile::TypedRecordFile;
 
-  int recordCount() const { return file_.recordCount(); }
   // The map record number stored for field number n (as stored: it is not
   // checked against the map); nullopt when index.dat has no record n.
-  std::optional<int> RecordOf(int fieldNumber) const;
-  // Writes the entry for field number n (for the map's author); false for n
-  // below 1 or above 32767.
-  bool Write(int fieldNumber, int16_t mapRecord);
-
- private:
-  RecordFile file_;
+  std::optional<MapRecordNo> RecordOf(FieldNumber n) const { return Read(n); }
 };
 
 // The open map of a command: land.dat and index.dat together.
@@ -108,19 +111,25 @@ class OpenMap {
   const MapIndex& index() const { return index_; }
   MapIndex& index() { return index_; }
 
-  std::optional<MapRecord> Read(int r) const { return land_.Read(r); }
-  bool Write(int r, const MapRecord& record) { return land_.Write(r, record); }
+  std::optional<MapRecord> Read(MapRecordNo r) const { return land_.Read(r); }
+  [[nodiscard]] bool Write(MapRecordNo r, const MapRecord& record) {
+    return land_.Write(r, record);
+  }
 
-  // Field number to map record number through index.dat; nullopt when the
-  // index has no entry or its entry names no record of land.dat.
-  std::optional<int> RecordOfField(int fieldNumber) const;
+  // The conversions between the two numberings. Field number to map record
+  // through index.dat: nullopt when the index has no entry or its entry
+  // names no record of land.dat.
+  std::optional<MapRecordNo> RecordOfField(FieldNumber n) const;
+  // Map record to field number: the number stored in the field's record;
+  // nullopt for a record land.dat does not hold.
+  std::optional<FieldNumber> FieldOfRecord(MapRecordNo r) const;
 
   // A field looked up by its field number: its record number and record.
   struct Field {
-    int record = 0;
+    MapRecordNo record;
     MapRecord map;
   };
-  std::optional<Field> ReadField(int fieldNumber) const;
+  std::optional<Field> ReadField(FieldNumber n) const;
 
  private:
   LandFile land_;

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "map/map_numbers.h"
 #include "platform/game_dir.h"
 #include "platform/record_file.h"
+#include "platform/typed_record_file.h"
 
 namespace vardun {
 
@@ -17,7 +19,7 @@ inline constexpr const char* kMineFile = "mine.dat";
 struct MineRecord {
   static constexpr std::size_t kLength = 6;
 
-  int16_t mapRecord = 0;  // 0-1: map record of the deposit's field
+  MapRecordNo mapRecord;  // 0-1: map record of the deposit's field
   // 2: the realm that found it, lower case ("a".."z") when found, upper case
   // when its workers work it; any other character: not found.
   char finder = ' ';
@@ -35,19 +37,10 @@ struct MineRecord {
 // "Diamant"); empty for any other letter.
 std::string MineKindName(char kind);
 
-// mine.dat opened for record access.
-class MineFile {
- public:
-  explicit MineFile(const GameDir& dir, FileAccess access = FileAccess::kReadWrite);
-
-  int recordCount() const { return file_.recordCount(); }
-  // Deposit m, or nullopt for one that does not exist (0 = no deposit).
-  std::optional<MineRecord> Read(int m) const;
-  // False (nothing written) for m below 1 or above 32767.
-  bool Write(int m, const MineRecord& record);
-
- private:
-  RecordFile file_;
+// mine.dat: deposit m is record m (1 to 32767; 0 = no deposit).
+struct MineFormat : CodecOf<MineRecord> {
+  static constexpr const char* kFileName = kMineFile;
 };
+using MineFile = TypedRecordFile<MineFormat>;
 
 }  // namespace vardun

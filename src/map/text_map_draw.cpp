@@ -78,7 +78,7 @@ void DrawHexCell(Console& con, const GameTables& tables, const LandFile& land, i
                  int col) {
   if (col < 1) return;
   con.MouseCursor(0);
-  auto read = land.Read(record);
+  auto read = land.Read(MapRecordNo(record));
   if (!read) {
     PrintOffMapCell(con, row, col);
     con.MouseCursor(1);
@@ -91,7 +91,7 @@ void DrawHexCell(Console& con, const GameTables& tables, const LandFile& land, i
   int numberColour = rec.building > 0 ? 12 : 7 - terrain;
   if (rec.mine > 0) numberColour += 16;
   con.Color(numberColour, colour::TerrainColour(terrain));
-  con.PrintAt(row, col, " " + FieldNo4(rec.fieldNumber) + " ");
+  con.PrintAt(row, col, " " + FieldNo4(rec.fieldNumber.value()) + " ");
 
   // Owner, or the first army's realm in lower case.
   const std::string armies = TrimBlank(rec.armies);

@@ -121,12 +121,13 @@ class Viewer {
       centre_ = number;
       return Step::kPoll;
     }
-    auto r = map_.RecordOfField(number);
-    if (!r) {
+    auto found = map_.RecordOfField(FieldNumber(number));
+    if (!found) {
       con_.Beep();
       return Step::kPoll;
     }
-    centre_ = *r % 100 + *r / 200 * 200;
+    const int r = found->value();
+    centre_ = r % 100 + r / 200 * 200;
     con_.MouseMoveTo(12, 33);
     return Step::kRedraw;
   }
@@ -208,7 +209,7 @@ class Viewer {
     const bool digit = c >= '0' && c <= '9';
     const bool owner = c == ' ' || (c >= 'A' && c <= 'Z');
     if (!digit && !owner) return Step::kPoll;
-    auto rec = map_.Read(cell->record);
+    auto rec = map_.Read(MapRecordNo(cell->record));
     if (!rec) return Step::kPoll;
     if (digit) {
       const int16_t bits = static_cast<int16_t>(c - '0');
@@ -225,7 +226,8 @@ class Viewer {
     } else {
       rec->owner = c;
     }
-    map_.Write(cell->record, *rec);
+    if (!map_.Write(MapRecordNo(cell->record), *rec))
+      ThrowRefusedWrite(map_.land().name(), cell->record);
     DrawHexCell(con_, s_.tables, map_.land(), cell->record, cell->row, cell->col);
     return Step::kPoll;
   }

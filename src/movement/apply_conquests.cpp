@@ -21,13 +21,13 @@ void ApplyConquests(MoveRun& run) {
   const int t = conquests.storedCount();
   for (int i = 2; i <= t; ++i) {
     const auto rec = conquests.Read(i);
-    if (!rec || rec->fieldNumber() <= 0) continue;
+    if (!rec || rec->fieldNumber().value() <= 0) continue;
     const auto r = run.map.RecordOfField(rec->fieldNumber());
     if (!r) continue;
     auto field = run.map.Read(*r);
     if (!field) continue;
     field->owner = rec->conqueror;
-    run.map.Write(*r, *field);
+    if (!run.map.Write(*r, *field)) ThrowRefusedWrite(run.map.land().name(), r->value());
 
     if (rec->conqueror == rec->formerOwner || static_cast<uint8_t>(rec->conqueror) <= ' ') continue;
     // Only realm letters name territory files.
@@ -36,8 +36,8 @@ void ApplyConquests(MoveRun& run) {
     TerritoryList& list = run.territories.Of(*c);
     con.Print("R: " + NumScreen(list.lastRecord()));
     con.Locate(con.CursorRow(), 1);
-    ClaimField(list, *r);
-    if (const auto p = RealmLetter::From(rec->formerOwner)) ConquestNotice(run, *c, *p, *r);
+    ClaimField(list, r->value());
+    if (const auto p = RealmLetter::From(rec->formerOwner)) ConquestNotice(run, *c, *p, r->value());
   }
 }
 
@@ -51,16 +51,16 @@ void ConquestNotice(MoveRun& run, RealmLetter conqueror, RealmLetter formerOwner
     return;
   }
   if (lost.At(i).seenOwner == conqueror.value()) return;
-  lost.Set(i, TerritoryRecord{static_cast<int16_t>(r), conqueror.value(), kMarkNew});
+  lost.Set(i, TerritoryRecord{MapRecordNo(r), conqueror.value(), kMarkNew});
 
-  const auto field = run.map.Read(r);
+  const auto field = run.map.Read(MapRecordNo(r));
   if (!field) return;
-  const std::string field4 = FieldNo4(field->fieldNumber);
+  const std::string field4 = FieldNo4(field->fieldNumber.value());
   std::vector<std::string> messages = {"ACHTUNG! Ein Heer aus " + RealmName(conqueror.value()) +
                                        " eroberte Deine Gemark " + field4 + "!!!"};
   if (field->building > 0) {
     BuildingFile theirs(dir, formerOwner);
-    const int b = theirs.FindFirstOn(r);
+    const int b = theirs.FindFirstOn(MapRecordNo(r));
     if (b == 0) {
       con.PrintLine("geraubtes Bauwerk nicht gefunden!");
     } else {
@@ -70,16 +70,16 @@ void ConquestNotice(MoveRun& run, RealmLetter conqueror, RealmLetter formerOwner
       taken.kind = '-';
       taken.name = "-";
       taken.buildMonths = BuildMonths::Months(0);
-      theirs.Write(b, taken);
+      theirs.WriteOrThrow(b, taken);
 
       BuildingFile ours(dir, conqueror);
-      const int at = ours.FindFirstOn(r);
+      const int at = ours.FindFirstOn(MapRecordNo(r));
       if (at == 0)
         ours.Append(copy);
       else
-        ours.Write(at, copy);
+        ours.WriteOrThrow(at, copy);
 
-      if (RemoveBuildingOrdersForField(dir, field->fieldNumber) > 0)
+      if (RemoveBuildingOrdersForField(dir, field->fieldNumber.value()) > 0)
         messages.push_back("Deine Baustelle auf " + field4 +
                            " wurde erobert und konnte nicht fortgesetzt werden.");
     }

@@ -31,9 +31,9 @@ bool Attacks(const FoundOrder& order, RealmLetter other) {
   return order.targetWord == "*" || order.targetWord.find(other.value()) != std::string::npos;
 }
 
-int FieldNumberOf(const OpenMap& map, int record) {
+int FieldNumberOf(const OpenMap& map, MapRecordNo record) {
   auto rec = map.Read(record);
-  return rec ? rec->fieldNumber : 0;
+  return rec ? rec->fieldNumber.value() : 0;
 }
 
 // Keys until "J" or "N" (upper or lower case); Esc counts as "N".
@@ -56,7 +56,7 @@ BattleGroup Group(RealmLetter first, const std::string& firstOrder, RealmLetter 
 void SameField(Session& s, const OpenMap& map, const Meeting& m, const FoundOrder& first,
                const FoundOrder& second) {
   Console& con = s.con;
-  const int field = FieldNumberOf(map, m.fieldRecord);
+  const int field = FieldNumberOf(map, MapRecordNo(m.fieldRecord));
   char answer = 'J';
   if (first.kindWord != second.kindWord) {
     con.PrintLine();
@@ -74,12 +74,12 @@ void SameField(Session& s, const OpenMap& map, const Meeting& m, const FoundOrde
 }
 
 // Moves army `number` (its first record) of the realm to map record r.
-void PlaceArmy(const GameDir& dir, RealmLetter realm, int number, int r) {
+void PlaceArmy(const GameDir& dir, RealmLetter realm, int number, MapRecordNo r) {
   ArmyFile armies(dir, realm);
   const int i = armies.FindFirst(number);
   auto army = i ? armies.Read(i) : std::nullopt;
   if (!army) return;
-  army->mapRecord = static_cast<int16_t>(r);
+  army->mapRecord = r;
   if (!armies.Write(i, *army)) return;
 }
 
@@ -111,7 +111,7 @@ void Crossing(Session& s, OpenMap& map, const Meeting& m, const FoundOrder& firs
   }
   if (value == 0) return;
   const int field = ToInt16(value);
-  auto record = map.index().RecordOf(field);
+  auto record = map.index().RecordOf(FieldNumber(field));
   if (!record || !map.Read(*record)) return;
   PlaceArmy(s.dir, m.firstRealm, m.firstArmy, *record);
   PlaceArmy(s.dir, m.secondRealm, m.secondArmy, *record);
@@ -223,7 +223,7 @@ FightResult Fight(Session& s, OpenMap& map, int week, const BattleGroup& g, Real
     ArmyFile w(s.dir, winner.realm);
     ArmyFile l(s.dir, loser.realm);
     if (!w.Write(winner.record, winner.army) || !l.Write(loser.record, loser.army)) return result;
-    l.RemoveAndShift(loser.record);
+    if (!l.RemoveAndShift(loser.record)) return result;
   }
   const int64_t afterOne = secondWins ? 0 : survivors;
   const int64_t afterTwo = secondWins ? survivors : 0;
@@ -243,7 +243,7 @@ FightResult Fight(Session& s, OpenMap& map, int week, const BattleGroup& g, Real
 // Building orders on the battle field are dropped; the field's owner is told.
 void StopConstruction(Session& s, const OpenMap& map, int field) {
   if (RemoveBuildingOrdersForField(s.dir, field) == 0) return;
-  auto record = map.index().RecordOf(field);
+  auto record = map.index().RecordOf(FieldNumber(field));
   auto rec = record ? map.Read(*record) : std::nullopt;
   if (!rec) return;
   auto owner = RealmLetter::From(rec->owner);
@@ -271,12 +271,12 @@ char AskLetter(Console& con, const std::string& prompt, const std::string& allow
 void ConquestQuestion(Session& s, OpenMap& map, ConquestFile& conquests, int field,
                       const FightResult& fight, bool fought, RealmLetter r1, RealmLetter r2) {
   Console& con = s.con;
-  auto record = map.index().RecordOf(field);
+  auto record = map.index().RecordOf(FieldNumber(field));
   auto rec = record ? map.Read(*record) : std::nullopt;
   int found = 0;
   for (int i = 2; i <= conquests.count() && found == 0; ++i) {
     auto c = conquests.Read(i);
-    if (c && c->fieldNumber() == field) found = i;
+    if (c && c->fieldNumber() == FieldNumber(field)) found = i;
   }
   char answer = 'N';
   if (!fought || fight.conquestAllowed) {
@@ -307,7 +307,7 @@ void ConquestQuestion(Session& s, OpenMap& map, ConquestFile& conquests, int fie
   if (found) {
     for (int i = 2; i <= conquests.count(); ++i) {
       auto c = conquests.Read(i);
-      if (!c || c->fieldNumber() != field) continue;
+      if (!c || c->fieldNumber() != FieldNumber(field)) continue;
       c->conqueror = owner;
       if (!conquests.Write(i, *c)) return;
     }
@@ -315,7 +315,7 @@ void ConquestQuestion(Session& s, OpenMap& map, ConquestFile& conquests, int fie
     ConquestRecord c;
     c.conqueror = owner;
     c.formerOwner = rec ? rec->owner : ' ';
-    c.fieldText = BattleFieldText(field);
+    c.fieldText = BattleFieldText(FieldNumber(field));
     conquests.Append(c);
   }
 }

@@ -9,8 +9,8 @@
 
 namespace vardun {
 
-int ConquestRecord::fieldNumber() const {
-  return WordInt32(fieldText);
+FieldNumber ConquestRecord::fieldNumber() const {
+  return FieldNumber(WordInt32(fieldText));
 }
 
 ConquestRecord ConquestRecord::FromBytes(const ByteRecord& b) {
@@ -29,16 +29,15 @@ ByteRecord ConquestRecord::ToBytes() const {
   return b;
 }
 
-std::string StepFieldText(int fieldNumber) {
-  return FieldNo4(fieldNumber);
+std::string StepFieldText(FieldNumber field) {
+  return FieldNo4(field.value());
 }
 
-std::string BattleFieldText(int fieldNumber) {
-  return Trim(NumText(fieldNumber));
+std::string BattleFieldText(FieldNumber field) {
+  return Trim(NumText(field.value()));
 }
 
-ConquestFile::ConquestFile(const GameDir& dir, FileAccess access)
-    : file_(dir, kConquestFile, ConquestRecord::kLength, access) {
+ConquestFile::ConquestFile(const GameDir& dir, FileAccess access) : TypedRecordFile(dir, access) {
   // A count past the records the file holds names records that do not
   // exist; they are not part of the week.
   count_ = std::clamp(storedCount(), 1, std::max(1, file_.recordCount()));
@@ -52,19 +51,8 @@ int ConquestFile::storedCount() const {
 
 void ConquestFile::StoreCount() {
   const std::string text = Trim(NumText(count_));
-  file_.Update(1, [&text](ByteRecord& r) { r.SetText(2, ConquestRecord::kFieldWidth, text); });
-}
-
-std::optional<ConquestRecord> ConquestFile::Read(int i) const {
-  if (i < 2) return std::nullopt;
-  auto bytes = file_.Read(i);
-  if (!bytes) return std::nullopt;
-  return ConquestRecord::FromBytes(*bytes);
-}
-
-bool ConquestFile::Write(int i, const ConquestRecord& record) {
-  if (i < 2) return false;
-  return file_.Write(i, record.ToBytes());
+  if (!file_.Update(1, [&text](ByteRecord& r) { r.SetText(2, ConquestRecord::kFieldWidth, text); }))
+    ThrowRefusedWrite(name(), 1);
 }
 
 int ConquestFile::Append(const ConquestRecord& record) {
@@ -73,7 +61,7 @@ int ConquestFile::Append(const ConquestRecord& record) {
                                     "mehr Eroberungen in einer Woche, als die Datei "
                                     "zählen kann"_cp));
   const int n = count_ + 1;
-  Write(n, record);
+  if (!Write(n, record)) ThrowRefusedWrite(name(), n);
   count_ = n;
   return n;
 }

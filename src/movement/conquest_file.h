@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "map/map_numbers.h"
 #include "platform/game_dir.h"
 #include "platform/record_file.h"
+#include "platform/typed_record_file.h"
 
 namespace vardun {
 
@@ -28,7 +30,7 @@ struct ConquestRecord {
   std::string fieldText = std::string(kFieldWidth, ' ');
 
   // The numeric value of fieldText, rounded.
-  int fieldNumber() const;
+  FieldNumber fieldNumber() const;
 
   static ConquestRecord FromBytes(const ByteRecord& bytes);
   ByteRecord ToBytes() const;
@@ -36,13 +38,19 @@ struct ConquestRecord {
 };
 
 // fieldText of a conquering step ("0512") and of a battle decision ("512 ").
-std::string StepFieldText(int fieldNumber);
-std::string BattleFieldText(int fieldNumber);
+std::string StepFieldText(FieldNumber field);
+std::string BattleFieldText(FieldNumber field);
+
+// erob.log: the data records from 2 on; record 1 is the count's.
+struct ConquestFormat : CodecOf<ConquestRecord> {
+  static constexpr const char* kFileName = kConquestFile;
+  static constexpr int32_t kFirstWritable = 2;
+};
 
 // erob.log opened for record access, with the week's count held in memory:
 // it is read from record 1 at the open, changed by Append and ResetCount and
 // written back by StoreCount.
-class ConquestFile {
+class ConquestFile : public TypedRecordFile<ConquestFormat> {
  public:
   // The largest count that bytes 2-5 can hold.
   static constexpr int kMaxCount = 9999;
@@ -58,18 +66,17 @@ class ConquestFile {
   // Writes the count into bytes 2-5 of record 1; bytes 0-1 stay as they are.
   void StoreCount();
 
-  // Record i (2 or above, within the file), or nullopt.
-  std::optional<ConquestRecord> Read(int i) const;
-  // False (nothing written) for i below 2.
-  bool Write(int i, const ConquestRecord& record);
+  // Record i (2 or above, within the file), or nullopt. Writes of records
+  // below 2 are refused (Write returns false).
+  std::optional<ConquestRecord> Read(int i) const {
+    if (i < 2) return std::nullopt;
+    return TypedRecordFile::Read(i);
+  }
   // Writes the record at count + 1 and raises the count; returns its number.
   // Throws GameFileError when the count would no longer fit its 4 characters.
   int Append(const ConquestRecord& record);
 
-  int recordCount() const { return file_.recordCount(); }
-
  private:
-  RecordFile file_;
   int count_ = 1;
 };
 

@@ -61,8 +61,8 @@ class RealmMove {
 
  private:
   int FieldNumber(int r) const {
-    const auto m = run_.map.Read(r);
-    return m ? m->fieldNumber : 0;
+    const auto m = run_.map.Read(MapRecordNo(r));
+    return m ? m->fieldNumber.value() : 0;
   }
   void Message(const std::string& text) {
     con_.PrintLine(text);
@@ -80,14 +80,14 @@ class RealmMove {
     for (int k = 1; k <= 6; ++k) {
       if (run_.s.rng.Next() >= kVolcanoChance) continue;
       const int v = HexNeighbourAt(centre, k);
-      const auto field = v >= 1 && v <= kMapRecords ? run_.map.Read(v) : std::nullopt;
+      const auto field = v >= 1 && v <= kMapRecords ? run_.map.Read(MapRecordNo(v)) : std::nullopt;
       if (!field || field->terrain != kTerrainVolcano) continue;
       const double r = run_.s.rng.Next();
       const auto loss = static_cast<long long>(std::floor(army.count * r / kVolcanoDivisor));
       if (loss <= 0) continue;
       army.count = static_cast<int32_t>(army.count - loss);
       Message("Heer " + std::to_string(army.number) + ": Ein Vulkanausbruch auf der Gemark " +
-              FieldNo4(field->fieldNumber) + " forderte leider " + std::to_string(loss) +
+              FieldNo4(field->fieldNumber.value()) + " forderte leider " + std::to_string(loss) +
               " Opfer.");
     }
   }
@@ -112,7 +112,7 @@ class RealmMove {
   }
   void ConquestRecordOf(const StepPrice& p, char action, const std::string& targets) {
     if (!p.conquestStep) return;
-    const auto d = run_.map.Read(p.destination);
+    const auto d = run_.map.Read(MapRecordNo(p.destination));
     if (!d) return;
     const auto owner = static_cast<uint8_t>(d->owner);
     if (owner > 64 && d->owner != realm_.value()) {
@@ -174,7 +174,7 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
       army.stepCounter = static_cast<int16_t>(s + 1);
       break;
     }
-    const int o = army.mapRecord;
+    const int o = army.mapRecord.value();
     const StepPrice p =
         PriceStep(run_.map.land(), own_, BuiltInTables().terrain, marcher, o, digit, run_.s.rng);
     if (p.boxedIn) {
@@ -193,7 +193,7 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
       break;
     }
     Losses(army, p, o, p.destination);
-    army.mapRecord = static_cast<int16_t>(p.destination);
+    army.mapRecord = MapRecordNo(p.destination);
     allowance -= p.cost();
     army.movePoints = ToInt16(allowance);
     army.stepCounter = static_cast<int16_t>(s + 1);
@@ -201,7 +201,7 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
     ConquestRecordOf(p, marcher.action, targets);
     Sight(p.destination);
   }
-  armies_.Write(i, army);
+  armies_.WriteOrThrow(i, army);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ void ResetStepCounters(Session& s) {
       auto a = armies.Read(i);
       if (!a) continue;
       a->stepCounter = 1;
-      armies.Write(i, *a);
+      armies.WriteOrThrow(i, *a);
     }
   }
 }
@@ -178,7 +178,7 @@ void ClearBonuses(Session& s) {
       con.PrintLine();
       if (key == "J") {
         a->bonus = 0;
-        armies.Write(i, *a);
+        armies.WriteOrThrow(i, *a);
         con.PrintLine("Gelöscht."_cp);
       }
     }

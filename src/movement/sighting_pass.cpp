@@ -97,11 +97,11 @@ void SightingPass(MoveRun& run) {
     for (int i = 2; i <= own->lastRecord(); ++i) {
       const auto a = own->Read(i);
       if (!a) continue;
-      const int g = a->mapRecord;
+      const int g = a->mapRecord.value();
       for (int k = 0; k <= 6; ++k) {
         int n = HexNeighbourAt(g, k);
         if (n < 1 || n > 9999) n = 1;
-        const auto field = run.map.Read(n);
+        const auto field = run.map.Read(MapRecordNo(n));
         if (!field) continue;
         const std::string letters = TrimBlank(field->armies);
         if (letters.empty() || letters == l.text()) continue;
@@ -115,10 +115,10 @@ void SightingPass(MoveRun& run) {
           if (!theirs) continue;
           for (int j = 2; j <= theirs->lastRecord(); ++j) {
             const auto b = theirs->Read(j);
-            if (!b || b->mapRecord != n || b->count <= 0) continue;
-            const auto home = run.map.Read(g);
-            const std::string line =
-                SightingLine(*a, home ? home->fieldNumber : 0, c, *b, field->fieldNumber, run.week);
+            if (!b || b->mapRecord != MapRecordNo(n) || b->count <= 0) continue;
+            const auto home = run.map.Read(MapRecordNo(g));
+            const std::string line = SightingLine(*a, home ? home->fieldNumber.value() : 0, c, *b,
+                                                  field->fieldNumber.value(), run.week);
             out->WriteLine(line);
             run.SightingsOf(l).push_back(line);
             con.PrintLine(line);

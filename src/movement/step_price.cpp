@@ -30,7 +30,7 @@ class Pricer {
     const int origin = origin_;
     StepPrice p;
     p.direction = direction > 6 ? direction - 6 : direction;
-    const auto from = land_.Read(origin);
+    const auto from = land_.Read(MapRecordNo(origin));
     int to = HexNeighbourAt(origin, p.direction);
     // The destination must be a field of the map; nothing off it is read.
     auto field = Field(to);
@@ -62,7 +62,7 @@ class Pricer {
  private:
   std::optional<MapRecord> Field(int r) const {
     if (r < 1 || r > kMapRecords) return std::nullopt;
-    return land_.Read(r);
+    return land_.Read(MapRecordNo(r));
   }
 
   static StepPrice NoField(StepPrice p, int to) {

@@ -47,8 +47,8 @@ const char* ChosenFile(Console& con) {
 }
 
 std::string FieldOf(const OpenMap& map, int r) {
-  auto rec = map.Read(r);
-  return FieldNo4(rec ? rec->fieldNumber : 0);
+  auto rec = map.Read(MapRecordNo(r));
+  return FieldNo4(rec ? rec->fieldNumber.value() : 0);
 }
 
 // One order: the walk, the reports, the army's new field and its sight.
@@ -57,26 +57,28 @@ std::string FieldOf(const OpenMap& map, int r) {
 bool CarryOut(Session& s, OpenMap& map, const TeleportOrder& order) {
   auto realm = RealmLetter::Parse(order.realmWord);
   if (!realm || !FileExists(s.dir, ArmyFileName(*realm))) return false;
-  auto target = map.index().RecordOf(ToInt32(order.targetField));
-  if (!target || !OnMap(*target)) return false;
+  auto targetRecord = map.index().RecordOf(FieldNumber(ToInt32(order.targetField)));
+  if (!targetRecord || !targetRecord->onMap()) return false;
+  const int target = targetRecord->value();
   const int n = ToInt16(order.armyNumber);
   ArmyFile armies(s.dir, *realm);
   const int i = armies.FindLast(n);
   auto army = i ? armies.Read(i) : std::nullopt;
-  if (!army || !OnMap(army->mapRecord)) return false;
+  if (!army || !army->mapRecord.onMap()) return false;
+  const int from = army->mapRecord.value();
 
   Console& con = s.con;
-  const std::string start = FieldOf(map, army->mapRecord);
-  const auto walk = TeleportWalk(army->mapRecord, *target);
+  const std::string start = FieldOf(map, from);
+  const auto walk = TeleportWalk(from, target);
   for (int p : walk) con.Print(FieldNo4(p) + "  ");
   con.PrintLine();
   con.PrintLine();
   const int landing = walk.back();
   const std::string wizard = "Dein Zauberer" + NumText(n);
 
-  auto field = map.Read(landing);
+  auto field = map.Read(MapRecordNo(landing));
   if (field && (field->terrain == kTerrainWater || field->terrain == kTerrainVolcano)) {
-    const std::string lines[2] = {wizard + " wollte auf " + FieldNo4(field->fieldNumber) +
+    const std::string lines[2] = {wizard + " wollte auf " + FieldNo4(field->fieldNumber.value()) +
                                       " landen. Leider ist hier " +
                                       (field->terrain == kTerrainWater ? "Wasser." : "Vulkan."),
                                   "                  Er blieb deshalb auf ...."};
@@ -85,7 +87,7 @@ bool CarryOut(Session& s, OpenMap& map, const TeleportOrder& order) {
     con.PrintLine(lines[1]);
     WaitKey(con);
   }
-  if (landing != *target) {
+  if (landing != target) {
     const std::string far = "                  Das ist weiter als sechs Gemarken! Er landete auf " +
                             FieldOf(map, landing) + ".";
     AppendReport(s.dir, *realm,
@@ -97,7 +99,7 @@ bool CarryOut(Session& s, OpenMap& map, const TeleportOrder& order) {
     WaitKey(con);
   }
 
-  army->mapRecord = static_cast<int16_t>(landing);
+  army->mapRecord = MapRecordNo(landing);
   if (!armies.Write(i, *army)) return false;
   // What the wizard sees around the landing enters the realm's list.
   TerritoryList territory(s.dir, *realm);

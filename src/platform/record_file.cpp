@@ -97,6 +97,11 @@ void ByteRecord::SetRaw(std::size_t offset, const std::vector<uint8_t>& raw) {
   std::copy(raw.begin(), raw.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
+void ThrowRefusedWrite(std::string_view name, int32_t n) {
+  throw GameFileError(
+      FileMessage(name, "Datensatz " + std::to_string(n) + " kann nicht geschrieben werden"));
+}
+
 // ---- RecordFile ----
 
 // One open file, shared by every handle of the process that opened it: its
@@ -107,6 +112,7 @@ struct RecordFile::Shared {
   std::string name;
   std::vector<uint8_t> bytes;
   std::pair<dev_t, ino_t> id{};
+  uint64_t generation = 0;
   ~Shared();
 };
 
@@ -210,6 +216,10 @@ void RecordFile::Close() {
   file_.reset();
 }
 
+uint64_t RecordFile::generation() const {
+  return file_ ? file_->generation : 0;
+}
+
 int32_t RecordFile::recordCount() const {
   if (!file_) return 0;
   return static_cast<int32_t>(file_->bytes.size() / recordLength_);
@@ -243,6 +253,7 @@ bool RecordFile::Write(int32_t n, const ByteRecord& record) {
   auto& bytes = file_->bytes;
   if (bytes.size() < offset + recordLength_) bytes.resize(offset + recordLength_, 0);
   std::copy(b.begin(), b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+  ++file_->generation;
   return true;
 }
 

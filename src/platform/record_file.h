@@ -97,12 +97,16 @@ class RecordFile {
   // are zero bytes). Returns false, writing nothing, for n below 1 or a record
   // of the wrong length. Throws GameFileError when the write fails or the
   // file is opened read-only.
-  bool Write(int32_t n, const ByteRecord& record);
+  [[nodiscard]] bool Write(int32_t n, const ByteRecord& record);
 
   // One read-change-write of record n: the record as stored (zero bytes when
   // it does not exist yet) is given to `change` and written back, so every
   // byte that `change` leaves alone stays as it was. Returns false for n below 1.
-  bool Update(int32_t n, const std::function<void(ByteRecord&)>& change);
+  [[nodiscard]] bool Update(int32_t n, const std::function<void(ByteRecord&)>& change);
+
+  // A number that changes with every write to the file through any handle:
+  // an index built from the records is current while it is unchanged.
+  uint64_t generation() const;
 
   // Releases the file (also done by the destructor).
   void Close();
@@ -118,5 +122,10 @@ class RecordFile {
   std::string name_;
   std::size_t recordLength_ = 1;
 };
+
+// Reports a write the file refused (a record number outside the file's range)
+// where the program relied on it being accepted: throws GameFileError, so a
+// refused write never passes for a done one.
+[[noreturn]] void ThrowRefusedWrite(std::string_view name, int32_t n);
 
 }  // namespace vardun

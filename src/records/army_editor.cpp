@@ -35,10 +35,10 @@ bool EditArmy(Console& con, const OpenMap& map, ArmyRecord& a) {
   if (!AskLine(con, "         Nummer? ", text, 3)) return false;
   edited.number = WordInt16(text);
 
-  text = a.mapRecord != 0 ? FieldNo4OfRecord(map, a.mapRecord) : "0";
+  text = a.mapRecord.value() != 0 ? FieldNo4OfRecord(map, a.mapRecord) : "0";
   if (!AskLine(con, "         Gemark? ", text, 4)) return false;
   // A field number the index does not know keeps the army where it was.
-  if (auto r = RecordOfTypedField(map, text)) edited.mapRecord = static_cast<int16_t>(*r);
+  if (auto r = RecordOfTypedField(map, text)) edited.mapRecord = *r;
 
   text = Trim(NumText(a.count));
   if (!AskLine(con, "         Anzahl? ", text, 6)) return false;
@@ -135,7 +135,7 @@ void ArmyEditor(Session& s) {
     if (sel == newEntry) {
       armies.Append(a);
     } else {
-      armies.Write(sel, a);
+      if (!armies.Write(sel, a)) ThrowRefusedWrite(armies.name(), sel);
     }
   }
   con.ResetTextWindow();

@@ -23,7 +23,7 @@ ByteRecord ArmyFileHeader::ToBytes() const {
 ArmyRecord ArmyRecord::FromBytes(const ByteRecord& b) {
   ArmyRecord a;
   a.number = b.Int16(0);
-  a.mapRecord = b.Int16(2);
+  a.mapRecord = MapRecordNo(b.Int16(2));
   a.count = b.Int32(4);
   a.kind = b.Text(8, kKindWidth);
   a.leaders = b.Int16(11);
@@ -37,7 +37,7 @@ ArmyRecord ArmyRecord::FromBytes(const ByteRecord& b) {
 ByteRecord ArmyRecord::ToBytes() const {
   ByteRecord b(kLength);
   b.SetInt16(0, number);
-  b.SetInt16(2, mapRecord);
+  b.SetInt16(2, mapRecord.stored());
   b.SetInt32(4, count);
   b.SetText(8, kKindWidth, kind);
   b.SetInt16(11, leaders);
@@ -49,39 +49,13 @@ ByteRecord ArmyRecord::ToBytes() const {
 }
 
 ArmyFile::ArmyFile(const GameDir& dir, RealmLetter realm, FileAccess access)
-    : file_(dir, ArmyFileName(realm), ArmyRecord::kLength, access) {}
+    : CountedFile(dir, ArmyFileName(realm), access) {}
 
 ArmyFile::ArmyFile(const GameDir& dir, std::string_view name, FileAccess access)
-    : file_(dir, name, ArmyRecord::kLength, access) {}
-
-ArmyFileHeader ArmyFile::ReadHeader() const {
-  return ArmyFileHeader::FromBytes(file_.ReadHeaderBytes());
-}
-
-void ArmyFile::WriteHeader(const ArmyFileHeader& header) {
-  file_.WriteHeaderBytes(header.ToBytes());
-}
+    : CountedFile(dir, name, access) {}
 
 void ArmyFile::SetTreasury(double treasury) {
   file_.UpdateHeader([treasury](ByteRecord& r) { r.SetDouble(4, treasury); });
-}
-
-std::optional<ArmyRecord> ArmyFile::Read(int i) const {
-  auto bytes = file_.ReadData(i);
-  if (!bytes) return std::nullopt;
-  return ArmyRecord::FromBytes(*bytes);
-}
-
-bool ArmyFile::Write(int i, const ArmyRecord& army) {
-  return file_.WriteData(i, army.ToBytes());
-}
-
-int ArmyFile::Append(const ArmyRecord& army) {
-  if (IsFull()) return 0;
-  const int n = lastRecord() + 1;
-  Write(n, army);
-  SetLastRecord(n);
-  return n;
 }
 
 bool ArmyFile::RemoveAndShift(int i) {
@@ -89,7 +63,7 @@ bool ArmyFile::RemoveAndShift(int i) {
   if (i < 2 || i > last) return false;
   for (int j = i; j < last; ++j) {
     auto next = file_.ReadData(j + 1);
-    if (next) file_.WriteData(j, *next);
+    if (next && !file_.WriteData(j, *next)) ThrowRefusedWrite(name(), j);
   }
   SetLastRecord(last - 1);
   return true;
@@ -117,6 +91,17 @@ int ArmyFile::FindLast(int number) const {
     if (a && a->number == number) return i;
   }
   return 0;
+}
+
+std::span<const int> ArmyFile::ArmiesOn(MapRecordNo r) const {
+  if (!byMapRecord_.IsCurrent(raw().generation()))
+    byMapRecord_.Build(raw().generation(), lastRecord(),
+                       [this](int k) -> std::optional<MapRecordNo> {
+                         auto bytes = file_.ReadData(k);
+                         if (!bytes) return std::nullopt;
+                         return MapRecordNo(bytes->Int16(2));
+                       });
+  return byMapRecord_.On(r);
 }
 
 }  // namespace vardun

@@ -6,12 +6,15 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "map/map_numbers.h"
 #include "platform/game_dir.h"
 #include "platform/record_file.h"
 #include "records/counted_file.h"
+#include "records/map_record_index.h"
 #include "records/realm.h"
 
 namespace vardun {
@@ -34,7 +37,7 @@ struct ArmyRecord {
   static constexpr std::size_t kKindWidth = 3;
 
   int16_t number = 0;     // 0-1: army number; hundreds digit = armyClass
-  int16_t mapRecord = 0;  // 2-3: map record (not field number) of its field
+  MapRecordNo mapRecord;  // 2-3: map record (not field number) of its field
   int32_t count = 0;      // 4-7: head count
   // 8-10: kind code ("A", "K", "R", "TS", "KS", "Z?n", "HS..."), the 3 stored
   // bytes; a shorter text is padded with blanks when written.
@@ -61,51 +64,37 @@ inline int armyClass(int number) {
 inline constexpr int16_t kMergedArmy = 987;   // merged into another, awaiting deletion
 inline constexpr int16_t kDroppedArmy = 999;  // dropped by the next army sort
 
-class ArmyFile {
+class ArmyFile : public CountedFile<ArmyFileHeader, ArmyRecord> {
  public:
   // heere.x of a realm.
   ArmyFile(const GameDir& dir, RealmLetter realm, FileAccess access = FileAccess::kReadWrite);
   // An army file by name: heere.q, or an archive copy in another directory.
   ArmyFile(const GameDir& dir, std::string_view name, FileAccess access = FileAccess::kReadWrite);
 
-  const std::string& name() const { return file_.name(); }
-  int recordCount() const { return file_.recordCount(); }
-
-  ArmyFileHeader ReadHeader() const;
-  // Writes all of record 1 (for a new file).
-  void WriteHeader(const ArmyFileHeader& header);
-  // The last army record in use (at least 1, at most the file's last record).
-  int lastRecord() const { return file_.lastRecord(); }
-  // Header updates: bytes 0-1, respectively 4-11, of record 1 change, every
-  // other byte of record 1 stays as it is.
-  void SetLastRecord(int n) { file_.SetLastRecord(n); }
+  // Header update: bytes 4-11 of record 1 change, every other byte of record
+  // 1 stays as it is.
   void SetTreasury(double treasury);
   double treasury() const { return ReadHeader().treasury; }
 
-  // Army record i (2 or above, within the file), or nullopt.
-  std::optional<ArmyRecord> Read(int i) const;
-  // False (nothing written) for i below 2.
-  bool Write(int i, const ArmyRecord& army);
-
-  // True when the file can take no further army (lastRecord 32767).
-  bool IsFull() const { return file_.IsFull(); }
-  // Writes the army at lastRecord + 1, then raises lastRecord; returns its
-  // record number, or 0 (nothing written) when the file is full.
-  int Append(const ArmyRecord& army);
   // Removes army i as the battles do: every later army moves down by one and
   // lastRecord is lowered by one. False when i is not an army record.
-  bool RemoveAndShift(int i);
+  [[nodiscard]] bool RemoveAndShift(int i);
   // Removes the last army by lowering lastRecord (its record stays in the
   // file). False when there is no army.
-  bool DropLast();
+  [[nodiscard]] bool DropLast();
 
   // The first / last army record (2 .. lastRecord) with this number; 0 when
   // there is none.
   int FindFirst(int number) const;
   int FindLast(int number) const;
 
+  // The army records (2 .. lastRecord) on map record r, in file order,
+  // through an index kept until the file changes. Valid until the next
+  // write to the file.
+  std::span<const int> ArmiesOn(MapRecordNo r) const;
+
  private:
-  CountedRecordFile file_;
+  mutable MapRecordIndex byMapRecord_;
 };
 
 }  // namespace vardun

@@ -82,7 +82,7 @@ void MergeArmies(Session& s) {
     std::string correction = "N";
     if (!AskLine(con, "Korrektur? ", correction, 1) || correction != "N") continue;
     a.number = kMergedArmy;
-    armies.Write(found, a);
+    armies.WriteOrThrow(found, a);
     sumCount += a.count;
     sumLeaders += a.leaders;
     movePoints = std::min(movePoints, a.movePoints);
@@ -95,7 +95,7 @@ void MergeArmies(Session& s) {
     now->count = ToInt32(static_cast<double>(sumCount));
     now->leaders = ToInt16(static_cast<double>(sumLeaders));
     now->movePoints = movePoints;
-    armies.Write(kept, *now);
+    armies.WriteOrThrow(kept, *now);
   }
   con.ResetTextWindow();
 }

@@ -11,8 +11,8 @@
 namespace vardun {
 
 std::string ArmySortLine(const ArmyRecord& a) {
-  return Trim(NumText(a.number)) + FieldNo4(a.mapRecord) + RightAligned(a.count, 6) + a.kind +
-         RightAligned(a.leaders, 3) + RightAligned(a.movePoints, 3) +
+  return Trim(NumText(a.number)) + FieldNo4(a.mapRecord.value()) + RightAligned(a.count, 6) +
+         a.kind + RightAligned(a.leaders, 3) + RightAligned(a.movePoints, 3) +
          RightAligned(a.stepCounter, 3) + RightAligned(a.bonus, 3);
 }
 
@@ -34,9 +34,9 @@ int SortArmyFile(ArmyFile& armies) {
   std::stable_sort(kept.begin(), kept.end(),
                    [](const Entry& x, const Entry& y) { return LineBefore(x.line, y.line); });
   int t = 2;
-  for (const Entry& e : kept) armies.Write(t++, e.army);
+  for (const Entry& e : kept) armies.WriteOrThrow(t++, e.army);
   // The dropped armies stay in the records after lastRecord.
-  for (const Entry& e : dropped) armies.Write(t++, e.army);
+  for (const Entry& e : dropped) armies.WriteOrThrow(t++, e.army);
   armies.SetLastRecord(1 + static_cast<int>(kept.size()));
   return static_cast<int>(dropped.size());
 }

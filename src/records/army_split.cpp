@@ -99,13 +99,13 @@ void SplitArmy(Session& s) {
     if (auto source = armies.Read(p)) {
       source->count = count;
       source->leaders = leaders;
-      armies.Write(p, *source);
+      armies.WriteOrThrow(p, *source);
     }
   }
   if (auto source = armies.Read(p)) {
     source->count = count;
     source->leaders = leaders;
-    armies.Write(p, *source);
+    armies.WriteOrThrow(p, *source);
   }
   con.ResetTextWindow();
 }

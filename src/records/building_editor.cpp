@@ -47,7 +47,7 @@ bool EditBuilding(Console& con, const OpenMap& map, BuildingRecord& b) {
   std::string text = FieldNo4OfRecord(map, b.mapRecord);
   if (!AskLine(con, "     Gemark? ", text, 4)) return false;
   // A field number the index does not know keeps the building where it was.
-  if (auto r = RecordOfTypedField(map, text)) edited.mapRecord = static_cast<int16_t>(*r);
+  if (auto r = RecordOfTypedField(map, text)) edited.mapRecord = *r;
   con.PrintLine("     Gemark: " + FieldNo4OfRecord(map, edited.mapRecord));
 
   text = std::string(1, b.kind);
@@ -119,7 +119,7 @@ void BuildingEditor(Session& s) {
     con.PrintLine();
     auto b = buildings.Read(sel);
     if (!b) continue;
-    if (EditBuilding(con, map, *b)) buildings.Write(sel, *b);
+    if (EditBuilding(con, map, *b)) buildings.WriteOrThrow(sel, *b);
   }
   con.ResetTextWindow();
 }

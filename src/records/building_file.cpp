@@ -53,7 +53,7 @@ ByteRecord BuildingFileHeader::ToBytes() const {
 
 BuildingRecord BuildingRecord::FromBytes(const ByteRecord& b) {
   BuildingRecord r;
-  r.mapRecord = b.Int16(0);
+  r.mapRecord = MapRecordNo(b.Int16(0));
   r.kind = b.Char(2);
   r.name = b.Text(3, kNameWidth);
   if (b.Byte(30) == kFinished0 && b.Byte(31) == kFinished1)
@@ -66,7 +66,7 @@ BuildingRecord BuildingRecord::FromBytes(const ByteRecord& b) {
 
 ByteRecord BuildingRecord::ToBytes() const {
   ByteRecord b(kLength);
-  b.SetInt16(0, mapRecord);
+  b.SetInt16(0, mapRecord.stored());
   b.SetChar(2, kind);
   b.SetText(3, kNameWidth, name);
   if (buildMonths.finished) {
@@ -90,46 +90,29 @@ const float* BuildingRecord::Slot(int month) const {
 }
 
 BuildingFile::BuildingFile(const GameDir& dir, RealmLetter realm, FileAccess access)
-    : file_(dir, BuildingFileName(realm), BuildingRecord::kLength, access) {}
+    : CountedFile(dir, BuildingFileName(realm), access) {}
 
 BuildingFile::BuildingFile(const GameDir& dir, std::string_view name, FileAccess access)
-    : file_(dir, name, BuildingRecord::kLength, access) {}
+    : CountedFile(dir, name, access) {}
 
-BuildingFileHeader BuildingFile::ReadHeader() const {
-  return BuildingFileHeader::FromBytes(file_.ReadHeaderBytes());
-}
-
-void BuildingFile::WriteHeader(const BuildingFileHeader& header) {
-  file_.WriteHeaderBytes(header.ToBytes());
-}
-
-std::optional<BuildingRecord> BuildingFile::Read(int i) const {
-  auto bytes = file_.ReadData(i);
-  if (!bytes) return std::nullopt;
-  return BuildingRecord::FromBytes(*bytes);
-}
-
-bool BuildingFile::Write(int i, const BuildingRecord& building) {
-  return file_.WriteData(i, building.ToBytes());
-}
-
-int BuildingFile::Append(const BuildingRecord& building) {
-  // The record first, then the count: the header never names a record that
-  // has not been written.
-  if (IsFull()) return 0;
-  const int n = lastRecord() + 1;
-  Write(n, building);
-  SetLastRecord(n);
-  return n;
-}
-
-int BuildingFile::FindFirstOn(int r) const {
-  const int last = lastRecord();
-  for (int k = 2; k <= last; ++k) {
-    auto b = file_.ReadData(k);
-    if (b && b->Int16(0) == r) return k;
+int BuildingFile::FindFirstOn(MapRecordNo r) const {
+  if (!r.onMap()) {
+    const int last = lastRecord();
+    for (int k = 2; k <= last; ++k) {
+      auto b = file_.ReadData(k);
+      if (b && b->Int16(0) == r.value()) return k;
+    }
+    return 0;
   }
-  return 0;
+  if (!byMapRecord_.IsCurrent(raw().generation()))
+    byMapRecord_.Build(raw().generation(), lastRecord(),
+                       [this](int k) -> std::optional<MapRecordNo> {
+                         auto bytes = file_.ReadData(k);
+                         if (!bytes) return std::nullopt;
+                         return MapRecordNo(bytes->Int16(0));
+                       });
+  auto on = byMapRecord_.On(r);
+  return on.empty() ? 0 : on.front();
 }
 
 }  // namespace vardun

@@ -11,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "map/map_numbers.h"
 #include "platform/game_dir.h"
 #include "platform/record_file.h"
 #include "records/counted_file.h"
+#include "records/map_record_index.h"
 #include "records/realm.h"
 
 namespace vardun {
@@ -65,7 +67,7 @@ struct BuildingRecord {
   static constexpr std::size_t kLength = 80;
   static constexpr std::size_t kNameWidth = 27;
 
-  int16_t mapRecord = 0;  // 0-1: map record of the building's field
+  MapRecordNo mapRecord;  // 0-1: map record of the building's field
   char kind = '-';        // 2: "H", "F", "S", "B", or "-" (taken by conquest)
   // 3-29: the name, the 27 stored bytes; padded or cut when written.
   std::string name = std::string(kNameWidth, ' ');
@@ -81,37 +83,18 @@ struct BuildingRecord {
   friend bool operator==(const BuildingRecord&, const BuildingRecord&) = default;
 };
 
-class BuildingFile {
+class BuildingFile : public CountedFile<BuildingFileHeader, BuildingRecord> {
  public:
   BuildingFile(const GameDir& dir, RealmLetter realm, FileAccess access = FileAccess::kReadWrite);
   BuildingFile(const GameDir& dir, std::string_view name,
                FileAccess access = FileAccess::kReadWrite);
 
-  const std::string& name() const { return file_.name(); }
-  int recordCount() const { return file_.recordCount(); }
-
-  BuildingFileHeader ReadHeader() const;
-  void WriteHeader(const BuildingFileHeader& header);
-  // The last building record in use (at least 1, at most the file's last).
-  int lastRecord() const { return file_.lastRecord(); }
-  // Changes bytes 0-1 of record 1 only.
-  void SetLastRecord(int n) { file_.SetLastRecord(n); }
-
-  std::optional<BuildingRecord> Read(int i) const;
-  // False (nothing written) for i below 2.
-  bool Write(int i, const BuildingRecord& building);
-  // True when the file can take no further building (lastRecord 32767).
-  bool IsFull() const { return file_.IsFull(); }
-  // Writes the building at lastRecord + 1 and raises lastRecord; returns the
-  // new record number, or 0 (nothing written) when the file is full.
-  int Append(const BuildingRecord& building);
-
   // The first building record (2 .. lastRecord) on map record r; 0 if none.
-  // Reads no map record.
-  int FindFirstOn(int r) const;
+  // Reads no map record; looks up an index kept until the file changes.
+  int FindFirstOn(MapRecordNo r) const;
 
  private:
-  CountedRecordFile file_;
+  mutable MapRecordIndex byMapRecord_;
 };
 
 }  // namespace vardun

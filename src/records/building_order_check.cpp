@@ -27,18 +27,18 @@ namespace {
 // territory: the order's own field is named then.
 std::optional<int> FailingField(const OpenMap& map, const std::string& realm,
                                 const std::string& kind, int fieldNumber, int edgeMask) {
-  auto field = map.ReadField(fieldNumber);
+  auto field = map.ReadField(FieldNumber(fieldNumber));
   if (!field) return fieldNumber;
   auto owns = [&](const MapRecord& m) { return realm.size() == 1 && m.owner == realm[0]; };
-  if (!owns(field->map)) return field->map.fieldNumber;
+  if (!owns(field->map)) return field->map.fieldNumber.value();
   if (kind != "S" && kind != "B") return std::nullopt;
   std::optional<int> failing;
   auto test = [&](int direction) {
     auto neighbour = map.Read(HexNeighbourAt(field->record, direction));
     if (!neighbour) {
-      failing = field->map.fieldNumber;
+      failing = field->map.fieldNumber.value();
     } else if (!owns(*neighbour)) {
-      failing = neighbour->fieldNumber;
+      failing = neighbour->fieldNumber.value();
     }
   };
   int mask = edgeMask;

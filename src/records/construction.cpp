@@ -105,7 +105,7 @@ Done WorkOnBuilding(Session& s, OpenMap& map, int p, MapRecord field, RealmLette
     auto fresh = AskNewBuilding(con, owner, defaultKind, DefaultBuildingName(words));
     if (!fresh) return Done::kVoid;
     BuildingRecord b;
-    b.mapRecord = static_cast<int16_t>(p);
+    b.mapRecord = MapRecordNo(p);
     b.kind = fresh->kind;
     b.name = fresh->name;
     b.buildMonths = BuildMonths::Months(0);
@@ -113,17 +113,17 @@ Done WorkOnBuilding(Session& s, OpenMap& map, int p, MapRecord field, RealmLette
     // the realm (one removed in the field editor) still names the field.
     k = buildings.Append(b);
     field.building = 1;
-    map.Write(p, field);
+    if (!map.Write(MapRecordNo(p), field)) ThrowRefusedWrite(map.land().name(), p);
   } else {
     // The search leaves the map record of each building it examines in its
     // buffer; this command goes on with its own copy of field p.
     MapRecord searched;
-    k = FindBuildingRecord(buildings, map, p, searched);
+    k = FindBuildingRecord(buildings, map, MapRecordNo(p), searched);
   }
   auto b = k > 0 ? buildings.Read(k) : std::nullopt;
   if (!b) {
-    Pause(con,
-          "Gemark " + FieldNo4(field.fieldNumber) + ": kein Bauwerk in " + buildings.name() + "!");
+    Pause(con, "Gemark " + FieldNo4(field.fieldNumber.value()) + ": kein Bauwerk in " +
+                   buildings.name() + "!");
     return Done::kVoid;
   }
   bool finished = b->buildMonths.finished;
@@ -133,12 +133,13 @@ Done WorkOnBuilding(Session& s, OpenMap& map, int p, MapRecord field, RealmLette
     finished = kind != nullptr && now >= kind->months;
     b->buildMonths = finished ? BuildMonths::Finished() : BuildMonths::Months(now);
   }
-  buildings.Write(k, *b);
+  buildings.WriteOrThrow(k, *b);
   if (finished) {
-    AppendReport(
-        s.dir, owner,
-        {"", "Dein Bauwerk auf " + FieldNo4(field.fieldNumber) + " wurde in diesem Monat fertig.",
-         ""});
+    AppendReport(s.dir, owner,
+                 {"",
+                  "Dein Bauwerk auf " + FieldNo4(field.fieldNumber.value()) +
+                      " wurde in diesem Monat fertig.",
+                  ""});
   }
   return Done::kChanged;
 }
@@ -156,20 +157,20 @@ void CarryOutOrders(Session& s, OpenMap& map) {
     const int fieldNumber = WordInt32(words[2]);
     if (fieldNumber <= 0) continue;
     const int value = WordInt32(words[3]);
-    auto found = map.ReadField(fieldNumber);
+    auto found = map.ReadField(FieldNumber(fieldNumber));
     // A field nobody owns (or the index does not know) voids the order.
     auto owner = found ? RealmLetter::From(found->map.owner) : std::nullopt;
     if (!owner) {
-      Pause(con,
-            NumScreen(found ? found->map.fieldNumber : fieldNumber) + " ist kein Reichsgebiet!");
+      Pause(con, NumScreen(found ? found->map.fieldNumber.value() : fieldNumber) +
+                     " ist kein Reichsgebiet!");
       continue;
     }
-    const int p = found->record;
+    const int p = found->record.value();
     MapRecord field = found->map;
     if (kind == "S" || kind == "B") {
       int16_t& edges = kind == "S" ? field.roads : field.bridges;
       edges = static_cast<int16_t>(edges | (value & kOwnEdges));
-      map.Write(p, field);
+      if (!map.Write(found->record, field)) ThrowRefusedWrite(map.land().name(), p);
       UpdateMarks(con, lists, p, owner->value(), true);
     } else if (kind == "W") {
       if (WorkOnBuilding(s, map, p, field, *owner, words, value) == Done::kChanged)
@@ -210,7 +211,7 @@ void RenewSightRanges(Session& s, const OpenMap& map) {
       if (!a) continue;
       con.Locate(row, 1);
       con.Print(NumScreen(a->number));
-      for (int r : SightFields(a->mapRecord)) {
+      for (int r : SightFields(a->mapRecord.value())) {
         const SightRegistration seen = RegisterBuildingSight(list, map.land(), r);
         if (!seen.onMap) continue;
         con.Print("S: " + NumScreen(seen.fieldNumber));

@@ -17,7 +17,8 @@ int CountedRecordFile::lastRecord() const {
 
 void CountedRecordFile::SetLastRecord(int n) {
   const auto value = static_cast<int16_t>(std::clamp(n, -32768, 32767));
-  file_.Update(1, [value](ByteRecord& r) { r.SetInt16(0, value); });
+  if (!file_.Update(1, [value](ByteRecord& r) { r.SetInt16(0, value); }))
+    ThrowRefusedWrite(file_.name(), 1);
 }
 
 ByteRecord CountedRecordFile::ReadHeaderBytes() const {
@@ -25,11 +26,11 @@ ByteRecord CountedRecordFile::ReadHeaderBytes() const {
 }
 
 void CountedRecordFile::WriteHeaderBytes(const ByteRecord& header) {
-  file_.Write(1, header);
+  if (!file_.Write(1, header)) ThrowRefusedWrite(file_.name(), 1);
 }
 
 void CountedRecordFile::UpdateHeader(const std::function<void(ByteRecord&)>& change) {
-  file_.Update(1, change);
+  if (!file_.Update(1, change)) ThrowRefusedWrite(file_.name(), 1);
 }
 
 std::optional<ByteRecord> CountedRecordFile::ReadData(int i) const {

@@ -2,10 +2,12 @@
 // territory): bytes 0-1 of record 1 hold lastRecord, the number of the last
 // data record, and the data run from record 2 to it. Record 1 may hold other
 // data, so the count is changed by one read-change-write of bytes 0-1 only.
+// `CountedFile<Header, Record>` is the typed form every such file uses.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -50,13 +52,72 @@ class CountedRecordFile {
   std::optional<ByteRecord> ReadData(int i) const;
   // Writes data record i; false (nothing written) for i below 2, so no data
   // record can ever land on the header.
-  bool WriteData(int i, const ByteRecord& record);
+  [[nodiscard]] bool WriteData(int i, const ByteRecord& record);
 
   RecordFile& raw() { return file_; }
   const RecordFile& raw() const { return file_; }
 
  private:
   RecordFile file_;
+};
+
+// The per-realm convention (heere.x, bau.x, reich.x): bytes 0-1 of record 1
+// hold lastRecord; the data run from record 2 to it. Record 1 may hold other
+// data (the treasury), so the count changes only its own two bytes.
+template <class Header, class R>
+class CountedFile {
+ public:
+  using Record = R;
+
+  CountedFile(const GameDir& dir, std::string_view name, FileAccess access = FileAccess::kReadWrite)
+      : file_(dir, name, R::kLength, access) {}
+
+  const std::string& name() const { return file_.name(); }
+  int recordCount() const { return file_.recordCount(); }
+
+  Header ReadHeader() const { return Header::FromBytes(file_.ReadHeaderBytes()); }
+  // Writes all of record 1 (for a new file).
+  void WriteHeader(const Header& header) { file_.WriteHeaderBytes(header.ToBytes()); }
+  // The last data record in use: at least 1, at most the file's last record.
+  int lastRecord() const { return file_.lastRecord(); }
+  // Changes bytes 0-1 of record 1 only.
+  void SetLastRecord(int n) { file_.SetLastRecord(n); }
+
+  // Data record i (2 or above, within the file), or nullopt.
+  std::optional<R> Read(int i) const {
+    auto bytes = file_.ReadData(i);
+    if (!bytes) return std::nullopt;
+    return R::FromBytes(*bytes);
+  }
+  // False (nothing written) for i below 2: no data record lands on the header.
+  [[nodiscard]] bool Write(int i, const R& record) { return file_.WriteData(i, record.ToBytes()); }
+  // True when the file can take no further record (lastRecord 32767).
+  bool IsFull() const { return file_.IsFull(); }
+  // Writes the record at lastRecord + 1, then raises lastRecord (the record
+  // first, so the header never names a record not yet written); returns its
+  // record number, or 0 (nothing written) when the file is full.
+  int Append(const R& record) {
+    if (IsFull()) return 0;
+    const int n = lastRecord() + 1;
+    WriteOrThrow(n, record);
+    SetLastRecord(n);
+    return n;
+  }
+
+  // For writes whose number is known to be a data record (one just read, an
+  // index from 2 to lastRecord): a refusal there is a fault of the program,
+  // reported like a failed write (GameFileError).
+  void WriteOrThrow(int i, const R& record) {
+    if (!Write(i, record)) ThrowRefusedWrite(name(), i);
+  }
+
+  CountedRecordFile& counted() { return file_; }
+  const CountedRecordFile& counted() const { return file_; }
+  RecordFile& raw() { return file_.raw(); }
+  const RecordFile& raw() const { return file_.raw(); }
+
+ protected:
+  CountedRecordFile file_;
 };
 
 }  // namespace vardun

@@ -18,8 +18,8 @@ char Answer(const std::string& text) {
 }
 
 // One field of the realm's list; false when Esc ends the command.
-bool EditField(Console& con, OpenMap& map, TerritoryList& list, int r) {
-  const int i = list.Find(r);
+bool EditField(Console& con, OpenMap& map, TerritoryList& list, MapRecordNo r) {
+  const int i = list.Find(r.value());
   if (i == 0) {
     con.PrintLine("Nicht gefunden!");
     return true;
@@ -27,7 +27,7 @@ bool EditField(Console& con, OpenMap& map, TerritoryList& list, int r) {
   auto field = map.Read(r);
   if (!field) return true;
   TerritoryRecord entry = list.At(i);
-  con.PrintLine("Gemark" + NumScreen(field->fieldNumber) + "    Reich " +
+  con.PrintLine("Gemark" + NumScreen(field->fieldNumber.value()) + "    Reich " +
                 std::string(1, entry.seenOwner) + "     Marke " + std::string(1, entry.reportMark));
   std::string owner(1, entry.seenOwner);
   if (!AskLine(con, "Reich? ", owner, 1)) return false;
@@ -37,7 +37,7 @@ bool EditField(Console& con, OpenMap& map, TerritoryList& list, int r) {
   entry.reportMark = Answer(mark);
   list.Set(i, entry);
   field->owner = entry.seenOwner;
-  map.Write(r, *field);
+  if (!map.Write(r, *field)) ThrowRefusedWrite(map.land().name(), r.value());
   return true;
 }
 

@@ -5,16 +5,16 @@
 
 namespace vardun {
 
-std::string FieldNo4OfRecord(const OpenMap& map, int mapRecord) {
+std::string FieldNo4OfRecord(const OpenMap& map, MapRecordNo mapRecord) {
   auto rec = map.Read(mapRecord);
-  return FieldNo4(rec ? rec->fieldNumber : 0);
+  return FieldNo4(rec ? rec->fieldNumber.value() : 0);
 }
 
-std::optional<int> RecordOfTypedField(const OpenMap& map, std::string_view answer) {
+std::optional<MapRecordNo> RecordOfTypedField(const OpenMap& map, std::string_view answer) {
   // Held to 32 bits, not to 16: 99999 is no field, not field 32767.
   const int n = WordInt32(answer);
   if (n < 1 || n > 32767) return std::nullopt;
-  return map.RecordOfField(n);
+  return map.RecordOfField(FieldNumber(n));
 }
 
 }  // namespace vardun

@@ -13,10 +13,10 @@ namespace vardun {
 
 // FieldNo4 of the field number held in map record `mapRecord`; "0000" when
 // the record is no field of the map (0, for a new army, or a stray value).
-std::string FieldNo4OfRecord(const OpenMap& map, int mapRecord);
+std::string FieldNo4OfRecord(const OpenMap& map, MapRecordNo mapRecord);
 
 // The map record of the field whose number is the value of `answer`
 // (rounded); nullopt when index.dat has no field of that number.
-std::optional<int> RecordOfTypedField(const OpenMap& map, std::string_view answer);
+std::optional<MapRecordNo> RecordOfTypedField(const OpenMap& map, std::string_view answer);
 
 }  // namespace vardun

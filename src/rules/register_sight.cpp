@@ -6,15 +6,15 @@ namespace {
 SightRegistration Register(TerritoryList& list, const LandFile& land, int r) {
   SightRegistration out;
   if (r <= 0 || r > kMapRecords) return out;
-  const auto field = land.Read(r);
+  const auto field = land.Read(MapRecordNo(r));
   if (!field) return out;
   out.onMap = true;
-  out.fieldNumber = field->fieldNumber;
+  out.fieldNumber = field->fieldNumber.value();
 
   const int i = list.Find(r);
   if (i == 0) {
-    list.Append(TerritoryRecord{static_cast<int16_t>(r),
-                                field->HasOwner() ? field->owner : kNoOwnerSeen, kMarkNew});
+    list.Append(
+        TerritoryRecord{MapRecordNo(r), field->HasOwner() ? field->owner : kNoOwnerSeen, kMarkNew});
     out.change = TerritoryChange::kAdded;
     return out;
   }
@@ -46,7 +46,7 @@ TerritoryChange ClaimField(TerritoryList& list, int r) {
   if (r <= 0 || r > kMapRecords) return TerritoryChange::kNone;
   const char realm = list.realm().value();
   const int i = list.Find(r);
-  const TerritoryRecord claimed{static_cast<int16_t>(r), realm, kMarkNew};
+  const TerritoryRecord claimed{MapRecordNo(r), realm, kMarkNew};
   if (i == 0) {
     list.Append(claimed);
     return TerritoryChange::kAdded;

@@ -16,7 +16,7 @@ TerritoryList::TerritoryList(const GameDir& dir, RealmLetter realm)
 }
 
 void TerritoryList::Index(int i) {
-  const int r = At(i).mapRecord;
+  const int r = At(i).mapRecord.value();
   if (r >= 1 && r <= kMapRecords && index_[static_cast<std::size_t>(r)] == 0)
     index_[static_cast<std::size_t>(r)] = i;
 }
@@ -34,14 +34,14 @@ int TerritoryList::Find(int mapRecord) const {
 void TerritoryList::Set(int i, const TerritoryRecord& entry) {
   if (i < 2 || i > lastRecord()) return;
   entries_[static_cast<std::size_t>(i - 2)] = entry;
-  file_.Write(i, entry);
+  if (!file_.Write(i, entry)) ThrowRefusedWrite(file_.name(), i);
 }
 
 int TerritoryList::Append(const TerritoryRecord& entry) {
   if (lastRecord() >= kMaxCountedRecord) return 0;
   entries_.push_back(entry);
   const int i = lastRecord();
-  file_.Write(i, entry);
+  if (!file_.Write(i, entry)) ThrowRefusedWrite(file_.name(), i);
   file_.SetLastRecord(i);
   Index(i);
   return i;
@@ -49,7 +49,8 @@ int TerritoryList::Append(const TerritoryRecord& entry) {
 
 void TerritoryList::Reorder(std::vector<TerritoryRecord> entries) {
   entries_ = std::move(entries);
-  for (int i = 2; i <= lastRecord(); ++i) file_.Write(i, At(i));
+  for (int i = 2; i <= lastRecord(); ++i)
+    if (!file_.Write(i, At(i))) ThrowRefusedWrite(file_.name(), i);
   file_.SetLastRecord(lastRecord());
   RebuildIndex();
 }

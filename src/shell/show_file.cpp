@@ -143,10 +143,10 @@ class FieldNames {
     } catch (const GameFileError&) {
     }
   }
-  std::string Of(int mapRecord) const {
+  std::string Of(MapRecordNo mapRecord) const {
     if (!land_) return "?";
     auto rec = land_->Read(mapRecord);
-    return rec ? FieldNo4(rec->fieldNumber) : "?";
+    return rec ? FieldNo4(rec->fieldNumber.value()) : "?";
   }
 
  private:
@@ -206,11 +206,11 @@ int ShowLand(const GameDir& dir, std::optional<int> record, std::ostream& out, s
   Table t({"Satz", "Gemark", "Besitzer", "Res", "Terrain", "Gelände", "Flüsse", "Straßen",
            "Brücken", "Mine", "Bauwerk", "Heere"});
   for (int r = from; r <= to; ++r) {
-    auto m = land.Read(r);
+    auto m = land.Read(MapRecordNo(r));
     if (!m) continue;
-    t.Add({Num(r), FieldNo4(m->fieldNumber), Letter(m->owner), Hex({m->reserved}), Num(m->terrain),
-           TerrainName(m->terrain), Num(m->rivers), Num(m->roads), Num(m->bridges), Num(m->mine),
-           Num(m->building), Quoted(m->armies)});
+    t.Add({Num(r), FieldNo4(m->fieldNumber.value()), Letter(m->owner), Hex({m->reserved}),
+           Num(m->terrain), TerrainName(m->terrain), Num(m->rivers), Num(m->roads), Num(m->bridges),
+           Num(m->mine), Num(m->building), Quoted(m->armies)});
   }
   t.Print(out);
   return 0;
@@ -224,7 +224,7 @@ int ShowIndex(const GameDir& dir, std::optional<int> record, std::ostream& out, 
   Intro(dir, out, kIndexFile, MapIndex::kLength, n);
   Table t({"Gemark", "Kartensatz"});
   for (int f = from; f <= to; ++f)
-    if (auto r = index.RecordOf(f)) t.Add({FieldNo4(f), Num(*r)});
+    if (auto r = index.RecordOf(FieldNumber(f))) t.Add({FieldNo4(f), Num(r->value())});
   t.Print(out);
   return 0;
 }
@@ -242,8 +242,8 @@ int ShowMine(const GameDir& dir, std::optional<int> record, std::ostream& out, s
     if (!rec) continue;
     std::string kind = Letter(rec->kind);
     if (auto name = MineKindName(rec->kind); !name.empty()) kind += " " + name;
-    t.Add({Num(m), Num(rec->mapRecord), fields.Of(rec->mapRecord), Letter(rec->finder), kind,
-           Num(rec->yield)});
+    t.Add({Num(m), Num(rec->mapRecord.value()), fields.Of(rec->mapRecord), Letter(rec->finder),
+           kind, Num(rec->yield)});
   }
   t.Print(out);
   return 0;
@@ -272,9 +272,9 @@ int ShowArmies(const GameDir& dir, const std::string& name, std::optional<int> r
   for (int i = from; i <= to; ++i) {
     auto a = file.Read(i);
     if (!a) continue;
-    t.Add({Num(i), Num(a->number), Num(a->mapRecord), fields.Of(a->mapRecord), Num(a->count),
-           Quoted(a->kind), Num(a->leaders), Num(a->movePoints), Num(a->stepCounter), Num(a->bonus),
-           Hex({a->reserved})});
+    t.Add({Num(i), Num(a->number), Num(a->mapRecord.value()), fields.Of(a->mapRecord),
+           Num(a->count), Quoted(a->kind), Num(a->leaders), Num(a->movePoints), Num(a->stepCounter),
+           Num(a->bonus), Hex({a->reserved})});
   }
   t.Print(out);
   if (!record) UnusedNote(out, last, count);
@@ -306,8 +306,9 @@ int ShowBuildings(const GameDir& dir, const std::string& name, std::optional<int
   for (int i = from; i <= to; ++i) {
     auto b = file.Read(i);
     if (!b) continue;
-    std::vector<std::string> row = {Num(i),          Num(b->mapRecord), fields.Of(b->mapRecord),
-                                    Letter(b->kind), Quoted(b->name),   b->buildMonths.Text()};
+    std::vector<std::string> row = {
+        Num(i),          Num(b->mapRecord.value()), fields.Of(b->mapRecord),
+        Letter(b->kind), Quoted(b->name),           b->buildMonths.Text()};
     for (float v : b->armamentByMonth) row.push_back(Real(v));
     t.Add(std::move(row));
   }
@@ -337,7 +338,7 @@ int ShowTerritory(const GameDir& dir, const std::string& name, std::optional<int
   for (int i = from; i <= to; ++i) {
     auto e = file.Read(i);
     if (!e) continue;
-    t.Add({Num(i), Num(e->mapRecord), fields.Of(e->mapRecord), Letter(e->seenOwner),
+    t.Add({Num(i), Num(e->mapRecord.value()), fields.Of(e->mapRecord), Letter(e->seenOwner),
            Letter(e->reportMark)});
   }
   t.Print(out);
@@ -363,7 +364,7 @@ int ShowConquests(const GameDir& dir, std::optional<int> record, std::ostream& o
     auto c = file.Read(i);
     if (!c) continue;
     t.Add({Num(i), Letter(c->conqueror), Letter(c->formerOwner), Quoted(c->fieldText),
-           Num(c->fieldNumber())});
+           Num(c->fieldNumber().value())});
   }
   t.Print(out);
   if (!record) UnusedNote(out, last, count, "der Wochenzahl");

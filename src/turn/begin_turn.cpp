@@ -69,7 +69,7 @@ void ResetArmament(Session& s, int month) {
       float* slot = b->Slot(month);
       if (!slot) continue;
       *slot = 0;
-      buildings.Write(i, *b);
+      buildings.WriteOrThrow(i, *b);
     }
   }
   con.Color(colour::kText);
@@ -93,7 +93,7 @@ void RaiseWizard(Session& s, RealmLetter realm, int number, int createdYear, int
     con.PrintLine("Reich " + realm.text() + " Zauberer;" + NumText(number) +
                   " steigt auf: " + army->kind);
     WaitKey(con);
-    armies.Write(i, *army);
+    armies.WriteOrThrow(i, *army);
     AppendReport(
         s.dir, realm,
         {"", "Dein Zauberer" + NumText(number) + " steigt in den" + NumText(*level) + " Level auf.",

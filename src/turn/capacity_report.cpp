@@ -37,7 +37,7 @@ std::string BuildingLine(const BuildingRecord& b, const LandFile& land, long lon
   // is the one the next turn may clear.
   int64_t booked = 0;
   for (long long u = turn + 2; u <= turn + 12; ++u) booked += ToInt32(SlotOfTurn(b, u));
-  std::string line = FieldNo4(field ? field->fieldNumber : 0) + " " + name + "  " +
+  std::string line = FieldNo4(field ? field->fieldNumber.value() : 0) + " " + name + "  " +
                      std::string(1, b.kind) + "  " + RightAligned(capacity / 1000, 3) + "k " +
                      RightAligned(capacity - booked, 6) +
                      RightAligned(ToInt32(SlotOfTurn(b, turn + 1)), 7);

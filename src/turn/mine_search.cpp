@@ -81,7 +81,7 @@ void SearchRealm(Session& s, OpenMap& map, MineFile& mines, RealmLetter realm,
     const auto field = map.Read(army->mapRecord);
     // "Heer " and the number's decimal text (with its sign blank).
     const std::string h = "Heer " + NumText(army->number) + ": ";
-    const std::string f = FieldNo4(field ? field->fieldNumber : 0);
+    const std::string f = FieldNo4(field ? field->fieldNumber.value() : 0);
     const int draw = DrawPercent(s.rng);
     if (!SearchSucceeds(SearchNeed(search->count, search->effort), draw)) {
       report.Line(h + "Minensuche auf " + f + " noch ohne Ergebnis.");
@@ -97,7 +97,7 @@ void SearchRealm(Session& s, OpenMap& map, MineFile& mines, RealmLetter realm,
     report.Line(h + "Mine auf Gemark " + f + " gefunden!");
     report.Line(OreName(deposit->kind) + "mine mit" + NumText(deposit->yield) + " GS/Monat");
     deposit->finder = static_cast<char>(realm.value() - 'A' + 'a');
-    mines.Write(m, *deposit);
+    if (!mines.Write(m, *deposit)) ThrowRefusedWrite(mines.name(), m);
   }
 }
 

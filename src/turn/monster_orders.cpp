@@ -33,7 +33,7 @@ std::optional<int> MonsterField(const ArmyFile* monsters, const OpenMap& map, do
   if (!monster) return std::nullopt;
   auto field = map.Read(monster->mapRecord);
   if (!field) return std::nullopt;
-  return field->fieldNumber;
+  return field->fieldNumber.value();
 }
 
 // The value of the last character of the old route; 0 when it is no digit.

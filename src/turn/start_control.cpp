@@ -55,7 +55,7 @@ void Finding(Session& s, RealmLetter realm, const std::string& message) {
 // whose map record does not exist shows 0000.
 std::string ArmyField(const OpenMap& map, const ArmyRecord& army) {
   auto field = map.Read(army.mapRecord);
-  return FieldNo4(field ? field->fieldNumber : 0);
+  return FieldNo4(field ? field->fieldNumber.value() : 0);
 }
 
 void CheckLine(Session& s, const OpenMap& map, RealmLetter realm,
@@ -72,9 +72,9 @@ void CheckLine(Session& s, const OpenMap& map, RealmLetter realm,
     return;
   }
   // A start field the index does not know is never the army's field.
-  std::optional<int> start;
+  std::optional<MapRecordNo> start;
   if (startField >= 1 && startField <= 32767)
-    start = map.RecordOfField(static_cast<int>(startField));
+    start = map.RecordOfField(FieldNumber(static_cast<int>(startField)));
   if (!start || *start != army->mapRecord)
     Finding(s, realm,
             heer + " zieht von " + ArmyField(map, *army) + " - anstatt von " +

@@ -16,7 +16,7 @@ void WriteMap(const World& world, const GameDir& dir) {
   for (int r = 1; r <= kMapRecords; ++r) {
     const WorldField& f = world.at(r);
     MapRecord m;
-    m.fieldNumber = f.fieldNumber;
+    m.fieldNumber = FieldNumber(f.fieldNumber);
     m.owner = f.owner;
     m.terrain = f.terrain;
     m.rivers = f.rivers;
@@ -25,11 +25,12 @@ void WriteMap(const World& world, const GameDir& dir) {
     m.bridges = f.bridges;
     m.building = f.building;
     m.armies = f.armies;
-    land.Write(r, m);
+    if (!land.Write(MapRecordNo(r), m)) ThrowRefusedWrite(land.name(), r);
   }
   MapIndex index(dir);
   for (int n = 1; n <= kIndexRecords; ++n)
-    index.Write(n, static_cast<int16_t>(RecordOfFieldNumber(n)));
+    if (!index.Write(FieldNumber(n), MapRecordNo(RecordOfFieldNumber(n))))
+      ThrowRefusedWrite(index.name(), n);
 }
 
 void WriteDeposits(const World& world, const GameDir& dir) {
@@ -37,11 +38,12 @@ void WriteDeposits(const World& world, const GameDir& dir) {
   for (std::size_t i = 0; i < world.deposits.size(); ++i) {
     const Deposit& d = world.deposits[i];
     MineRecord m;
-    m.mapRecord = static_cast<int16_t>(d.mapRecord);
+    m.mapRecord = MapRecordNo(d.mapRecord);
     m.finder = d.finder;
     m.kind = d.kind;
     m.yield = d.yield;
-    mines.Write(static_cast<int>(i) + 1, m);
+    const int n = static_cast<int>(i) + 1;
+    if (!mines.Write(n, m)) ThrowRefusedWrite(mines.name(), n);
   }
 }
 
@@ -54,14 +56,15 @@ void WriteArmies(const WorldRealm& realm, ArmyFile file) {
   for (const WorldArmy& a : realm.armies) {
     ArmyRecord rec;
     rec.number = a.number;
-    rec.mapRecord = static_cast<int16_t>(a.mapRecord);
+    rec.mapRecord = MapRecordNo(a.mapRecord);
     rec.count = a.count;
     rec.kind = a.kind;
     rec.leaders = a.leaders;
     rec.movePoints = a.movePoints;
     rec.stepCounter = a.stepCounter;
     rec.bonus = a.bonus;
-    file.Write(i++, rec);
+    if (!file.Write(i, rec)) ThrowRefusedWrite(file.name(), i);
+    ++i;
   }
 }
 
@@ -72,12 +75,13 @@ void WriteBuildings(const WorldRealm& realm, BuildingFile file) {
   int i = 2;
   for (const WorldBuilding& b : realm.buildings) {
     BuildingRecord rec;
-    rec.mapRecord = static_cast<int16_t>(b.mapRecord);
+    rec.mapRecord = MapRecordNo(b.mapRecord);
     rec.kind = b.kind;
     rec.name = b.name;
     rec.buildMonths = b.finished ? BuildMonths::Finished() : BuildMonths::Months(b.months);
     rec.armamentByMonth = b.armament;
-    file.Write(i++, rec);
+    if (!file.Write(i, rec)) ThrowRefusedWrite(file.name(), i);
+    ++i;
   }
 }
 
@@ -85,10 +89,11 @@ void WriteTerritory(const WorldRealm& realm, TerritoryFile file) {
   int i = 2;
   for (const TerritoryEntry& e : realm.territory) {
     TerritoryRecord rec;
-    rec.mapRecord = static_cast<int16_t>(e.mapRecord);
+    rec.mapRecord = MapRecordNo(e.mapRecord);
     rec.seenOwner = e.seenOwner;
     rec.reportMark = e.reportMark;
-    file.Write(i++, rec);
+    if (!file.Write(i, rec)) ThrowRefusedWrite(file.name(), i);
+    ++i;
   }
   file.SetLastRecord(i - 1);
 }

@@ -16,8 +16,7 @@ namespace vardun::test {
 inline void AddTerritory(const GameDir& dir, char realm, const std::vector<int>& records,
                          char seenOwner = '1') {
   TerritoryList list(dir, *RealmLetter::From(realm));
-  for (int r : records)
-    list.Append(TerritoryRecord{static_cast<int16_t>(r), seenOwner, kMarkReported});
+  for (int r : records) list.Append(TerritoryRecord{MapRecordNo(r), seenOwner, kMarkReported});
 }
 
 // The lines joined, each ended by CR LF.

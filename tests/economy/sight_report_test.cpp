@@ -22,8 +22,8 @@ using testing::TempGameDir;
 // Realm A's list: a part sorted by the last sort, then two entries appended
 // after it (4950 and 5149).
 const std::vector<TerritoryRecord> kList = {
-    {4949, 'A', '1'},  {5050, 'A', '0'}, {5051, '1', '0'},
-    {10000, '1', '1'}, {4950, 'B', '0'}, {5149, 'A', '2'},
+    {MapRecordNo(4949), 'A', '1'},  {MapRecordNo(5050), 'A', '0'}, {MapRecordNo(5051), '1', '0'},
+    {MapRecordNo(10000), '1', '1'}, {MapRecordNo(4950), 'B', '0'}, {MapRecordNo(5149), 'A', '2'},
 };
 
 class SightReportTest : public ::testing::Test {
@@ -59,7 +59,7 @@ class SightReportTest : public ::testing::Test {
     BuildingFile file(t.dir(), *RealmLetter::From('A'));
     BuildingRecord b = *file.Read(3);
     b.buildMonths = BuildMonths::Finished();
-    file.Write(3, b);
+    file.WriteOrThrow(3, b);
   }
   std::vector<TerritoryRecord> ReadList(char realm) {
     TerritoryFile file(t.dir(), *RealmLetter::From(realm));
@@ -120,26 +120,26 @@ TEST_F(SightReportTest, AFinishedBuildingAndAnEmptyList) {
 }
 
 TEST_F(SightReportTest, SortOrdersByMapRecordAsANumberAndKeepsOwnersAndMarks) {
-  WriteList('B', {{57, 'B', '1'},
-                  {40, 'C', '0'},
-                  {10000, '1', '2'},
-                  {9999, 'B', '0'},
-                  {57, 'A', '2'},
-                  {57, 'A', '0'}});
+  WriteList('B', {{MapRecordNo(57), 'B', '1'},
+                  {MapRecordNo(40), 'C', '0'},
+                  {MapRecordNo(10000), '1', '2'},
+                  {MapRecordNo(9999), 'B', '0'},
+                  {MapRecordNo(57), 'A', '2'},
+                  {MapRecordNo(57), 'A', '0'}});
   rig.state().lastRealm = 'B';
   ASSERT_TRUE(rig.Run([&] { SortTerritoryFile(rig.session()); }));
-  EXPECT_EQ(ReadList('A'), (std::vector<TerritoryRecord>{{4949, 'A', '1'},
-                                                         {4950, 'B', '0'},
-                                                         {5050, 'A', '0'},
-                                                         {5051, '1', '0'},
-                                                         {5149, 'A', '2'},
-                                                         {10000, '1', '1'}}));
-  EXPECT_EQ(ReadList('B'), (std::vector<TerritoryRecord>{{40, 'C', '0'},
-                                                         {57, 'A', '0'},
-                                                         {57, 'A', '2'},
-                                                         {57, 'B', '1'},
-                                                         {9999, 'B', '0'},
-                                                         {10000, '1', '2'}}));
+  EXPECT_EQ(ReadList('A'), (std::vector<TerritoryRecord>{{MapRecordNo(4949), 'A', '1'},
+                                                         {MapRecordNo(4950), 'B', '0'},
+                                                         {MapRecordNo(5050), 'A', '0'},
+                                                         {MapRecordNo(5051), '1', '0'},
+                                                         {MapRecordNo(5149), 'A', '2'},
+                                                         {MapRecordNo(10000), '1', '1'}}));
+  EXPECT_EQ(ReadList('B'), (std::vector<TerritoryRecord>{{MapRecordNo(40), 'C', '0'},
+                                                         {MapRecordNo(57), 'A', '0'},
+                                                         {MapRecordNo(57), 'A', '2'},
+                                                         {MapRecordNo(57), 'B', '1'},
+                                                         {MapRecordNo(9999), 'B', '0'},
+                                                         {MapRecordNo(10000), '1', '2'}}));
   EXPECT_EQ(rig.Text(1, 1, 7), "Reich B");
   EXPECT_EQ(rig.Text(2, 1, 6), "  57B1");
 

@@ -28,7 +28,7 @@ void WriteList(const TempGameDir& t, const std::vector<int16_t>& records, int16_
 TEST(TerritoryRecord, RoundTrip) {
   const ByteRecord bytes(std::vector<uint8_t>{0x10, 0x27, 'C', '2'});
   const auto e = TerritoryRecord::FromBytes(bytes);
-  EXPECT_EQ(e.mapRecord, 10000);
+  EXPECT_EQ(e.mapRecord.value(), 10000);
   EXPECT_EQ(e.seenOwner, 'C');
   EXPECT_EQ(e.reportMark, kMarkWithheld);
   EXPECT_EQ(e.ToBytes(), bytes);
@@ -53,7 +53,7 @@ TEST(FindTerritoryEntry, OrderedListsOfOneTwoAndThreeEntries) {
     WriteList(t, c.list, last);
     TerritoryFile f(t.dir(), kA);
     ASSERT_EQ(f.lastRecord(), last);
-    EXPECT_EQ(FindTerritoryEntry(f, f.lastRecord(), c.target), c.want)
+    EXPECT_EQ(FindTerritoryEntry(f, f.lastRecord(), MapRecordNo(c.target)), c.want)
         << c.list.size() << " entries, target " << c.target;
   }
 }
@@ -63,24 +63,24 @@ TEST(FindTerritoryEntry, AnEmptyListFindsNothing) {
   {
     TerritoryFile empty(t.dir(), kA);  // created empty
     EXPECT_EQ(empty.lastRecord(), 1);
-    EXPECT_EQ(FindTerritoryEntry(empty, empty.lastRecord(), 5), 0);
+    EXPECT_EQ(FindTerritoryEntry(empty, empty.lastRecord(), MapRecordNo(5)), 0);
   }
   WriteList(t, {5}, 0);  // an entry, but the header says none
   TerritoryFile zero(t.dir(), kA);
   EXPECT_EQ(zero.lastRecord(), 1);
-  EXPECT_EQ(FindTerritoryEntry(zero, zero.lastRecord(), 5), 0);
+  EXPECT_EQ(FindTerritoryEntry(zero, zero.lastRecord(), MapRecordNo(5)), 0);
   // A count larger than the file: the search stops at a missing entry.
-  EXPECT_EQ(FindTerritoryEntry(zero, 40, 5), 0);
+  EXPECT_EQ(FindTerritoryEntry(zero, 40, MapRecordNo(5)), 0);
 }
 
 TEST(FindTerritoryEntry, AnUnorderedListNeedsTheScanFromTheTop) {
   TempGameDir t;
   WriteList(t, {5, 9, 12, 57, 40, 9}, 7);
   TerritoryFile f(t.dir(), kA);
-  EXPECT_EQ(FindTerritoryEntry(f, 7, 57), 0);
-  EXPECT_EQ(FindTerritoryEntryFromTop(f, 7, 57), 5);
-  EXPECT_EQ(FindTerritoryEntryFromTop(f, 7, 9), 7);  // the highest match
-  EXPECT_EQ(FindTerritoryEntryFromTop(f, 7, 1), 0);
+  EXPECT_EQ(FindTerritoryEntry(f, 7, MapRecordNo(57)), 0);
+  EXPECT_EQ(FindTerritoryEntryFromTop(f, 7, MapRecordNo(57)), 5);
+  EXPECT_EQ(FindTerritoryEntryFromTop(f, 7, MapRecordNo(9)), 7);  // the highest match
+  EXPECT_EQ(FindTerritoryEntryFromTop(f, 7, MapRecordNo(1)), 0);
 }
 
 }  // namespace

@@ -61,9 +61,9 @@ class TreasuryCalculationTest : public ::testing::Test {
       if (r == kIronMine) m.mine = 2;
     });
     MineFile mines(dir);
-    mines.Write(1, MineRecord{kGoldMine, 'c', 'G', 500});
-    mines.Write(2, MineRecord{kIronMine, 'C', 'E', 300});
-    mines.Write(3, MineRecord{kRoads, 'b', 'S', 900});
+    EXPECT_TRUE(mines.Write(1, MineRecord{MapRecordNo(kGoldMine), 'c', 'G', 500}));
+    EXPECT_TRUE(mines.Write(2, MineRecord{MapRecordNo(kIronMine), 'C', 'E', 300}));
+    EXPECT_TRUE(mines.Write(3, MineRecord{MapRecordNo(kRoads), 'b', 'S', 900}));
     test::AddBuilding(dir, 'C', test::Building(kCapital, 'H', "Krone", BuildMonths::Months(2)));
     test::AddBuilding(dir, 'C', test::Building(kFortress, 'F', "Wall", BuildMonths::Finished()));
     // The workers counted stand before the first army numbered 200 or more.

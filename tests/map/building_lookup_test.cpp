@@ -42,7 +42,7 @@ class FindBuildingTest : public ::testing::Test {
     std::vector<uint8_t> land;
     for (int r = 1; r <= 5; ++r) {
       MapRecord m;
-      m.fieldNumber = static_cast<int16_t>(100 + r);
+      m.fieldNumber = FieldNumber(100 + r);
       auto b = m.ToBytes().bytes();
       land.insert(land.end(), b.begin(), b.end());
     }
@@ -64,12 +64,12 @@ TEST_F(FindBuildingTest, LeavesTheFieldOfTheLastBuildingExaminedInTheBuffer) {
   OpenMap map(t.dir());
   BuildingFile f(t.dir(), kA);
   MapRecord buffer;
-  EXPECT_EQ(FindBuildingRecord(f, map, 4, buffer), 3);
-  EXPECT_EQ(buffer.fieldNumber, 104);  // the field searched for
-  EXPECT_EQ(FindBuildingRecord(f, map, 5, buffer), 0);
-  EXPECT_EQ(buffer.fieldNumber, 103);  // the field of the realm's last building
-  EXPECT_EQ(f.FindFirstOn(3), 4);
-  EXPECT_EQ(f.FindFirstOn(5), 0);
+  EXPECT_EQ(FindBuildingRecord(f, map, MapRecordNo(4), buffer), 3);
+  EXPECT_EQ(buffer.fieldNumber.value(), 104);  // the field searched for
+  EXPECT_EQ(FindBuildingRecord(f, map, MapRecordNo(5), buffer), 0);
+  EXPECT_EQ(buffer.fieldNumber.value(), 103);  // the field of the realm's last building
+  EXPECT_EQ(f.FindFirstOn(MapRecordNo(3)), 4);
+  EXPECT_EQ(f.FindFirstOn(MapRecordNo(5)), 0);
 }
 
 TEST_F(FindBuildingTest, ExaminesNothingWhenRecordOneHoldsZero) {
@@ -77,9 +77,9 @@ TEST_F(FindBuildingTest, ExaminesNothingWhenRecordOneHoldsZero) {
   OpenMap map(t.dir());
   BuildingFile f(t.dir(), kA);
   MapRecord buffer;
-  buffer.fieldNumber = 777;
-  EXPECT_EQ(FindBuildingRecord(f, map, 2, buffer), 0);
-  EXPECT_EQ(buffer.fieldNumber, 777);
+  buffer.fieldNumber = FieldNumber(777);
+  EXPECT_EQ(FindBuildingRecord(f, map, MapRecordNo(2), buffer), 0);
+  EXPECT_EQ(buffer.fieldNumber.value(), 777);
 }
 
 TEST_F(FindBuildingTest, ABuildingOnARecordOutsideTheMapLeavesTheBuffer) {
@@ -87,8 +87,8 @@ TEST_F(FindBuildingTest, ABuildingOnARecordOutsideTheMapLeavesTheBuffer) {
   OpenMap map(t.dir());
   BuildingFile f(t.dir(), kA);
   MapRecord buffer;
-  EXPECT_EQ(FindBuildingRecord(f, map, 9, buffer), 0);
-  EXPECT_EQ(buffer.fieldNumber, 102);
+  EXPECT_EQ(FindBuildingRecord(f, map, MapRecordNo(9), buffer), 0);
+  EXPECT_EQ(buffer.fieldNumber.value(), 102);
 }
 
 }  // namespace

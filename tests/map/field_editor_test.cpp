@@ -37,11 +37,11 @@ void WriteGame(const GameDir& dir) {
   MineFile mines(dir);
   for (int m = 1; m <= 4; ++m) {
     MineRecord d;
-    d.mapRecord = static_cast<int16_t>(m == 3 ? kField : m * 1000);
+    d.mapRecord = MapRecordNo(m == 3 ? kField : m * 1000);
     d.kind = m == 3 ? 'K' : 'E';
     d.yield = static_cast<int16_t>(m * 40);
     d.finder = m == 3 ? 'b' : ' ';
-    mines.Write(m, d);
+    EXPECT_TRUE(mines.Write(m, d));
   }
   test::AddBuilding(dir, 'B', test::Building(7000, 'B', "Alte Burg", BuildMonths::Finished()));
 }
@@ -144,7 +144,7 @@ TEST(FieldEditor, CreatesChangesAndRemovesTheBuilding) {
     BuildingFile bau(game.dir(), *RealmLetter::From('B'), FileAccess::kReadOnly);
     EXPECT_EQ(bau.lastRecord(), 3) << st.keys;
     BuildingRecord b = BuildingAt(game.dir(), 3);
-    EXPECT_EQ(b.mapRecord, st.mapRecord) << st.keys;
+    EXPECT_EQ(b.mapRecord.value(), st.mapRecord) << st.keys;
     EXPECT_EQ(b.kind, st.kind) << st.keys;
     EXPECT_EQ(Trim(b.name), st.name) << st.keys;
     EXPECT_EQ(b.buildMonths, st.months) << st.keys;
@@ -181,7 +181,7 @@ TEST(FieldEditor, ChangesTheDeposit) {
   EXPECT_EQ(d.finder, 'a');
   EXPECT_EQ(d.yield, 45);
   EXPECT_EQ(d.kind, 'K');
-  EXPECT_EQ(d.mapRecord, kField);
+  EXPECT_EQ(d.mapRecord.value(), kField);
   EXPECT_EQ(mines.Read(2)->yield, 80);
   EXPECT_EQ(mines.Read(4)->yield, 160);
 }
@@ -291,7 +291,7 @@ TEST(FieldEditor, AFullBuildingFileIsRefusedWithAMessage) {
   {
     BuildingFile bau(rig.dir(), *RealmLetter::From('B'));
     BuildingRecord filler = test::Building(9999, 'B', "x", BuildMonths::Finished());
-    bau.Write(kMaxCountedRecord, filler);
+    ASSERT_TRUE(bau.Write(kMaxCountedRecord, filler));
     bau.SetLastRecord(kMaxCountedRecord);
   }
   const std::string land = test::FileBytes(rig.dir(), "land.dat");

@@ -16,7 +16,7 @@ namespace vardun::test {
 
 inline MapRecord FixtureField(int t) {
   MapRecord f;
-  f.fieldNumber = static_cast<int16_t>((t * 37) % 9999 + 1);
+  f.fieldNumber = FieldNumber((t * 37) % 9999 + 1);
   f.owner = t % 13 == 0 ? 'B' : t % 17 == 0 ? 'C' : t == 777 ? '@' : ' ';
   f.reserved = static_cast<uint8_t>(t % 251);
   f.terrain = static_cast<int16_t>((t * 7 + t / 100) % 8);
@@ -50,16 +50,16 @@ inline constexpr int kFixtureArmiesB[] = {5150, 42, 0};
 inline void WriteFixtureGame(const GameDir& dir) {
   {
     LandFile land(dir);
-    for (int t = 1; t <= 10000; ++t) land.Write(t, FixtureField(t));
+    for (int t = 1; t <= 10000; ++t) EXPECT_TRUE(land.Write(MapRecordNo(t), FixtureField(t)));
   }
   {
     MineFile mines(dir);
     for (int m = 1; m <= 10000 / 41; ++m) {
       MineRecord r;
-      r.mapRecord = static_cast<int16_t>(m * 41);
+      r.mapRecord = MapRecordNo(m * 41);
       r.kind = FixtureMineKind(m);
       r.yield = 10;
-      mines.Write(m, r);
+      EXPECT_TRUE(mines.Write(m, r));
     }
   }
   const RealmLetter b = *RealmLetter::From('B');
@@ -68,10 +68,10 @@ inline void WriteFixtureGame(const GameDir& dir) {
     int i = 1;
     for (const FixtureSight& e : kFixtureSightB) {
       TerritoryRecord r;
-      r.mapRecord = static_cast<int16_t>(e.mapRecord);
+      r.mapRecord = MapRecordNo(e.mapRecord);
       r.seenOwner = e.seenOwner;
       r.reportMark = '1';
-      reich.Write(++i, r);
+      EXPECT_TRUE(reich.Write(++i, r));
     }
     reich.SetLastRecord(i);
   }
@@ -83,7 +83,7 @@ inline void WriteFixtureGame(const GameDir& dir) {
     for (int at : kFixtureArmiesB) {
       ArmyRecord a;
       a.number = static_cast<int16_t>(number++);
-      a.mapRecord = static_cast<int16_t>(at);
+      a.mapRecord = MapRecordNo(at);
       a.count = 100;
       a.kind = "K  ";
       heere.Append(a);

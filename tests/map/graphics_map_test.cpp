@@ -160,7 +160,7 @@ TEST_F(GraphicsMapTest, LeftClickPaintsDesertAtTheStart) {
   LandFile land(GameDir(game_.path()));
   MapRecord want = FixtureField(record);
   want.terrain = 0;
-  EXPECT_EQ(land.Read(record), want);  // the rest of the record as it was
+  EXPECT_EQ(land.Read(MapRecordNo(record)), want);  // the rest of the record as it was
   // Nothing else of land.dat changed.
   std::string after = ReadAll(game_ / "land.dat");
   const std::size_t at = (record - 1) * 36 + 4;
@@ -174,9 +174,9 @@ TEST_F(GraphicsMapTest, PaintsTheChosenTerrainAndDragging) {
   ASSERT_TRUE(Run("pclick " + OnEntry(4) + "\nppress " + OnField(1) + "\npmove " + OnField(2) +
                   "\nrelease\npmove " + OnField(3) + "\n" + kEnde));
   LandFile land(GameDir(game_.path()));
-  EXPECT_EQ(land.Read(1)->terrain, 4);
-  EXPECT_EQ(land.Read(2)->terrain, 4);
-  EXPECT_EQ(land.Read(3)->terrain, FixtureField(3).terrain);
+  EXPECT_EQ(land.Read(MapRecordNo(1))->terrain, 4);
+  EXPECT_EQ(land.Read(MapRecordNo(2))->terrain, 4);
+  EXPECT_EQ(land.Read(MapRecordNo(3))->terrain, FixtureField(3).terrain);
   EXPECT_TRUE(SquareIs(Screen(), 2, 4));
 }
 
@@ -262,7 +262,7 @@ TEST_F(GraphicsMapTest, RealmsViewResetsTheSelectionToDesert) {
   // Choose "Gebirge", then "Reiche"; the next click on the map paints desert.
   ASSERT_TRUE(Run("pclick " + OnEntry(7) + "\npclick " + OnEntry(kEntryRealms) +
                   "\nkey Enter\npclick " + OnField(record) + "\n" + kEnde));
-  EXPECT_EQ(LandFile(GameDir(game_.path())).Read(record)->terrain, 0);
+  EXPECT_EQ(LandFile(GameDir(game_.path())).Read(MapRecordNo(record))->terrain, 0);
 }
 
 // After " Reiche " the menu highlights "Wüste", the selection it is back to,
@@ -362,7 +362,7 @@ TEST_F(GraphicsMapTest, StatusPanelDescribesTheFieldUnderThePointer) {
   // And the texts are the ones the panel prints.
   MapScreen text;
   text.font = &font;
-  text.Print(1, 54, " DS: 5043  G: " + std::to_string(f.fieldNumber) + " ", 7);
+  text.Print(1, 54, " DS: 5043  G: " + std::to_string(f.fieldNumber.value()) + " ", 7);
   for (int x = 53 * 8; x < 80 * 8; ++x)
     for (int y = 0; y < 16; ++y) ASSERT_EQ(Screen().Pixel(x, y), text.fb.Pixel(x, y)) << x;
 }

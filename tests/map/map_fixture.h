@@ -28,7 +28,7 @@ inline void WriteFixtureMap(const GameDir& dir,
   std::string land;
   for (int r = 1; r <= kMapRecords; ++r) {
     MapRecord m;
-    m.fieldNumber = static_cast<int16_t>(FixtureFieldNumber(r));
+    m.fieldNumber = FieldNumber(FixtureFieldNumber(r));
     m.terrain = kTerrainLowland;
     if (shape) shape(r, m);
     const ByteRecord b = m.ToBytes();
@@ -45,21 +45,21 @@ inline void WriteFixtureMap(const GameDir& dir,
 }
 
 inline MapRecord ReadField(const GameDir& dir, int r) {
-  return *LandFile(dir, FileAccess::kReadOnly).Read(r);
+  return *LandFile(dir, FileAccess::kReadOnly).Read(MapRecordNo(r));
 }
 
 inline void ChangeField(const GameDir& dir, int r, const std::function<void(MapRecord&)>& change) {
   LandFile land(dir);
-  MapRecord m = *land.Read(r);
+  MapRecord m = *land.Read(MapRecordNo(r));
   change(m);
-  land.Write(r, m);
+  EXPECT_TRUE(land.Write(MapRecordNo(r), m));
 }
 
 inline ArmyRecord Army(int number, int mapRecord, int count, const std::string& kind,
                        int leaders = 1, int movePoints = 0) {
   ArmyRecord a;
   a.number = static_cast<int16_t>(number);
-  a.mapRecord = static_cast<int16_t>(mapRecord);
+  a.mapRecord = MapRecordNo(mapRecord);
   a.count = count;
   a.kind = kind;
   a.leaders = static_cast<int16_t>(leaders);
@@ -75,7 +75,7 @@ inline void AddArmies(const GameDir& dir, char realm, const std::vector<ArmyReco
 inline BuildingRecord Building(int mapRecord, char kind, const std::string& name,
                                BuildMonths months) {
   BuildingRecord b;
-  b.mapRecord = static_cast<int16_t>(mapRecord);
+  b.mapRecord = MapRecordNo(mapRecord);
   b.kind = kind;
   b.name = name;
   b.buildMonths = months;

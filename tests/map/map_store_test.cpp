@@ -22,7 +22,7 @@ TEST(MapRecord, DecodesEveryFieldAndEncodesTheSameBytes) {
   const ByteRecord bytes(FieldFixture());
   ASSERT_EQ(bytes.size(), MapRecord::kLength);
   const MapRecord m = MapRecord::FromBytes(bytes);
-  EXPECT_EQ(m.fieldNumber, 512);
+  EXPECT_EQ(m.fieldNumber.value(), 512);
   EXPECT_EQ(m.owner, 'A');
   EXPECT_EQ(m.reserved, 0xAB);
   EXPECT_EQ(m.terrain, kTerrainLowland);
@@ -59,10 +59,10 @@ TEST(LandFile, ReadAndWriteBackLeaveTheReservedByte) {
   t.WriteBytes("land.dat", file);
   LandFile land(t.dir());
   ASSERT_EQ(land.recordCount(), 2);
-  auto m = land.Read(2);
+  auto m = land.Read(MapRecordNo(2));
   ASSERT_TRUE(m);
   m->owner = 'B';
-  ASSERT_TRUE(land.Write(2, *m));
+  ASSERT_TRUE(land.Write(MapRecordNo(2), *m));
   file[36 + 2] = 'B';
   EXPECT_EQ(t.ReadBytes("land.dat"), file);
 }
@@ -72,9 +72,9 @@ TEST(LandFile, RecordsOutsideTheMapAreNeitherReadNorWritten) {
   t.WriteBytes("land.dat", Bytes({FieldFixture(), FieldFixture(), {1, 2, 3}}));
   LandFile land(t.dir());
   EXPECT_EQ(land.recordCount(), 2);  // the piece at the end is no record
-  for (int r : {0, -1, -50, 3, 10000, 10001}) EXPECT_FALSE(land.Read(r)) << r;
+  for (int r : {0, -1, -50, 3, 10000, 10001}) EXPECT_FALSE(land.Read(MapRecordNo(r))) << r;
   const auto before = t.ReadBytes("land.dat");
-  for (int r : {0, -1, 10001, 32767}) EXPECT_FALSE(land.Write(r, MapRecord{})) << r;
+  for (int r : {0, -1, 10001, 32767}) EXPECT_FALSE(land.Write(MapRecordNo(r), MapRecord{})) << r;
   EXPECT_EQ(t.ReadBytes("land.dat"), before);
 }
 
@@ -82,8 +82,8 @@ TEST(LandFile, TheWholeMapCanBeWritten) {
   TempGameDir t;
   LandFile land(t.dir());
   MapRecord m;
-  m.fieldNumber = 9999;
-  ASSERT_TRUE(land.Write(kMapRecords, m));
+  m.fieldNumber = FieldNumber(9999);
+  ASSERT_TRUE(land.Write(kLastMapRecord, m));
   EXPECT_EQ(land.recordCount(), kMapRecords);
   EXPECT_EQ(t.ReadBytes("land.dat").size(), 360000u);
 }
@@ -91,31 +91,28 @@ TEST(LandFile, TheWholeMapCanBeWritten) {
 TEST(OpenMap, FieldNumbersGoThroughTheIndex) {
   TempGameDir t;
   MapRecord a, b;
-  a.fieldNumber = 1;
-  b.fieldNumber = 512;
+  a.fieldNumber = FieldNumber(1);
+  b.fieldNumber = FieldNumber(512);
   t.WriteBytes("land.dat", Bytes({a.ToBytes().bytes(), b.ToBytes().bytes()}));
   // field 1 -> record 1, field 2 -> record 7 (not in land.dat), field 3 ->
   // record 0, field 512 is beyond the index
   t.WriteBytes("index.dat", {1, 0, 7, 0, 0, 0, 2, 0});
   OpenMap map(t.dir());
-  EXPECT_EQ(map.index().RecordOf(2), 7);
-  EXPECT_EQ(map.RecordOfField(1), 1);
-  EXPECT_EQ(map.RecordOfField(4), 2);
-  EXPECT_FALSE(map.RecordOfField(2));
-  EXPECT_FALSE(map.RecordOfField(3));
-  EXPECT_FALSE(map.RecordOfField(0));
-  EXPECT_FALSE(map.RecordOfField(512));
-  auto f = map.ReadField(4);
+  EXPECT_EQ(map.index().RecordOf(FieldNumber(2)), MapRecordNo(7));
+  EXPECT_EQ(map.RecordOfField(FieldNumber(1)), MapRecordNo(1));
+  EXPECT_EQ(map.RecordOfField(FieldNumber(4)), MapRecordNo(2));
+  for (int n : {2, 3, 0, 512}) EXPECT_FALSE(map.RecordOfField(FieldNumber(n))) << n;
+  auto f = map.ReadField(FieldNumber(4));
   ASSERT_TRUE(f);
-  EXPECT_EQ(f->record, 2);
-  EXPECT_EQ(f->map.fieldNumber, 512);
+  EXPECT_EQ(f->record, MapRecordNo(2));
+  EXPECT_EQ(f->map.fieldNumber.value(), 512);
 }
 
 TEST(OpenMap, OpeningAnEmptyDirectoryCreatesEmptyMapFiles) {
   TempGameDir t;
   OpenMap map(t.dir());
   EXPECT_EQ(map.land().recordCount(), 0);
-  EXPECT_FALSE(map.Read(1));
+  EXPECT_FALSE(map.Read(MapRecordNo(1)));
   EXPECT_EQ(t.Files(), (std::vector<std::string>{"index.dat", "land.dat"}));
 }
 

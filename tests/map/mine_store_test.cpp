@@ -13,7 +13,7 @@ TEST(MineRecord, RoundTrip) {
   // map record 4950, found by b, gold, 500 per month
   const ByteRecord bytes(std::vector<uint8_t>{0x56, 0x13, 'b', 'G', 0xF4, 0x01});
   const MineRecord m = MineRecord::FromBytes(bytes);
-  EXPECT_EQ(m.mapRecord, 4950);
+  EXPECT_EQ(m.mapRecord.value(), 4950);
   EXPECT_EQ(m.finder, 'b');
   EXPECT_EQ(m.kind, 'G');
   EXPECT_EQ(m.yield, 500);

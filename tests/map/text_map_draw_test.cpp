@@ -40,7 +40,8 @@ TEST(TextMap, WindowShowsTheRecordsOfEachRow) {
     const int a = 5050 + (k - 5) * 100;
     for (int j = -5; j <= 5; ++j) {
       const int col = CellCol(a, j);
-      EXPECT_EQ(rig.Text(2 * k + 1, col + 1, 4), FieldNo4(land.Read(a + j)->fieldNumber))
+      EXPECT_EQ(rig.Text(2 * k + 1, col + 1, 4),
+                FieldNo4(land.Read(MapRecordNo(a + j))->fieldNumber.value()))
           << "row " << k << " cell " << j;
     }
   }

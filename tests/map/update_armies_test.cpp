@@ -42,7 +42,7 @@ TEST(UpdateArmiesOnMap, RestoresExactlyTheLettersOfTheArmyFiles) {
     auto it = expected.find(r);
     std::string want = it == expected.end() ? "" : it->second;
     want.resize(MapRecord::kArmiesWidth, ' ');
-    ASSERT_EQ(land.Read(r)->armies, want) << r;
+    ASSERT_EQ(land.Read(MapRecordNo(r))->armies, want) << r;
   }
   EXPECT_EQ(rig.state().firstRealm, 'A');
   EXPECT_EQ(rig.state().lastRealm, 'Q');
@@ -75,7 +75,7 @@ TEST(UpdateArmiesOnMap, WithoutArmyFilesClearsEverythingAndMarksNothing) {
 
   LandFile land(dir, FileAccess::kReadOnly);
   for (int r = 1; r <= kMapRecords; ++r)
-    ASSERT_EQ(land.Read(r)->armies, std::string(MapRecord::kArmiesWidth, ' ')) << r;
+    ASSERT_EQ(land.Read(MapRecordNo(r))->armies, std::string(MapRecord::kArmiesWidth, ' ')) << r;
   EXPECT_EQ(dir.List(), (std::vector<std::string>{"heere.alt1", "heere.bak", "heeres.A",
                                                   "index.dat", "land.dat"}));
   EXPECT_EQ(rig.Text(3, 1, 20), "HEERE    BAK        ");  // listed all the same

@@ -25,8 +25,8 @@ class ApplyConquestsTest : public ::testing::Test {
       if (r == 7003 || r == 7004) m.building = 1;
     });
     TerritoryList b(rig_.dir(), *RealmLetter::From('B'));
-    b.Append({7002, 'B', '1'});
-    b.Append({7004, 'B', '1'});  // 7003 is missing: a broken list
+    b.Append({MapRecordNo(7002), 'B', '1'});
+    b.Append({MapRecordNo(7004), 'B', '1'});  // 7003 is missing: a broken list
     test::AddBuilding(rig_.dir(), 'B',
                       test::Building(7009, 'B', "Anderswo", BuildMonths::Finished()));
   }
@@ -37,7 +37,7 @@ class ApplyConquestsTest : public ::testing::Test {
     f.StoreCount();
   }
   static ConquestRecord Rec(char conqueror, char former, int r) {
-    return {conqueror, former, StepFieldText(Field(r))};
+    return {conqueror, former, StepFieldText(FieldNumber(Field(r)))};
   }
   void Apply() {
     ASSERT_TRUE(rig_.Run([&] {
@@ -76,11 +76,13 @@ TEST_F(ApplyConquestsTest, UnownedOwnAndBrokenFields) {
   EXPECT_EQ(test::ReadField(dir, 7006).owner, 'D');
   // A's list: each field once, A's own with mark "0".
   TerritoryList a(dir, *RealmLetter::From('A'));
-  EXPECT_EQ(a.entries(),
-            (std::vector<TerritoryRecord>{
-                {7001, 'A', '0'}, {7003, 'A', '0'}, {7004, 'A', '0'}, {7002, 'A', '0'}}));
+  EXPECT_EQ(a.entries(), (std::vector<TerritoryRecord>{{MapRecordNo(7001), 'A', '0'},
+                                                       {MapRecordNo(7003), 'A', '0'},
+                                                       {MapRecordNo(7004), 'A', '0'},
+                                                       {MapRecordNo(7002), 'A', '0'}}));
   TerritoryList b(dir, *RealmLetter::From('B'));
-  EXPECT_EQ(b.entries(), (std::vector<TerritoryRecord>{{7002, 'A', '0'}, {7004, 'A', '0'}}));
+  EXPECT_EQ(b.entries(), (std::vector<TerritoryRecord>{{MapRecordNo(7002), 'A', '0'},
+                                                       {MapRecordNo(7004), 'A', '0'}}));
   // The two broken records are shown and the week goes on.
   EXPECT_TRUE(OnScreen("geklautes Reich nicht vorhanden"));
   EXPECT_TRUE(OnScreen("geraubtes Bauwerk nicht gefunden!"));

@@ -146,7 +146,7 @@ TEST_F(BattleGame, ACaptureKeepsTheWinnersMenAndRouteAndTheWinnerConquers) {
   ASSERT_EQ(erob.count(), 2);
   EXPECT_EQ(erob.Read(2)->conqueror, 'A');
   EXPECT_EQ(erob.Read(2)->formerOwner, 'C');
-  EXPECT_EQ(erob.Read(2)->fieldNumber(), FixtureFieldNumber(kField));
+  EXPECT_EQ(erob.Read(2)->fieldNumber().value(), FixtureFieldNumber(kField));
 }
 
 TEST_F(BattleGame, FactorZeroMeansNoFightButTheConquestQuestion) {
@@ -226,8 +226,8 @@ TEST_F(BattleGame, ACrossingAsksForTheFieldUntilItIsOneOfTheTwo) {
     BattleCheck(rig.session(), map, 2, m);
   }));
   EXPECT_EQ(FileBytes(rig_.dir(), "kampf.dat").substr(0, 5), "A" + b);
-  EXPECT_EQ(ArmyOf(kA, 201)->mapRecord, kField + 1);
-  EXPECT_EQ(ArmyOf(kB, 201)->mapRecord, kField + 1);
+  EXPECT_EQ(ArmyOf(kA, 201)->mapRecord.value(), kField + 1);
+  EXPECT_EQ(ArmyOf(kB, 201)->mapRecord.value(), kField + 1);
 }
 
 }  // namespace

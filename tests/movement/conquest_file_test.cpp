@@ -19,11 +19,11 @@ TEST(ConquestRecord, RoundTripOfBothFieldForms) {
   const auto step = ConquestRecord::FromBytes(ByteRecord(TextBytes("A 0512")));
   EXPECT_EQ(step.conqueror, 'A');
   EXPECT_EQ(step.formerOwner, ' ');
-  EXPECT_EQ(step.fieldNumber(), 512);
+  EXPECT_EQ(step.fieldNumber().value(), 512);
   const auto battle = ConquestRecord::FromBytes(ByteRecord(TextBytes("BA512 ")));
-  EXPECT_EQ(battle.fieldNumber(), 512);
-  EXPECT_EQ(StepFieldText(512), "0512");
-  EXPECT_EQ(BattleFieldText(512), "512");
+  EXPECT_EQ(battle.fieldNumber().value(), 512);
+  EXPECT_EQ(StepFieldText(FieldNumber(512)), "0512");
+  EXPECT_EQ(BattleFieldText(FieldNumber(512)), "512");
 }
 
 TEST(ConquestFile, AWeekOfConquests) {
@@ -36,7 +36,7 @@ TEST(ConquestFile, AWeekOfConquests) {
   ConquestRecord r;
   r.conqueror = 'C';
   r.formerOwner = 'D';
-  r.fieldText = StepFieldText(77);
+  r.fieldText = StepFieldText(FieldNumber(77));
   EXPECT_EQ(f.Append(r), 2);
   f.StoreCount();
   EXPECT_EQ(t.ReadText("erob.log"), "xy2   CD0077BA0200");

@@ -84,7 +84,7 @@ class MoveRealmTest : public ::testing::Test {
     for (int i = 2; i <= armies.lastRecord(); ++i) {
       ArmyRecord a = *armies.Read(i);
       a.stepCounter = 1;
-      armies.Write(i, a);
+      armies.WriteOrThrow(i, a);
     }
     auto line = [](int n, int r, const char* route, const char* kind,
                    const char* rest = "1 - 0 -") {
@@ -120,7 +120,7 @@ class MoveRealmTest : public ::testing::Test {
     ArmyFile armies(rig_.dir(), kA);
     for (int i = 2; i <= armies.lastRecord(); ++i) {
       const ArmyRecord a = *armies.Read(i);
-      out[a.number] = {a.mapRecord, a.movePoints, a.stepCounter};
+      out[a.number] = {a.mapRecord.value(), a.movePoints, a.stepCounter};
     }
     return out;
   }
@@ -215,7 +215,7 @@ TEST_F(MoveRealmTest, EveryFieldSeenIsEnteredOnce) {
   TerritoryList& list = run().territories.Of(kA);
   std::set<int> fields;
   for (const TerritoryRecord& e : list.entries()) {
-    EXPECT_TRUE(fields.insert(e.mapRecord).second) << e.mapRecord;
+    EXPECT_TRUE(fields.insert(e.mapRecord.value()).second) << e.mapRecord;
     EXPECT_EQ(e.reportMark, kMarkNew);
     EXPECT_EQ(e.seenOwner, kNoOwnerSeen);
   }

@@ -60,8 +60,8 @@ class MoveTurnTest : public ::testing::Test {
     test::AddBuilding(dir, 'B', test::Building(6031, 'S', "  Burgheim", BuildMonths::Months(2)));
     {
       TerritoryList b(dir, *RealmLetter::From('B'));
-      b.Append({6031, 'B', '1'});
-      b.Append({6041, 'B', '1'});
+      b.Append({MapRecordNo(6031), 'B', '1'});
+      b.Append({MapRecordNo(6041), 'B', '1'});
     }
     WriteTextFile(dir, "zug.A",
                   {"Reich A", "Zug 1", "201 " + std::to_string(Field(6010)) + " 0 1000 K 3 - 0 -",
@@ -97,10 +97,10 @@ TEST_F(MoveTurnTest, TheWholeTurnOfAHandArrangedGame) {
 
   // Positions at the end.
   ArmyFile a(dir, *RealmLetter::From('A')), c(dir, *RealmLetter::From('C'));
-  EXPECT_EQ(a.Read(a.FindFirst(202))->mapRecord, 6021);
-  EXPECT_EQ(c.Read(c.FindFirst(202))->mapRecord, 6020);
-  EXPECT_EQ(a.Read(a.FindFirst(203))->mapRecord, 6031);
-  EXPECT_EQ(a.Read(a.FindFirst(204))->mapRecord, 6041);
+  EXPECT_EQ(a.Read(a.FindFirst(202))->mapRecord.value(), 6021);
+  EXPECT_EQ(c.Read(c.FindFirst(202))->mapRecord.value(), 6020);
+  EXPECT_EQ(a.Read(a.FindFirst(203))->mapRecord.value(), 6031);
+  EXPECT_EQ(a.Read(a.FindFirst(204))->mapRecord.value(), 6041);
 
   // The army letters follow the armies.
   EXPECT_EQ(Letters(dir, 6010), "AC");
@@ -137,9 +137,9 @@ TEST_F(MoveTurnTest, TheWholeTurnOfAHandArrangedGame) {
   EXPECT_EQ(test::ReadField(dir, 6031).owner, 'A');
   EXPECT_EQ(test::ReadField(dir, 6041).owner, 'B');  // "E" takes nothing from a realm
   TerritoryList listA(dir, *RealmLetter::From('A')), listB(dir, *RealmLetter::From('B'));
-  EXPECT_EQ(listA.At(listA.Find(6031)), (TerritoryRecord{6031, 'A', '0'}));
-  EXPECT_EQ(listB.At(listB.Find(6031)), (TerritoryRecord{6031, 'A', '0'}));
-  EXPECT_EQ(listB.At(listB.Find(6041)), (TerritoryRecord{6041, 'B', '1'}));
+  EXPECT_EQ(listA.At(listA.Find(6031)), (TerritoryRecord{MapRecordNo(6031), 'A', '0'}));
+  EXPECT_EQ(listB.At(listB.Find(6031)), (TerritoryRecord{MapRecordNo(6031), 'A', '0'}));
+  EXPECT_EQ(listB.At(listB.Find(6041)), (TerritoryRecord{MapRecordNo(6041), 'B', '1'}));
   const std::string f4 = FieldNo4(Field(6031));
   EXPECT_EQ(
       Lines(dir, "bericht.B"),
@@ -178,8 +178,8 @@ TEST_F(MoveTurnTest, ThePickerOffersOnlyRealmLetters) {
   EXPECT_EQ(rig_->state().lastRealm, 'C');
   const GameDir dir(t_.path());
   ArmyFile a(dir, *RealmLetter::From('A')), c(dir, *RealmLetter::From('C'));
-  EXPECT_EQ(a.Read(a.FindFirst(202))->mapRecord, 6020);
-  EXPECT_EQ(c.Read(c.FindFirst(202))->mapRecord, 6020);
+  EXPECT_EQ(a.Read(a.FindFirst(202))->mapRecord.value(), 6020);
+  EXPECT_EQ(c.Read(c.FindFirst(202))->mapRecord.value(), 6020);
 }
 
 TEST(MoveTurnPicker, WithoutOrderFilesAlleChangesNothing) {

@@ -65,7 +65,9 @@ class TeleportGame : public ::testing::Test {
   bool Run() {
     return rig_.Run([&] { Teleport(rig_.session()); });
   }
-  int WizardField() { return ArmyFile(rig_.dir(), *RealmLetter::From('B')).Read(2)->mapRecord; }
+  int WizardField() {
+    return ArmyFile(rig_.dir(), *RealmLetter::From('B')).Read(2)->mapRecord.value();
+  }
   std::string Report() { return FileBytes(rig_.dir(), "bericht.B"); }
 
   HeadlessRig rig_{"type 1\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n"};
@@ -75,7 +77,7 @@ TEST_F(TeleportGame, WithinReachTheWizardLandsAndSeesAroundTheTarget) {
   Prepare(Order("B", 601, 5054));
   ASSERT_TRUE(Run());
   EXPECT_EQ(WizardField(), 5054);
-  EXPECT_EQ(ArmyFile(rig_.dir(), *RealmLetter::From('B')).Read(3)->mapRecord, kStart);
+  EXPECT_EQ(ArmyFile(rig_.dir(), *RealmLetter::From('B')).Read(3)->mapRecord.value(), kStart);
   EXPECT_FALSE(rig_.dir().Exists("bericht.B"));
   // The 19 fields around the landing, each once; the owned one with its owner.
   TerritoryList list(rig_.dir(), *RealmLetter::From('B'));
@@ -144,14 +146,16 @@ TEST(TeleportGenerated, TheFirstFileLandsTheSecondFallsShort) {
     ASSERT_TRUE(orders && orders->size() == 1);
     const TeleportOrder& o = orders->front();
     const RealmLetter realm = *RealmLetter::Parse(o.realmWord);
-    const int target = *OpenMap(dir).index().RecordOf(static_cast<int>(o.targetField));
+    const int target =
+        OpenMap(dir).index().RecordOf(FieldNumber(static_cast<int>(o.targetField)))->value();
     ArmyFile before(dir, realm);
-    const int start = before.Read(before.FindLast(static_cast<int>(o.armyNumber)))->mapRecord;
+    const int start =
+        before.Read(before.FindLast(static_cast<int>(o.armyNumber)))->mapRecord.value();
     HeadlessRig rig("type " + std::to_string(file) + "\nkey Enter\nkey Enter\nkey Enter\n",
                     dir.root());
     ASSERT_TRUE(rig.Run([&] { Teleport(rig.session()); }));
     ArmyFile armies(dir, realm);
-    const int at = armies.Read(armies.FindLast(static_cast<int>(o.armyNumber)))->mapRecord;
+    const int at = armies.Read(armies.FindLast(static_cast<int>(o.armyNumber)))->mapRecord.value();
     const std::string report = FileBytes(dir, ReportFileName(realm));
     if (file == 1) {
       EXPECT_EQ(at, target);

@@ -16,7 +16,7 @@ using test::HeadlessRig;
 ArmyRecord Army(int number, int count, const std::string& kind) {
   ArmyRecord a;
   a.number = static_cast<int16_t>(number);
-  a.mapRecord = 150;
+  a.mapRecord = MapRecordNo(150);
   a.count = count;
   a.kind = kind;
   return a;

@@ -108,7 +108,7 @@ TEST(RecordFile, HandlesOfOneFileSeeEachOthersWrites) {
   RecordFile b(t.dir(), "HEERE.A", 2);
   ByteRecord r(2);
   r.SetInt16(0, 1234);
-  a.Write(5, r);
+  ASSERT_TRUE(a.Write(5, r));
   ASSERT_EQ(b.recordCount(), 5);
   EXPECT_EQ(b.Read(5)->Int16(0), 1234);
   a.Close();
@@ -158,7 +158,7 @@ TEST(RecordFile, ReadOnlyAccessNeitherCreatesNorWrites) {
   t.WriteBytes("index.dat", {5, 0});
   RecordFile f(t.dir(), "index.dat", 2, FileAccess::kReadOnly);
   EXPECT_EQ(f.Read(1)->Int16(0), 5);
-  EXPECT_THROW(f.Write(1, ByteRecord(2)), GameFileError);
+  EXPECT_THROW((void)f.Write(1, ByteRecord(2)), GameFileError);
   EXPECT_EQ(t.ReadBytes("index.dat"), (std::vector<uint8_t>{5, 0}));
 }
 
@@ -169,7 +169,7 @@ TEST(RecordFile, AWriteProtectedFileCanStillBeRead) {
   ::chmod(t.Path("index.dat").c_str(), 0444);
   RecordFile f(t.dir(), "index.dat", 2);
   EXPECT_EQ(f.Read(1)->Int16(0), 7);
-  EXPECT_THROW(f.Write(1, ByteRecord(2)), GameFileError);
+  EXPECT_THROW((void)f.Write(1, ByteRecord(2)), GameFileError);
 }
 
 TEST(RecordFile, ADirectoryIsNoRecordFile) {

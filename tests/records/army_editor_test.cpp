@@ -68,7 +68,7 @@ TEST(ArmyEditor, AddsChangesAndDeletesArmies) {
   typed.bonus = 75;
   ArmyRecord changed = Warriors();
   changed.count = 800;
-  changed.mapRecord = test::RecordOfFixtureField(513);
+  changed.mapRecord = MapRecordNo(test::RecordOfFixtureField(513));
   ArmyRecord cleared;
   const Case cases[] = {
       {"new army with every default",

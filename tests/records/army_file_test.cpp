@@ -73,7 +73,7 @@ TEST(ArmyRecord, RoundTrip) {
   const ByteRecord bytes(ArmyFixture(201));
   const auto a = ArmyRecord::FromBytes(bytes);
   EXPECT_EQ(a.number, 201);
-  EXPECT_EQ(a.mapRecord, 4950);
+  EXPECT_EQ(a.mapRecord.value(), 4950);
   EXPECT_EQ(a.count, 1000);
   EXPECT_EQ(a.kind, "K  ");
   EXPECT_EQ(a.leaders, 3);

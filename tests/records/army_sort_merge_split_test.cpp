@@ -38,7 +38,7 @@ TEST(SortArmies, OrdersByNumberAndDropsThe999s) {
   ArmyFile b(rig.dir(), test::Realm('B'));
   ArmyRecord second = *b.Read(4);
   second.reserved = 0x77;  // equal sort lines keep their order
-  b.Write(4, second);
+  b.WriteOrThrow(4, second);
   const std::string tail = test::ArmyHeaderTail(rig.dir(), 'A');
   rig.state().firstRealm = 'A';
   rig.state().lastRealm = 'B';
@@ -54,10 +54,10 @@ TEST(SortArmies, OrdersByNumberAndDropsThe999s) {
   // Same number: the lower map record first; equal lines in their old order.
   const auto sortedB = test::ReadArmies(rig.dir(), 'B');
   ASSERT_EQ(sortedB.size(), 3u);
-  EXPECT_EQ(sortedB[0].mapRecord, 800);
+  EXPECT_EQ(sortedB[0].mapRecord.value(), 800);
   EXPECT_EQ(sortedB[0].reserved, 0);
   EXPECT_EQ(sortedB[1].reserved, 0x77);
-  EXPECT_EQ(sortedB[2].mapRecord, 9000);
+  EXPECT_EQ(sortedB[2].mapRecord.value(), 9000);
   EXPECT_EQ(rig.Row(1).substr(0, 7), "Reich A");
   EXPECT_EQ(rig.Row(2).substr(0, 7), "Reich B");
 }

@@ -74,7 +74,7 @@ TEST(BuildingEditor, ChangesABuilding) {
   BuildingRecord zero = Site();
   zero.buildMonths = BuildMonths::Months(0);
   BuildingRecord moved = Site();
-  moved.mapRecord = test::RecordOfFixtureField(513);
+  moved.mapRecord = MapRecordNo(test::RecordOfFixtureField(513));
   BuildingRecord renamed = Site();
   renamed.kind = 'F';
   renamed.name = "Nordwall";

@@ -40,7 +40,7 @@ TEST(BuildingRecord, RoundTripOfAFinishedBuilding) {
   const ByteRecord bytes(BuildingFixture(4950, 'S', "Rivendell", {'F', 'e'}));
   ASSERT_EQ(bytes.size(), 80u);
   const auto b = BuildingRecord::FromBytes(bytes);
-  EXPECT_EQ(b.mapRecord, 4950);
+  EXPECT_EQ(b.mapRecord.value(), 4950);
   EXPECT_EQ(b.kind, 'S');
   EXPECT_EQ(b.name, "Rivendell                  ");
   EXPECT_TRUE(b.buildMonths.finished);
@@ -72,7 +72,7 @@ TEST(BuildingFile, HeaderBytesTwoToSeventyNineSurviveAppends) {
   t.WriteBytes("bau.A", Bytes({header, BuildingFixture(4950, 'S', "Stadt", {'F', 'e'})}));
   BuildingFile f(t.dir(), kA);
   BuildingRecord b;
-  b.mapRecord = 5000;
+  b.mapRecord = MapRecordNo(5000);
   b.kind = 'B';
   b.name = "?";
   EXPECT_EQ(f.Append(b), 3);

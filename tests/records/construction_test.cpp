@@ -74,12 +74,12 @@ TEST(BuildFromOrders, RoadsBridgesBuildingsAndMarks) {
   const auto buildings = test::ReadBuildings(rig.dir(), 'A');
   ASSERT_EQ(buildings.size(), 3u);
   EXPECT_EQ(buildings[0].buildMonths, BuildMonths::Finished());
-  EXPECT_EQ(buildings[1].mapRecord, k0513);
+  EXPECT_EQ(buildings[1].mapRecord.value(), k0513);
   EXPECT_EQ(buildings[1].kind, 'B');
   EXPECT_EQ(Trim(buildings[1].name), "Neue Burg am See");
   EXPECT_EQ(buildings[1].buildMonths, BuildMonths::Months(1));
   EXPECT_EQ(buildings[1].armamentByMonth, (std::array<float, 12>{}));
-  EXPECT_EQ(buildings[2].mapRecord, k0514);
+  EXPECT_EQ(buildings[2].mapRecord.value(), k0514);
   EXPECT_EQ(buildings[2].kind, 'F');
   EXPECT_EQ(Trim(buildings[2].name), "Feste");
   EXPECT_EQ(buildings[2].buildMonths, BuildMonths::Months(2));
@@ -130,7 +130,7 @@ TEST(BuildFromOrders, RenewsTheSightOfEveryArmyWithoutBauDat) {
 
   const auto entries = test::ReadTerritory(rig.dir(), 'B');
   std::set<int> fields;
-  for (const TerritoryRecord& e : entries) fields.insert(e.mapRecord);
+  for (const TerritoryRecord& e : entries) fields.insert(e.mapRecord.value());
   EXPECT_EQ(fields.size(), entries.size()) << "a field entered twice";
   // 0513 and its surroundings within two steps, and what of the corner's
   // surroundings lies on the map.
@@ -140,8 +140,8 @@ TEST(BuildFromOrders, RenewsTheSightOfEveryArmyWithoutBauDat) {
   // The field withheld from B is seen again while A owns it.
   EXPECT_EQ(entries[1], Entry(k0513, 'A', '0'));
   for (const TerritoryRecord& e : entries) {
-    EXPECT_GE(e.mapRecord, 1);
-    EXPECT_LE(e.mapRecord, kMapRecords);
+    EXPECT_GE(e.mapRecord.value(), 1);
+    EXPECT_LE(e.mapRecord.value(), kMapRecords);
   }
   TerritoryFile file(rig.dir(), test::Realm('B'), FileAccess::kReadOnly);
   EXPECT_EQ(file.lastRecord(), static_cast<int>(entries.size()) + 1);

@@ -62,7 +62,7 @@ inline void WriteTerritory(const GameDir& dir, char realm,
   TerritoryFile file(dir, Realm(realm));
   file.SetLastRecord(1);
   int i = 2;
-  for (const TerritoryRecord& e : entries) file.Write(i++, e);
+  for (const TerritoryRecord& e : entries) file.WriteOrThrow(i++, e);
   file.SetLastRecord(i - 1);
 }
 
@@ -74,7 +74,7 @@ inline std::vector<TerritoryRecord> ReadTerritory(const GameDir& dir, char realm
 }
 
 inline TerritoryRecord Entry(int mapRecord, char owner, char mark) {
-  return TerritoryRecord{static_cast<int16_t>(mapRecord), owner, mark};
+  return TerritoryRecord{MapRecordNo(mapRecord), owner, mark};
 }
 
 // bau.x with the buildings; bytes 2-79 of record 1 hold 0xB0 + i.

@@ -35,7 +35,13 @@ std::vector<TerritoryRecord> ReadBack(const TempGameDir& t) {
 TEST(TerritoryList, FindsEntriesInTheSortedPartAndAfterIt) {
   TempGameDir t;
   // Sorted 5, 9, 12; then 3 and 7 appended after the last sort.
-  WriteList(t, {{5, '1', '1'}, {9, 'A', '1'}, {12, 'B', '0'}, {3, 'A', '1'}, {7, '1', '2'}}, 6);
+  WriteList(t,
+            {{MapRecordNo(5), '1', '1'},
+             {MapRecordNo(9), 'A', '1'},
+             {MapRecordNo(12), 'B', '0'},
+             {MapRecordNo(3), 'A', '1'},
+             {MapRecordNo(7), '1', '2'}},
+            6);
   TerritoryList list(t.dir(), kA);
   EXPECT_EQ(list.lastRecord(), 6);
   EXPECT_EQ(list.size(), 5);
@@ -55,23 +61,23 @@ TEST(TerritoryList, CountBelowOneAndMissingFile) {
   }
   EXPECT_TRUE(t.Has("reich.A"));
   {
-    WriteList(t, {{5, '1', '1'}}, -3);
+    WriteList(t, {{MapRecordNo(5), '1', '1'}}, -3);
     TerritoryList negative(t.dir(), kA);
     EXPECT_EQ(negative.lastRecord(), 1);
     EXPECT_EQ(negative.Find(5), 0);
   }
   // A count past the file's records is held to them.
-  WriteList(t, {{5, '1', '1'}, {6, '1', '1'}}, 40);
+  WriteList(t, {{MapRecordNo(5), '1', '1'}, {MapRecordNo(6), '1', '1'}}, 40);
   TerritoryList tooMany(t.dir(), kA);
   EXPECT_EQ(tooMany.lastRecord(), 3);
 }
 
 TEST(TerritoryList, AppendWritesTheEntryAndTheCountAtOnce) {
   TempGameDir t;
-  WriteList(t, {{5, '1', '1'}, {9, 'A', '1'}}, 3);
+  WriteList(t, {{MapRecordNo(5), '1', '1'}, {MapRecordNo(9), 'A', '1'}}, 3);
   TerritoryList list(t.dir(), kA);
-  EXPECT_EQ(list.Append({4711, '1', '0'}), 4);
-  EXPECT_EQ(list.Append({12, 'B', '0'}), 5);
+  EXPECT_EQ(list.Append({MapRecordNo(4711), '1', '0'}), 4);
+  EXPECT_EQ(list.Append({MapRecordNo(12), 'B', '0'}), 5);
   EXPECT_EQ(list.Find(12), 5);
   const auto bytes = t.ReadBytes("reich.A");
   ASSERT_EQ(bytes.size(), 20u);
@@ -79,19 +85,24 @@ TEST(TerritoryList, AppendWritesTheEntryAndTheCountAtOnce) {
   EXPECT_EQ(bytes[1], 0);
   EXPECT_EQ(bytes[2], 0x5A);  // the reserved bytes stay
   EXPECT_EQ(bytes[3], 0xA5);
-  EXPECT_EQ(ReadBack(t), (std::vector<TerritoryRecord>{
-                             {5, '1', '1'}, {9, 'A', '1'}, {4711, '1', '0'}, {12, 'B', '0'}}));
+  EXPECT_EQ(ReadBack(t), (std::vector<TerritoryRecord>{{MapRecordNo(5), '1', '1'},
+                                                       {MapRecordNo(9), 'A', '1'},
+                                                       {MapRecordNo(4711), '1', '0'},
+                                                       {MapRecordNo(12), 'B', '0'}}));
 }
 
 TEST(TerritoryList, ReorderRewritesTheFileAndTheIndex) {
   TempGameDir t;
-  WriteList(t, {{9, 'A', '1'}, {5, '1', '1'}, {7, 'A', '0'}}, 4);
+  WriteList(t, {{MapRecordNo(9), 'A', '1'}, {MapRecordNo(5), '1', '1'}, {MapRecordNo(7), 'A', '0'}},
+            4);
   TerritoryList list(t.dir(), kA);
-  list.Reorder({{5, '1', '1'}, {7, 'A', '0'}, {9, 'A', '1'}});
+  list.Reorder(
+      {{MapRecordNo(5), '1', '1'}, {MapRecordNo(7), 'A', '0'}, {MapRecordNo(9), 'A', '1'}});
   EXPECT_EQ(list.Find(5), 2);
   EXPECT_EQ(list.Find(9), 4);
-  EXPECT_EQ(ReadBack(t),
-            (std::vector<TerritoryRecord>{{5, '1', '1'}, {7, 'A', '0'}, {9, 'A', '1'}}));
+  EXPECT_EQ(ReadBack(t), (std::vector<TerritoryRecord>{{MapRecordNo(5), '1', '1'},
+                                                       {MapRecordNo(7), 'A', '0'},
+                                                       {MapRecordNo(9), 'A', '1'}}));
 }
 
 // The map: record r has field number 10001 - r; owners set per test.
@@ -118,7 +129,13 @@ class RegisterTest : public ::testing::Test {
       }
     });
     // Sorted 5, 9, 12, then 3 and 7 appended after the last sort.
-    WriteList(t_, {{5, '1', '1'}, {9, 'B', '1'}, {12, 'A', '2'}, {3, 'A', '1'}, {7, 'C', '2'}}, 6);
+    WriteList(t_,
+              {{MapRecordNo(5), '1', '1'},
+               {MapRecordNo(9), 'B', '1'},
+               {MapRecordNo(12), 'A', '2'},
+               {MapRecordNo(3), 'A', '1'},
+               {MapRecordNo(7), 'C', '2'}},
+              6);
   }
   TempGameDir t_;
 };
@@ -152,14 +169,14 @@ TEST_F(RegisterTest, BothRoutinesFindEveryEntryAndMarkAsTheTableSays) {
       EXPECT_EQ(got.change, c.change) << c.r;
     }
     EXPECT_EQ(list.lastRecord(), 9);
-    EXPECT_EQ(ReadBack(t_), (std::vector<TerritoryRecord>{{5, '1', '1'},
-                                                          {9, 'C', '0'},
-                                                          {12, 'A', '0'},
-                                                          {3, 'A', '1'},
-                                                          {7, 'C', '0'},
-                                                          {40, 'A', '0'},
-                                                          {41, 'C', '0'},
-                                                          {42, '1', '0'}}));
+    EXPECT_EQ(ReadBack(t_), (std::vector<TerritoryRecord>{{MapRecordNo(5), '1', '1'},
+                                                          {MapRecordNo(9), 'C', '0'},
+                                                          {MapRecordNo(12), 'A', '0'},
+                                                          {MapRecordNo(3), 'A', '1'},
+                                                          {MapRecordNo(7), 'C', '0'},
+                                                          {MapRecordNo(40), 'A', '0'},
+                                                          {MapRecordNo(41), 'C', '0'},
+                                                          {MapRecordNo(42), '1', '0'}}));
     EXPECT_EQ(t_.ReadBytes("reich.A")[0], 9);  // the count is in the header
   }
 }
@@ -190,12 +207,12 @@ TEST_F(RegisterTest, ClaimFieldTakesTheEntryOrAppendsOne) {
   EXPECT_EQ(ClaimField(list, 77), TerritoryChange::kAdded);
   EXPECT_EQ(ClaimField(list, 77), TerritoryChange::kNone);
   EXPECT_EQ(ClaimField(list, 0), TerritoryChange::kNone);
-  EXPECT_EQ(ReadBack(t_), (std::vector<TerritoryRecord>{{5, '1', '1'},
-                                                        {9, 'A', '0'},
-                                                        {12, 'A', '2'},
-                                                        {3, 'A', '1'},
-                                                        {7, 'A', '0'},
-                                                        {77, 'A', '0'}}));
+  EXPECT_EQ(ReadBack(t_), (std::vector<TerritoryRecord>{{MapRecordNo(5), '1', '1'},
+                                                        {MapRecordNo(9), 'A', '0'},
+                                                        {MapRecordNo(12), 'A', '2'},
+                                                        {MapRecordNo(3), 'A', '1'},
+                                                        {MapRecordNo(7), 'A', '0'},
+                                                        {MapRecordNo(77), 'A', '0'}}));
 }
 
 }  // namespace

@@ -31,19 +31,19 @@ class ShowFileTest : public ::testing::Test {
   void SetUp() override {
     LandFile land(t.dir());
     MapRecord m;
-    m.fieldNumber = 512;
+    m.fieldNumber = FieldNumber(512);
     m.owner = 'A';
     m.terrain = kTerrainDesert;
     m.armies = "AQ";
-    land.Write(1, m);
-    m.fieldNumber = 513;
+    ASSERT_TRUE(land.Write(MapRecordNo(1), m));
+    m.fieldNumber = FieldNumber(513);
     m.owner = ' ';
-    land.Write(2, m);
+    ASSERT_TRUE(land.Write(MapRecordNo(2), m));
     ArmyFile armies(t.dir(), *RealmLetter::From('A'));
     armies.SetTreasury(1500.25);
     ArmyRecord a;
     a.number = 201;
-    a.mapRecord = 2;
+    a.mapRecord = MapRecordNo(2);
     a.count = 1000;
     a.kind = "K";
     armies.Append(a);

@@ -21,8 +21,8 @@ void WriteGame(const GameDir& dir) {
     if (r == 10001 - 514) m.mine = 7;
   });
   MineFile mines(dir);
-  mines.Write(1, MineRecord{static_cast<int16_t>(10001 - 512), 'C', 'S', 580});
-  mines.Write(2, MineRecord{static_cast<int16_t>(10001 - 513), ' ', 'X', 90});
+  EXPECT_TRUE(mines.Write(1, MineRecord{MapRecordNo(10001 - 512), 'C', 'S', 580}));
+  EXPECT_TRUE(mines.Write(2, MineRecord{MapRecordNo(10001 - 513), ' ', 'X', 90}));
   test::AddArmies(dir, 'B',
                   {test::Army(101, 10001 - 512, 1000, "A"), test::Army(102, 10001 - 513, 2000, "A"),
                    test::Army(103, 10001 - 514, 2000, "A"), test::Army(104, 10001 - 515, 2000, "A"),

@@ -16,8 +16,8 @@ using test::HeadlessRig;
 void WriteTerritory(const GameDir& dir, char realm, int own, int other) {
   TerritoryFile file(dir, *RealmLetter::From(realm));
   for (int i = 0; i < own + other; ++i)
-    EXPECT_TRUE(file.Write(
-        i + 2, TerritoryRecord{static_cast<int16_t>(100 + i), i < own ? realm : 'Z', kMarkNew}));
+    EXPECT_TRUE(
+        file.Write(i + 2, TerritoryRecord{MapRecordNo(100 + i), i < own ? realm : 'Z', kMarkNew}));
   file.SetLastRecord(own + other + 1);
 }
 

@@ -39,6 +39,7 @@ struct LoadedGame {
   RealmFiles monsters;             // heere.q
 
   const MapRecord& at(int r) const { return land[static_cast<std::size_t>(r)]; }
+  const MapRecord& at(MapRecordNo r) const { return at(r.value()); }
 };
 
 inline LoadedGame LoadGame(const std::filesystem::path& dir, const std::filesystem::path& archive) {
@@ -48,11 +49,12 @@ inline LoadedGame LoadGame(const std::filesystem::path& dir, const std::filesyst
   const GameDir gd(dir);
   LandFile land(gd, FileAccess::kReadOnly);
   g.land.resize(kMapRecords + 1);
-  for (int r = 1; r <= land.recordCount(); ++r) g.land[static_cast<std::size_t>(r)] = *land.Read(r);
+  for (int r = 1; r <= land.recordCount(); ++r)
+    g.land[static_cast<std::size_t>(r)] = *land.Read(MapRecordNo(r));
   MapIndex index(gd, FileAccess::kReadOnly);
   g.index.resize(static_cast<std::size_t>(index.recordCount()) + 1, 0);
   for (int n = 1; n <= index.recordCount(); ++n)
-    g.index[static_cast<std::size_t>(n)] = *index.RecordOf(n);
+    g.index[static_cast<std::size_t>(n)] = index.RecordOf(FieldNumber(n))->value();
   MineFile mines(gd, FileAccess::kReadOnly);
   for (int m = 1; m <= mines.recordCount(); ++m) g.mines.push_back(*mines.Read(m));
   auto loadArmies = [&](RealmFiles& rf, const ArmyFile& f) {

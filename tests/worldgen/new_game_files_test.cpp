@@ -60,7 +60,7 @@ TEST(NewGameFiles, IndexAndFieldNumbersAgreeBothWays) {
   const LoadedGame& g = Generated(1, GameSize::kSmall);
   int differ = 0, numbered = 0;
   for (int r = 1; r <= kMapRecords; ++r) {
-    const int n = g.at(r).fieldNumber;
+    const int n = g.at(r).fieldNumber.value();
     const bool inPlay = r / 100 >= 1 && r / 100 <= 98 && r % 100 != 0;
     EXPECT_EQ(n != 0, inPlay) << r;
     if (n == 0) continue;
@@ -77,7 +77,7 @@ TEST(NewGameFiles, IndexAndFieldNumbersAgreeBothWays) {
     if (r == 0) continue;
     ASSERT_GE(r, 1);
     ASSERT_LE(r, kMapRecords);
-    EXPECT_EQ(g.at(r).fieldNumber, static_cast<int>(n));
+    EXPECT_EQ(g.at(r).fieldNumber.value(), static_cast<int>(n));
   }
 }
 

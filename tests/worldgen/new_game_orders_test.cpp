@@ -29,7 +29,7 @@ std::vector<std::string> Lines(const LoadedGame& g, const std::string& name) {
 
 const BuildingRecord* BuildingOn(const RealmFiles& realm, int r) {
   for (const BuildingRecord& b : realm.buildings)
-    if (b.mapRecord == r) return &b;
+    if (b.mapRecord.value() == r) return &b;
   return nullptr;
 }
 
@@ -65,7 +65,7 @@ bool ArmamentPasses(const LoadedGame& g, const RealmFiles& realm, const Words& w
   const double cost = WordValue(w[3]) * Rate(number) + WordValue(w[5]) * 500;
   if (booked + cost > FindBuildingKind(b->kind)->capacity) return false;
   for (const ArmyRecord& a : realm.armies)
-    if (a.number == number) return a.mapRecord == target;
+    if (a.number == number) return a.mapRecord.value() == target;
   return true;
 }
 
@@ -148,7 +148,7 @@ TEST(FirstTurnInputs, TeleportsAndMonsterOrdersNameRealArmies) {
     ASSERT_NE(wizard, nullptr) << lines[2];
     EXPECT_EQ(wizard->kind[0], 'Z');
     const int target = g.index[static_cast<std::size_t>(WordValue(w[3]))];
-    const int distance = HexDistance(wizard->mapRecord, target);
+    const int distance = HexDistance(wizard->mapRecord.value(), target);
     EXPECT_TRUE(file == 1 ? distance <= 6 : distance > 6) << lines[2];
     EXPECT_NE(g.at(target).terrain, 1);
     EXPECT_NE(g.at(target).terrain, 4);
@@ -161,7 +161,7 @@ TEST(FirstTurnInputs, TeleportsAndMonsterOrdersNameRealArmies) {
     const ArmyRecord& m = g.monsters.armies[i];
     const Words w = SplitLine(monsters[i + 2]);
     EXPECT_EQ(WordValue(w[1]), m.number);
-    EXPECT_EQ(w[2], FieldNo4(g.at(m.mapRecord).fieldNumber));
+    EXPECT_EQ(w[2], FieldNo4(g.at(m.mapRecord).fieldNumber.value()));
     EXPECT_EQ(w[3].size(), 6u);
     EXPECT_EQ(w[3].find_first_not_of("123456"), std::string::npos);
     EXPECT_EQ(w[7], "A");

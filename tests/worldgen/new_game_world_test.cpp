@@ -50,9 +50,9 @@ TEST_P(GeneratedWorld, ArmyLettersOfTheMapAreExactlyTheArmiesOnTheField) {
   for (const RealmFiles* realm : AllRealms()) {
     ASSERT_FALSE(realm->armies.empty()) << realm->letter;
     for (const ArmyRecord& a : realm->armies) {
-      ASSERT_GE(a.mapRecord, 1);
-      ASSERT_LE(a.mapRecord, kMapRecords);
-      std::string& letters = expected[static_cast<std::size_t>(a.mapRecord)];
+      ASSERT_GE(a.mapRecord.value(), 1);
+      ASSERT_LE(a.mapRecord.value(), kMapRecords);
+      std::string& letters = expected[static_cast<std::size_t>(a.mapRecord.value())];
       if (letters.find(realm->letter) == std::string::npos) letters += realm->letter;
     }
   }
@@ -67,7 +67,7 @@ TEST_P(GeneratedWorld, EveryArmyStandsWhereItsClassCanStand) {
       const int cls = a.number / 100;
       const std::string kind = Trimmed(a.kind);
       SCOPED_TRACE(std::string(1, realm->letter) + " " + std::to_string(a.number));
-      EXPECT_NE(f.fieldNumber, 0) << "outside play";
+      EXPECT_NE(f.fieldNumber.value(), 0) << "outside play";
       EXPECT_NE(f.terrain, 4) << "on a volcano";
       const bool onWater = f.terrain == 1;
       if (realm->letter == 'Q') {
@@ -100,9 +100,10 @@ TEST_P(GeneratedWorld, BuildingFlagsAndBuildingRecordsAgree) {
     EXPECT_TRUE(realm.buildings.front().buildMonths.finished);
     for (const BuildingRecord& b : realm.buildings) {
       const MapRecord& f = g.at(b.mapRecord);
-      EXPECT_GT(f.building, 0) << realm.letter << " " << b.mapRecord;
+      EXPECT_GT(f.building, 0) << realm.letter << " " << b.mapRecord.value();
       EXPECT_EQ(f.owner, realm.letter) << b.mapRecord;
-      EXPECT_TRUE(recorded.insert(b.mapRecord).second) << "two buildings on " << b.mapRecord;
+      EXPECT_TRUE(recorded.insert(b.mapRecord.value()).second)
+          << "two buildings on " << b.mapRecord.value();
       const BuildingKind* kind = FindBuildingKind(b.kind);
       ASSERT_NE(kind, nullptr);
       if (!b.buildMonths.finished) {
@@ -130,7 +131,7 @@ TEST_P(GeneratedWorld, TerritoryListsAreSortedAndTrueToTheMap) {
       if (i > 0) {
         ASSERT_LT(realm.territory[i - 1].mapRecord, e.mapRecord);
       }
-      listed.insert(e.mapRecord);
+      listed.insert(e.mapRecord.value());
       const MapRecord& f = g.at(e.mapRecord);
       EXPECT_EQ(e.seenOwner, f.HasOwner() ? f.owner : '1') << e.mapRecord;
       EXPECT_TRUE(e.reportMark == '0' || e.reportMark == '1');
@@ -144,8 +145,8 @@ TEST_P(GeneratedWorld, TerritoryListsAreSortedAndTrueToTheMap) {
         EXPECT_EQ(listed.count(r), 1u) << r;
       }
     std::vector<int> seen;
-    for (const ArmyRecord& a : realm.armies) seen.push_back(a.mapRecord);
-    for (const BuildingRecord& b : realm.buildings) seen.push_back(b.mapRecord);
+    for (const ArmyRecord& a : realm.armies) seen.push_back(a.mapRecord.value());
+    for (const BuildingRecord& b : realm.buildings) seen.push_back(b.mapRecord.value());
     for (int centre : seen)
       for (int r = std::max(1, centre - 300); r <= std::min(kMapRecords, centre + 300); ++r)
         if (HexDistance(centre, r) <= 2) {
@@ -164,7 +165,7 @@ TEST_P(GeneratedWorld, DepositsAndTheirPointersAgree) {
     if (m == 0) continue;
     ++pointers;
     ASSERT_LE(m, static_cast<int>(g.mines.size()));
-    EXPECT_EQ(g.mines[static_cast<std::size_t>(m - 1)].mapRecord, r);
+    EXPECT_EQ(g.mines[static_cast<std::size_t>(m - 1)].mapRecord.value(), r);
   }
   EXPECT_EQ(pointers, static_cast<int>(g.mines.size()));
   for (const MineRecord& d : g.mines) {
@@ -188,7 +189,7 @@ TEST_P(GeneratedWorld, DepositsAndTheirPointersAgree) {
 // 5, warships 6, everyone else column 2.
 bool StepIsPossible(const LoadedGame& g, int number, int from, int direction) {
   const int to = HexNeighbourAt(from, direction);
-  if (to < 1 || to > kMapRecords || g.at(to).fieldNumber == 0) return false;
+  if (to < 1 || to > kMapRecords || g.at(to).fieldNumber.value() == 0) return false;
   const int cls = number / 100;
   const int column = cls == 3 || cls == 6 ? 4 : cls == 4 ? 5 : cls == 5 ? 6 : 2;
   const int cost = BuiltInTables().terrain[g.at(to).terrain][column];
@@ -211,7 +212,7 @@ TEST_P(GeneratedWorld, EveryRouteStartsWithAStepTheArmyCanTake) {
         continue;
       }
       const int start = g.index[static_cast<std::size_t>(o.startField())];
-      if (start != army->mapRecord) ++elsewhere;
+      if (start != army->mapRecord.value()) ++elsewhere;
       if (static_cast<int>(o.count()) != army->count) ++miscounted;
       EXPECT_EQ(o.kind(), Trimmed(army->kind));
       EXPECT_EQ(static_cast<int>(o.leaders()), army->leaders);
@@ -219,7 +220,7 @@ TEST_P(GeneratedWorld, EveryRouteStartsWithAStepTheArmyCanTake) {
       if (first == '0') continue;
       ++routes;
       ASSERT_TRUE(first >= '1' && first <= '6') << o.text;
-      EXPECT_TRUE(StepIsPossible(g, number, army->mapRecord, first - '0'))
+      EXPECT_TRUE(StepIsPossible(g, number, army->mapRecord.value(), first - '0'))
           << realm.letter << ": " << o.text;
     }
   }
@@ -233,7 +234,7 @@ TEST_P(GeneratedWorld, EveryRouteStartsWithAStepTheArmyCanTake) {
 TEST_P(GeneratedWorld, TheCapitalsAreLinkedByLand) {
   const LoadedGame& g = game();
   std::vector<bool> reached(kMapRecords + 1, false);
-  std::vector<int> queue = {g.realms.front().buildings.front().mapRecord};
+  std::vector<int> queue = {g.realms.front().buildings.front().mapRecord.value()};
   reached[static_cast<std::size_t>(queue.front())] = true;
   for (std::size_t head = 0; head < queue.size(); ++head) {
     for (int d = 1; d <= 6; ++d) {
@@ -245,7 +246,7 @@ TEST_P(GeneratedWorld, TheCapitalsAreLinkedByLand) {
     }
   }
   for (const RealmFiles& realm : g.realms)
-    EXPECT_TRUE(reached[static_cast<std::size_t>(realm.buildings.front().mapRecord)])
+    EXPECT_TRUE(reached[static_cast<std::size_t>(realm.buildings.front().mapRecord.value())])
         << realm.letter;
 }
 

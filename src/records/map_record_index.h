@@ -1,0 +1,38 @@
+// An index of a per-realm record file by the map record its entries stand on
+// (armies, buildings): built from the records once and rebuilt only after the
+// file has changed, so lookups per field cost no scan of the file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "map/map_numbers.h"
+
+namespace vardun {
+
+class MapRecordIndex {
+ public:
+  // True when the index was built from the file at this generation.
+  bool IsCurrent(uint64_t generation) const { return built_ && generation == generation_; }
+
+  // Builds the index over data records 2..last; `mapRecordOf(k)` gives the
+  // map record of record k, nullopt for a record that cannot be read.
+  void Build(uint64_t generation, int last,
+             const std::function<std::optional<MapRecordNo>(int)>& mapRecordOf);
+
+  // The record numbers on map record r, in file order (empty for a record
+  // off the map: such entries are not indexed, the caller scans for them).
+  std::span<const int> On(MapRecordNo r) const;
+
+ private:
+  bool built_ = false;
+  uint64_t generation_ = 0;
+  // Records of map record r are records_[start_[r] .. start_[r + 1]).
+  std::vector<int> start_;
+  std::vector<int> records_;
+};
+
+}  // namespace vardun
