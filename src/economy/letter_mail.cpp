@@ -91,8 +91,11 @@ LetterAddresses LoadLetterAddresses(const std::filesystem::path& settingsFile) {
 }
 
 std::string LetterSubject(int turn, char realm) {
-  return "Vardun, Spielzug " + std::to_string(turn) + ": Brief für Reich " + std::string(1, realm) +
-         " (" + Cp437ToUtf8(RealmName(realm)) + ")";
+  std::string subject =
+      "Vardun, Spielzug " + std::to_string(turn) + ": Brief für Reich " + std::string(1, realm);
+  const std::string& name = RealmName(realm);
+  if (!name.empty()) subject += " (" + Cp437ToUtf8(name) + ")";
+  return subject;
 }
 
 int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFile,

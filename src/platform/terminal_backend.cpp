@@ -203,6 +203,8 @@ class Terminal final : public TerminalBackend {
   void OnKeyCode(wint_t code);
   void OnMouse();
   void OnResize();
+  // Where the 80 x 25 screen sits in a larger window: centred.
+  void PlaceScreen();
   void PushKey(std::string key);
   void PushMouse(const MouseEvent& e);
   void WaitInput(double seconds);
@@ -216,6 +218,8 @@ class Terminal final : public TerminalBackend {
   bool suspended_ = false;
   bool mouseOn_ = false;
   int colours_ = 0;
+  int top_ = 0;   // window rows above the screen
+  int left_ = 0;  // window columns left of the screen
   std::array<wchar_t, 256> glyph_{};
   std::array<std::array<int, 16>, 16> pairs_{};  // 0: not made yet, -1: none left
   int nextPair_ = 1;
@@ -314,6 +318,7 @@ Terminal::Terminal(bool asciiGlyphs) {
   leave += Capability("sgr0") + Capability("cnorm") + Capability("rmkx") + Capability("rmcup");
   terminal_restore::SetLeaveBytes(leave);
 
+  PlaceScreen();
   erase();
   refresh();
   if (mouseOn_) WriteAll(kOut, kAllMotionOn);
@@ -368,6 +373,13 @@ void Terminal::Present(const TextScreen& screen, const PointerView& pointer) {
 }
 
 void Terminal::Redraw() {
+  // The window may have changed while it was handed over.
+  const int top = top_, left = left_;
+  PlaceScreen();
+  if (top != top_ || left != left_) {
+    erase();
+    ForgetShown();
+  }
   if (TooSmall()) {
     if (!noticeShown_) DrawNotice();
     return;
@@ -406,7 +418,12 @@ void Terminal::Put(int row, int col, ShownCell cell) {
   // The pair goes through the extension argument: pair numbers above 255
   // do not fit the attribute bits.
   setcchar(&cc, text, attrs, 0, &pair);
-  mvadd_wch(row - 1, col - 1, &cc);
+  mvadd_wch(row - 1 + top_, col - 1 + left_, &cc);
+}
+
+void Terminal::PlaceScreen() {
+  top_ = std::max(0, (LINES - kScreenRows) / 2);
+  left_ = std::max(0, (COLS - kScreenCols) / 2);
 }
 
 int Terminal::PairFor(int fg, int bg, attr_t* attrs) {
@@ -523,8 +540,8 @@ void Terminal::PushKey(std::string key) {
 void Terminal::OnMouse() {
   MEVENT ev{};
   if (getmouse(&ev) != OK) return;
-  const int x = std::clamp(ev.x, 0, kScreenCols - 1) * 8;
-  const int y = std::clamp(ev.y, 0, kScreenRows - 1) * 8;
+  const int x = std::clamp(ev.x - left_, 0, kScreenCols - 1) * 8;
+  const int y = std::clamp(ev.y - top_, 0, kScreenRows - 1) * 8;
   // ncurses reports a drag as motion without a button, so the buttons held
   // are kept here from the presses and releases.
   static constexpr struct {
@@ -567,6 +584,7 @@ void Terminal::PushMouse(const MouseEvent& e) {
 }
 
 void Terminal::OnResize() {
+  PlaceScreen();
   erase();
   ForgetShown();
   if (haveLast_ && !device_) Redraw();

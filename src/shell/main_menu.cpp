@@ -18,21 +18,34 @@ void PrintItem(Console& con, const MenuItem& item, bool highlighted) {
   con.PrintAt(item.row, item.col, item.label);
 }
 
-// Keyboard choice without a mouse: Up/Down go through the items in table
-// order, Left/Right to the nearest item in that direction on the screen; the
-// headings are passed over.
+// Keyboard choice without a mouse, by the screen: Up/Down go to the next
+// item above or below in the same screen column (the items whose columns
+// overlap, the nearest in column on a row), wrapping round at the ends;
+// Left/Right to the nearest item in that direction. The headings are passed
+// over.
 int NextItem(int from, int scan) {
   const auto& table = MenuTable();
   if (from < 1) return 1;
   if (scan == 72 || scan == 80) {
-    int step = scan == 80 ? 1 : -1;
-    int i = from;
-    do {
-      i += step;
-      if (i < 1) i = kMenuItemCount;
-      if (i > kMenuItemCount) i = 1;
-    } while (IsMenuHeading(i));
-    return i;
+    const MenuItem& cur = table[from];
+    const bool down = scan == 80;
+    int best = 0, wrap = 0;
+    auto better = [&](int candidate, int than, bool lowerRow) {
+      if (than == 0) return true;
+      const MenuItem& c = table[candidate];
+      const MenuItem& t = table[than];
+      if (c.row != t.row) return lowerRow ? c.row < t.row : c.row > t.row;
+      return std::abs(c.col - cur.col) < std::abs(t.col - cur.col);
+    };
+    for (int i = 1; i <= kMenuItemCount; ++i) {
+      if (IsMenuHeading(i) || i == from) continue;
+      const MenuItem& it = table[i];
+      if (it.col >= cur.endCol || cur.col >= it.endCol) continue;  // another column
+      const bool ahead = down ? it.row > cur.row : it.row < cur.row;
+      if (ahead && better(i, best, down)) best = i;
+      if (!ahead && it.row != cur.row && better(i, wrap, down)) wrap = i;
+    }
+    return best != 0 ? best : wrap != 0 ? wrap : from;
   }
   const MenuItem& cur = table[from];
   int best = from;

@@ -51,6 +51,11 @@ TEST(LetterToUtf8, CodePage437BecomesUtf8WithLf) {
             "╔═╗ ░▒▓ ₧ αß äÄÖÜ\n\na\x7F\n");
 }
 
+TEST(LetterSubject, TurnRealmAndItsName) {
+  EXPECT_EQ(LetterSubject(3, 'D'), "Vardun, Spielzug 3: Brief für Reich D (Mihllik)");
+  EXPECT_EQ(LetterSubject(3, 'Z'), "Vardun, Spielzug 3: Brief für Reich Z");  // Z has no name
+}
+
 TEST(WriteMailLetters, WithoutAddressesEveryLetterAsUtf8Text) {
   TempDir game, out;
   game.Write("brief.A", kLetterCp437);

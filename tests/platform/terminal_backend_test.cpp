@@ -253,11 +253,26 @@ TEST(TerminalBackend, SmallWindowGetsANoticeUntilEnlarged) {
   p.tmux().Literal("z");  // typed while nothing can be seen: dropped
   p.tmux().Resize(79, 25);
   EXPECT_TRUE(p.tmux().WaitForText("79 x 25"));
+  // A larger window shows the screen in its middle; clicks are taken
+  // relative to it.
   p.tmux().Resize(100, 30);
-  ASSERT_TRUE(p.tmux().WaitForLine(1, "►◄↑↓"));
-  EXPECT_TRUE(p.tmux().WaitForLine(25, "READY "));
+  const std::string margin(10, ' ');
+  ASSERT_TRUE(p.tmux().WaitForLine(3, margin + "►◄↑↓"));
+  EXPECT_TRUE(p.tmux().WaitForLine(27, margin + "READY "));
   p.tmux().Literal("k");
-  EXPECT_TRUE(p.KeyEcho(1, "107"));
+  EXPECT_TRUE(
+      TmuxSession::WaitUntil([&] { return Field(p.tmux().Line(12)) == margin + "KEY#1 107"; }, 10))
+      << p.tmux().Line(12);
+  const bool sgr = p.tmux().Format("#{mouse_sgr_flag}") == "1";
+  p.tmux().Literal(MouseReport(sgr, 0, 2 + 5, 10 + 20, false));  // screen row 5, column 20
+  EXPECT_TRUE(TmuxSession::WaitUntil(
+      [&] {
+        std::string l = p.tmux().Line(13);
+        auto at = l.find(' ', 10);
+        return at != std::string::npos && Field(l, at + 1) == "152 32 1";
+      },
+      10))
+      << p.tmux().Line(13);
 }
 
 }  // namespace

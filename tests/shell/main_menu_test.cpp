@@ -88,18 +88,25 @@ TEST(MainMenu, HeldButtonDoesNotChooseAgain) {
 }
 
 TEST(MainMenu, KeyboardWithoutMouse) {
-  // The first cursor key highlights item 1, Down goes on in table order
-  // (passing the headings), Enter runs the highlighted item.
-  HeadlessRig rig("key Down\nkey Down\nkey Down\nscreen\nkey Down\nkey Enter");
+  // The first cursor key highlights item 1; Down goes down its screen
+  // column (rows 4, 9, 10), Up back and round, Right along the row to
+  // "Ende", Enter runs the highlighted item.
+  HeadlessRig rig(
+      "key Down\nkey Down\nkey Down\nscreen\nkey Up\nkey Up\nkey Up\nscreen\nkey Down\n"
+      "key Right\nkey Right\nkey Right\nkey Enter");
   ASSERT_TRUE(rig.Run([&] { MainMenu(rig.session()); }));
   const TextScreen& s = rig.backend().snapshots().at(0);
-  EXPECT_EQ(s.at(4, 47).fg, 0);  // item 3 highlighted
-  EXPECT_EQ(s.at(4, 47).bg, 7);
+  EXPECT_EQ(s.at(10, 2).fg, 0);  // " ( 4) autom. rüsten " highlighted
+  EXPECT_EQ(s.at(10, 2).bg, 7);
   EXPECT_EQ(s.at(4, 2).bg, 4);  // item 1 back in its colours
+  const TextScreen& round = rig.backend().snapshots().at(1);
+  EXPECT_EQ(round.at(23, 2).bg, 7);  // up past the top: the column's last item
 
-  HeadlessRig rig2("key Right\nkey Right\nkey Right\nkey Right\nkey Enter");
-  // Right goes along row 4: items 1, 2, 3 and then "Ende".
+  // In the second column: from " Grob darstellen " down to " (12) SB sortieren ".
+  HeadlessRig rig2(
+      "key Right\nkey Right\nkey Down\nscreen\nkey Up\nkey Right\nkey Right\nkey Enter");
   ASSERT_TRUE(rig2.Run([&] { MainMenu(rig2.session()); }));
+  EXPECT_EQ(rig2.backend().snapshots().at(0).at(9, 24).bg, 7);
 }
 
 }  // namespace

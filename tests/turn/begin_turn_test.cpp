@@ -18,17 +18,21 @@ BuildingRecord Booked(int mapRecord) {
 
 // Realms A and C with booked buildings; wizard 602 of A (created in year 1,
 // month 5, stored level 1) and 603 of C (year 2, month 1, stored as "Z1 ",
-// which counts as level 0). The list names a realm without an army file, too.
+// which counts as level 0), and 605 of A (year 2, month 3, level 1). The list
+// names a realm without an army file, too.
 void WriteGame(const GameDir& dir) {
   test::AddBuilding(dir, 'A', Booked(100));
   test::AddBuilding(dir, 'A', Booked(200));
   test::AddBuilding(dir, 'C', Booked(300));
-  test::AddArmies(dir, 'A', {test::Army(602, 10, 1, "ZF1"), test::Army(201, 10, 50, "K")});
+  test::AddArmies(
+      dir, 'A',
+      {test::Army(602, 10, 1, "ZF1"), test::Army(201, 10, 50, "K"), test::Army(605, 10, 1, "ZF1")});
   test::AddArmies(dir, 'C', {test::Army(603, 10, 1, "Z1 ")});
   std::ofstream(dir.root() / "zauber.lst", std::ios::binary) << "Nr Reich Heer Name Jahr Monat\r\n"
                                                              << "1 A 602 Gandar 1 5\r\n"
                                                              << "2 C 603 Ulme 2 1\r\n"
-                                                             << "3 D 604 Niemand 1 1\r\n";
+                                                             << "3 D 604 Niemand 1 1\r\n"
+                                                             << "4 A 605 Jung 2 3\r\n";
   std::ofstream(dir.root() / "spielzug.dat", std::ios::binary) << "16\r\n";
 }
 
@@ -68,6 +72,7 @@ TEST(BeginTurn, StoresTheTurnClearsTheMonthAndRaisesTheWizards) {
   EXPECT_FALSE(rig.dir().Exists("heere.D"));
   EXPECT_EQ(Kind(rig.dir(), 'A', 2), "ZF2");
   EXPECT_EQ(Kind(rig.dir(), 'A', 3), "K  ");
+  EXPECT_EQ(Kind(rig.dir(), 'A', 4), "ZF1");  // 0 years old: stays at level 1
   EXPECT_EQ(Kind(rig.dir(), 'C', 2), "Z11");
   EXPECT_EQ(test::FileBytes(rig.dir(), "bericht.A"),
             "\r\nDein Zauberer 602 steigt in den 2 Level auf.\r\n\r\n");
