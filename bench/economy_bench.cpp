@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/session.h"
 #include "economy/armament.h"
 #include "economy/tax_and_upkeep.h"
 #include "economy/territory_file.h"
@@ -19,11 +20,10 @@
 #include "platform/event_script.h"
 #include "platform/headless_backend.h"
 #include "platform/random.h"
+#include "platform/settings.h"
 #include "platform/text_file.h"
 #include "records/army_file.h"
 #include "records/building_file.h"
-#include "shell/session.h"
-#include "shell/settings.h"
 #include "turn/capacity_report.h"
 #include "worldgen/new_game.h"
 

@@ -34,6 +34,9 @@ inline constexpr TextColours kHighlight{0, 7};
 inline constexpr TextColours kChoiceLine{4, 3};
 // Red on light grey: the realm a list of lines belongs to.
 inline constexpr TextColours kRealmHeading{4, 7};
+// Red on blue: the heading of a progress line of the movement (the army
+// marks, " Sichtungen checken: ").
+inline constexpr TextColours kProgress{4, 1};
 // Red on black: the week of the battles.
 inline constexpr TextColours kWeekHeading{4, 0};
 // Yellow on black: a warning line (a refused key, a field that cannot be

@@ -250,7 +250,7 @@ void TextMapViewer(Session& s) {
   for (const char* file : {kLandFile, kIndexFile}) {
     if (FileExists(s.dir, file)) continue;
     Console& con = s.con;
-    con.Color(7, 0);
+    con.Color(colour::kText);
     con.ClearScreen();
     con.Locate(12, 1);
     con.PrintLine("Die Karte fehlt: "_cp + file + " ist nicht im Spielverzeichnis."_cp);

@@ -66,7 +66,7 @@ void ResetStepCounters(Session& s) {
 template <typename Marks>
 void ArmyMarksFrame(MoveRun& run, std::string_view title, Marks marks) {
   Console& con = run.s.con;
-  con.Color(4, 1);
+  con.Color(colour::kProgress);
   con.Print(title);
   for (RealmLetter r : RealmRange(run.s.st)) {
     con.Print(r.text());

@@ -79,7 +79,7 @@ void SightingPass(MoveRun& run) {
   std::string title = " Woche" + NumScreen(run.week);
   title.resize(14, ' ');
   WeekHeader(con, title + " Sichtungen: ");
-  con.Color(4, 1);
+  con.Color(colour::kProgress);
   con.Print(" Sichtungen checken: ");
   con.Color(colour::kText);
   con.PrintLine();
