@@ -30,22 +30,6 @@ std::optional<int> ArmyNumberOf(double value) {
   return static_cast<int>(value);
 }
 
-// The route's digit for step s (1-based): 0 when it is no digit or beyond
-// the end.
-int RouteDigit(const std::string& route, int s) {
-  if (s < 1 || static_cast<std::size_t>(s) > route.size()) return 0;
-  const char c = route[static_cast<std::size_t>(s - 1)];
-  return c >= '0' && c <= '9' ? c - '0' : 0;
-}
-
-// The action letter of step s: the s-th letter of a longer word, the word
-// itself when it has one letter.
-char ActionOf(const std::string& actions, int s) {
-  if (actions.size() == 1) return actions[0];
-  if (s < 1 || static_cast<std::size_t>(s) > actions.size()) return ' ';
-  return actions[static_cast<std::size_t>(s - 1)];
-}
-
 class RealmMove {
  public:
   RealmMove(MoveRun& run, RealmLetter realm, ConquestFile& conquests)
@@ -155,7 +139,6 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
   }
   ArmyRecord army = *armies_.Read(i);
   const int n = army.number;
-  const std::string actions = order.actions();
   const std::string& targets = order.targets();
   Marcher marcher;
   marcher.number = n;
@@ -167,8 +150,8 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
   int allowance = WeeklyAllowance(army.movePoints, army.bonus);
   for (;;) {
     const int s = army.stepCounter;
-    const int digit = RouteDigit(order.route(), s);
-    marcher.action = ActionOf(actions, s);
+    const int digit = order.RouteDigit(s);
+    marcher.action = order.ActionAt(s);
     if (digit == 0) {
       army.movePoints = 0;
       army.stepCounter = static_cast<int16_t>(s + 1);

@@ -21,6 +21,20 @@ double OrderLine::leaders() const {
 std::string OrderLine::actions() const {
   return UpperAscii(words[7]);
 }
+int OrderLine::RouteDigit(int s) const {
+  const std::string& r = route();
+  if (s < 1 || static_cast<std::size_t>(s) > r.size()) return 0;
+  const char c = r[static_cast<std::size_t>(s - 1)];
+  return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+char OrderLine::ActionAt(int s) const {
+  const std::string a = actions();
+  if (a.size() == 1) return a[0];
+  if (s < 1 || static_cast<std::size_t>(s) > a.size()) return ' ';
+  return a[static_cast<std::size_t>(s - 1)];
+}
+
 double OrderLine::carrier() const {
   return WordValue(words[8]);
 }

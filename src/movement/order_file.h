@@ -32,6 +32,13 @@ struct OrderLine {
   std::string actions() const;                             // word 7, upper case
   double carrier() const;                                  // word 8
   const std::string& targets() const { return words[9]; }  // word 9, as written
+
+  // The route's digit for step s (from 1): 0 for a character that is no
+  // digit or beyond the route's end (the army pauses for the week there).
+  int RouteDigit(int s) const;
+  // The action letter (upper case) of step s: the s-th letter of a longer
+  // word, the word itself when it has one letter, ' ' beyond its end.
+  char ActionAt(int s) const;
 };
 
 // A line is an order line when it is not empty and its first character has

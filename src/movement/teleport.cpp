@@ -18,13 +18,12 @@
 #include "rules/hex_steps.h"
 #include "rules/realm_listing.h"
 #include "rules/register_sight.h"
+#include "rules/teleport_walk.h"
 #include "rules/territory_list.h"
 
 namespace vardun {
 
 namespace {
-
-constexpr int kRounds = 6;
 
 bool OnMap(int r) {
   return r >= 1 && r <= kMapRecords;
@@ -127,29 +126,6 @@ void RebuildArmyMarks(Session& s, LandFile& land) {
 }
 
 }  // namespace
-
-std::array<int, 6> TeleportWalk(int from, int to) {
-  std::array<int, kRounds> walk{};
-  int p = from;
-  for (int round = 0; round < kRounds; ++round) {
-    if (p != to) {
-      int best = 0;
-      int bestDistance = 0;
-      for (int k = 1; k <= 6; ++k) {
-        const int q = HexNeighbourAt(p, k);
-        if (!OnMap(q)) continue;
-        const int d = HexDistance(q, to);
-        if (best == 0 || d < bestDistance) {
-          best = q;
-          bestDistance = d;
-        }
-      }
-      if (best != 0) p = best;
-    }
-    walk[round] = p;
-  }
-  return walk;
-}
 
 void Teleport(Session& s) {
   const char* name = ChosenFile(s.con);

@@ -4,17 +4,9 @@
 // landing on water, on a volcano or short of the target is reported.
 #pragma once
 
-#include <array>
-
 #include "console/session.h"
 
 namespace vardun {
-
-// The fields a teleport passes through from map record `from` towards `to`:
-// six rounds, each to the neighbour nearest the target (the lowest direction
-// among equals), staying put once there. Neighbours outside the map are never
-// taken.
-std::array<int, 6> TeleportWalk(int from, int to);
 
 void Teleport(Session& s);
 

@@ -14,6 +14,7 @@
 #include "shell/program.h"
 #include "shell/show_file.h"
 #include "shell/startup.h"
+#include "turn/input_check.h"
 #include "worldgen/new_game.h"
 
 namespace vardun {
@@ -89,6 +90,15 @@ int RunCommandLine(int argc, char** argv) {
   letters->add_option("DIR", lettersDir, "Verzeichnis für die Briefe, wird angelegt")->required();
   letters->fallthrough();
 
+  // check: every input file of the turn against the game, changing nothing.
+  auto* check = app.add_subcommand(
+      "check", "die Eingabedateien des Spielzugs prüfen, mit Datei und Zeile jedes Fundes");
+  std::vector<std::string> checkRealms;
+  bool checkJson = false;
+  check->add_option("REALM", checkRealms, "nur diese Reiche (Vorgabe: alle)");
+  check->add_flag("--json", checkJson, "jeden Fund als eine Zeile JSON ausgeben");
+  check->fallthrough();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -128,6 +138,15 @@ int RunCommandLine(int argc, char** argv) {
       std::cerr << "vardun: " << e.what() << "\n";
       return kExitFailed;
     }
+  }
+  if (*check) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(gameDir, ec)) {
+      std::cerr << "vardun: Das Spielverzeichnis " << gameDir << " gibt es nicht.\n";
+      return kExitStartFailed;
+    }
+    return CheckCommand(GameDir(std::filesystem::absolute(gameDir, ec)), checkRealms, checkJson,
+                        std::cout, std::cerr);
   }
   if (*show) {
     std::error_code ec;

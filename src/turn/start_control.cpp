@@ -14,28 +14,10 @@
 #include "platform/numbers.h"
 #include "records/army_file.h"
 #include "records/realm.h"
+#include "rules/order_check.h"
 
 namespace vardun {
 namespace {
-
-// The armies of a realm as stored; none when it has no army file (the check
-// makes none).
-std::vector<ArmyRecord> LoadArmies(const GameDir& dir, RealmLetter realm) {
-  std::vector<ArmyRecord> armies;
-  if (!dir.Exists(ArmyFileName(realm))) return armies;
-  ArmyFile file(dir, realm, FileAccess::kReadOnly);
-  const int last = file.lastRecord();
-  for (int i = 2; i <= last; ++i)
-    if (auto a = file.Read(i)) armies.push_back(*a);
-  return armies;
-}
-
-// A word's value taken to a whole number, wide enough for any count.
-long long WholeValue(std::string_view word) {
-  const double v = RoundHalfEven(WordValue(word));
-  if (!(v > -1e15 && v < 1e15)) return 0;
-  return static_cast<long long>(v);
-}
 
 // Shows a finding, beeps and asks whether it goes into the realm's report
 // (Enter and "j" mean yes, any other key no).
@@ -60,31 +42,19 @@ std::string ArmyField(const OpenMap& map, const ArmyRecord& army) {
 
 void CheckLine(Session& s, const OpenMap& map, RealmLetter realm,
                const std::vector<ArmyRecord>& armies, const OrderLine& order) {
-  const long long number = WholeValue(order.words[1]);
-  const long long startField = WholeValue(order.words[2]);
-  const std::string heer = "Heer" + NumText(number);
-
-  const ArmyRecord* army = nullptr;
-  for (const ArmyRecord& a : armies)
-    if (a.number == number) army = &a;  // the last one of that number
-  if (!army) {
+  const OrderArmyCheck c = CheckOrderAgainstArmies(map, armies, order);
+  const std::string heer = "Heer" + NumText(WholeWordValue(order.words[1]));
+  if (!c.army) {
     Finding(s, realm, heer + " ist nicht gerüstet!"_cp);
     return;
   }
-  // A start field the index does not know is never the army's field.
-  std::optional<MapRecordNo> start;
-  if (startField >= 1 && startField <= 32767)
-    start = map.RecordOfField(FieldNumber(static_cast<int>(startField)));
-  if (!start || *start != army->mapRecord)
+  if (c.wrongField)
     Finding(s, realm,
-            heer + " zieht von " + ArmyField(map, *army) + " - anstatt von " +
-                FieldNo4(startField) + " !");
-  // Counts are compared in full: a 16-bit comparison would find 40,000 men
-  // wrong.
-  if (army->count != WholeValue(order.words[4])) Finding(s, realm, heer + " falsche Anzahl!");
-  if (TrimBlank(army->kind) != Trim(order.words[5])) Finding(s, realm, heer + " falsche Art!");
-  if (army->leaders != WholeValue(order.words[6]))
-    Finding(s, realm, heer + " falsche Anzahl Heerführer!"_cp);
+            heer + " zieht von " + ArmyField(map, *c.army) + " - anstatt von " +
+                FieldNo4(c.startField) + " !");
+  if (c.wrongCount) Finding(s, realm, heer + " falsche Anzahl!");
+  if (c.wrongKind) Finding(s, realm, heer + " falsche Art!");
+  if (c.wrongLeaders) Finding(s, realm, heer + " falsche Anzahl Heerführer!"_cp);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "movement/teleport_file.h"
 #include "platform/format.h"
 #include "rules/hex_steps.h"
+#include "rules/teleport_walk.h"
 #include "rules/territory_list.h"
 #include "support/headless_rig.h"
 #include "worldgen/new_game.h"
