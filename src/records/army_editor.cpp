@@ -78,16 +78,12 @@ void ArmyEditor(Session& s) {
   con.Color(colour::kText);
   con.ResetTextWindow();
   con.ClearScreen();
-  auto realm = RealmLetter::From(static_cast<char>(s.st.firstRealm));
-  if (!realm) {
-    con.PrintLine("Kein Reich gewählt!"_cp);
-    WaitKey(con);
-    return;
-  }
+  auto realm = FirstRealmOrSay(s);
+  if (!realm) return;
   con.PrintAt(1, 1, "        Reich " + realm->text());
   con.SetTextWindow(2, kScreenRows);
 
-  OpenMap map(s.dir);
+  OpenMap map(s.dir, FileAccess::kReadOnly);
   ArmyFile armies(s.dir, *realm);
   auto& items = s.st.ListItems;
   items[1] = "zurück.    Anz     Hf  Bp Bon"_cp;

@@ -30,12 +30,12 @@ void MergeArmies(Session& s) {
   con.Color(colour::kText);
   con.ResetTextWindow();
   con.ClearScreen();
-  auto realm = RealmLetter::From(static_cast<char>(s.st.firstRealm));
+  auto realm = FirstRealmOrSay(s);
   if (!realm) return;
   con.PrintAt(1, 1, "Heere zusammenfügen    Reich "_cp + realm->text());
   con.SetTextWindow(2, kScreenRows);
   ArmyFile armies(s.dir, *realm);
-  OpenMap map(s.dir);
+  OpenMap map(s.dir, FileAccess::kReadOnly);
 
   int kept = 0;
   while (kept == 0) {

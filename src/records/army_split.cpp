@@ -29,12 +29,12 @@ void SplitArmy(Session& s) {
   con.Color(colour::kText);
   con.ResetTextWindow();
   con.ClearScreen();
-  auto realm = RealmLetter::From(static_cast<char>(s.st.firstRealm));
+  auto realm = FirstRealmOrSay(s);
   if (!realm) return;
   con.PrintAt(1, 1, "Heere aufteilen        Reich " + realm->text());
   con.SetTextWindow(2, kScreenRows);
   ArmyFile armies(s.dir, *realm);
-  OpenMap map(s.dir);
+  OpenMap map(s.dir, FileAccess::kReadOnly);
 
   int p = 0;
   while (p == 0) {

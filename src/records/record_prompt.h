@@ -2,11 +2,15 @@
 // default answer (EditLine, which Esc cancels) and a line end.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
 #include "console/line_editor.h"
+#include "platform/cp437.h"
+#include "records/realm.h"
+#include "shell/session.h"
 
 namespace vardun {
 
@@ -19,6 +23,17 @@ namespace vardun {
   const bool answered = EditLine(con, text, maxLength);
   con.PrintLine();
   return answered;
+}
+
+// The first realm of the realm range, for the commands that work on one
+// realm; with no range chosen, says so and waits for a key.
+inline std::optional<RealmLetter> FirstRealmOrSay(Session& s) {
+  auto realm = RealmLetter::From(static_cast<char>(s.st.firstRealm));
+  if (!realm) {
+    s.con.PrintLine("Kein Reich gewählt!"_cp);
+    WaitKey(s.con);
+  }
+  return realm;
 }
 
 }  // namespace vardun

@@ -204,5 +204,16 @@ TEST(SplitArmy, SplitsOffANewArmy) {
   }
 }
 
+TEST(MergeAndSplit, WithoutARealmSayNothingIsChosen) {
+  for (void (*command)(Session&) : {&MergeArmies, &SplitArmy}) {
+    HeadlessRig rig("key x\n");
+    test::WriteFixtureMap(rig.dir());
+    const auto files = rig.dir().List();
+    EXPECT_TRUE(rig.Run([&] { command(rig.session()); }));
+    EXPECT_EQ(rig.Row(1).substr(0, 20), "Kein Reich gewählt!");
+    EXPECT_EQ(rig.dir().List(), files);
+  }
+}
+
 }  // namespace
 }  // namespace vardun
