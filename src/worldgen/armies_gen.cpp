@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "rules/wizard_level.h"
 #include "worldgen/map_search.h"
 #include "worldgen/moves.h"
 #include "worldgen/realms_gen.h"
@@ -23,10 +24,9 @@ int Rounded(int value, int step) {
 }  // namespace
 
 int WizardLevel(const WizardEntry& wizard, int turn) {
-  const int year = (turn + 11) / 12, month = (turn - 1) % 12 + 1;
-  int age = year - wizard.year - (month < wizard.month ? 1 : 0);
-  if (wizard.number == 601) age += 3;
-  return age <= 0 ? 1 : age <= 2 ? 2 : age <= 5 ? 3 : 4;
+  // The level the new turn's level-ups give, held to the table's ends.
+  const int age = WizardAge(wizard.number, turn, wizard.year, wizard.month);
+  return *WizardLevelForAge(std::clamp(age, 0, 9));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "platform/format.h"
 #include "rules/game_tables.h"
+#include "rules/monster_route.h"
 #include "worldgen/moves.h"
 
 namespace vardun::worldgen {
@@ -229,17 +230,7 @@ TextFileData MonsterOrders(const World& world, WorldRng rng) {
     int d = rng.Between(1, 6);
     std::string route;
     for (int i = 0; i < 6; ++i) {
-      const int x = rng.Below(100);
-      if (x < 5)
-        d -= 2;
-      else if (x < 25)
-        d -= 1;
-      else if (x > 95)
-        d += 2;
-      else if (x > 75)
-        d += 1;
-      if (d <= 0) d += 6;
-      if (d > 6) d -= 6;
+      d = TurnDirection(d, rng.Below(100));
       route += static_cast<char>('0' + d);
     }
     t.lines.push_back(std::to_string(m.number) + " " + FieldNo4(FieldNumberOf(m.mapRecord)) + " " +
