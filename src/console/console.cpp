@@ -26,8 +26,11 @@ void Console::PutCell(int row, int col, uint8_t ch, int fg, int bg) {
 }
 
 void Console::ScrollWindow() {
-  for (int r = top_; r < bottom_; ++r)
-    for (int c = 1; c <= kScreenCols; ++c) screen_.at(r, c) = screen_.at(r + 1, c);
+  // The rows of the window move up by one in a single copy (rows are
+  // contiguous in the screen's cells).
+  if (top_ < bottom_)
+    std::copy(&screen_.at(top_ + 1, 1), &screen_.at(bottom_, 1) + kScreenCols,
+              &screen_.at(top_, 1));
   for (int c = 1; c <= kScreenCols; ++c)
     screen_.at(bottom_, c) = Cell{' ', 7, static_cast<uint8_t>(bg_), false};
 }

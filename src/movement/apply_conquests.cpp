@@ -13,8 +13,24 @@
 
 namespace vardun {
 
+LostBuildingSites::LostBuildingSites(const GameDir& dir) : dir_(dir) {
+  if (const auto orders = ReadBuildingOrderFile(dir))
+    for (const BuildingOrder& o : orders->orders) ordered_.insert(o.fieldNumber);
+}
+
+bool LostBuildingSites::Remove(int fieldNumber) {
+  any_ = true;
+  return ordered_.count(fieldNumber) != 0 && removed_.insert(fieldNumber).second;
+}
+
+void LostBuildingSites::Commit() {
+  if (any_) RemoveBuildingOrdersForFields(dir_, removed_);
+  any_ = false;
+}
+
 void ApplyConquests(MoveRun& run) {
   Console& con = run.s.con;
+  LostBuildingSites sites(run.s.dir);
   con.PrintLine();
   con.Print("Erobern:");
   const ConquestFile conquests(run.s.dir);
@@ -37,11 +53,14 @@ void ApplyConquests(MoveRun& run) {
     con.Print("R: " + NumScreen(list.lastRecord()));
     con.Locate(con.CursorRow(), 1);
     ClaimField(list, r->value());
-    if (const auto p = RealmLetter::From(rec->formerOwner)) ConquestNotice(run, *c, *p, r->value());
+    if (const auto p = RealmLetter::From(rec->formerOwner))
+      ConquestNotice(run, *c, *p, r->value(), sites);
   }
+  sites.Commit();
 }
 
-void ConquestNotice(MoveRun& run, RealmLetter conqueror, RealmLetter formerOwner, int r) {
+void ConquestNotice(MoveRun& run, RealmLetter conqueror, RealmLetter formerOwner, int r,
+                    LostBuildingSites& sites) {
   Console& con = run.s.con;
   const GameDir& dir = run.s.dir;
   TerritoryList& lost = run.territories.Of(formerOwner);
@@ -79,12 +98,12 @@ void ConquestNotice(MoveRun& run, RealmLetter conqueror, RealmLetter formerOwner
       else
         ours.WriteOrThrow(at, copy);
 
-      if (RemoveBuildingOrdersForField(dir, field->fieldNumber.value()) > 0)
+      if (sites.Remove(field->fieldNumber.value()))
         messages.push_back("Deine Baustelle auf " + field4 +
                            " wurde erobert und konnte nicht fortgesetzt werden.");
     }
   }
-  AppendReport(dir, formerOwner, messages);
+  run.Report(formerOwner).WriteLines(messages);
 }
 
 }  // namespace vardun

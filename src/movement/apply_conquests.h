@@ -4,6 +4,8 @@
 // building on the field over to the conqueror (ConquestNotice).
 #pragma once
 
+#include <set>
+
 #include "movement/move_run.h"
 
 namespace vardun {
@@ -15,8 +17,29 @@ namespace vardun {
 // skipped, the rest of the week is applied.
 void ApplyConquests(MoveRun& run);
 
+// The building sites lost in one week's conquests: their orders leave
+// bau.dat in one rewrite at the end of the week's conquests (bau.bak then
+// holds bau.dat as it was before them), which the notices learn beforehand
+// from one reading of bau.dat.
+class LostBuildingSites {
+ public:
+  explicit LostBuildingSites(const GameDir& dir);
+  // Notes the field's orders for removal; true when bau.dat has orders for
+  // it that were not removed already this week.
+  bool Remove(int fieldNumber);
+  // The rewrite of bau.dat (with bau.bak), when a site was lost.
+  void Commit();
+
+ private:
+  const GameDir& dir_;
+  std::set<int> ordered_;  // the fields bau.dat has building orders for
+  std::set<int> removed_;
+  bool any_ = false;
+};
+
 // The loser P's side of conqueror C taking map record r: P's entry, the
-// message to P, the building and its orders on bau.dat.
-void ConquestNotice(MoveRun& run, RealmLetter conqueror, RealmLetter formerOwner, int r);
+// message to P, the building handed over and its orders on bau.dat.
+void ConquestNotice(MoveRun& run, RealmLetter conqueror, RealmLetter formerOwner, int r,
+                    LostBuildingSites& sites);
 
 }  // namespace vardun

@@ -1,6 +1,8 @@
 #include "movement/move_realm.h"
 
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 #include "economy/report_file.h"
 #include "map/hex.h"
@@ -38,8 +40,13 @@ class RealmMove {
         realm_(realm),
         conquests_(conquests),
         own_(run.territories.Of(realm)),
-        armies_(run.s.dir, realm),
-        report_(run.s.dir, realm) {}
+        armies_(run.Armies(realm)),
+        report_(run.Report(realm)) {
+    // The last record of each army number (the record an order line moves).
+    if (armies_)
+      for (int i = 2; i <= armies_->lastRecord(); ++i)
+        if (const auto a = armies_->Read(i)) lastOf_[a->number] = i;
+  }
 
   void OrderLine(const vardun::OrderLine& order);
 
@@ -124,20 +131,23 @@ class RealmMove {
   RealmLetter realm_;
   ConquestFile& conquests_;
   TerritoryList& own_;
-  ArmyFile armies_;
-  ReportFile report_;
+  // None when the realm has no army file (none is created for it).
+  ArmyFile* armies_;
+  ReportFile& report_;
+  std::unordered_map<int, int> lastOf_;
 };
 
 void RealmMove::OrderLine(const vardun::OrderLine& order) {
   const double numberWord = order.armyNumber();
   const auto wanted = ArmyNumberOf(numberWord);
-  const int i = wanted ? armies_.FindLast(*wanted) : 0;
+  const auto found = wanted ? lastOf_.find(*wanted) : lastOf_.end();
+  const int i = found == lastOf_.end() ? 0 : found->second;
   if (i == 0) {
     con_.PrintLine("Heer" + NumScreen(static_cast<long long>(RoundHalfEven(numberWord))) +
                    " ist nicht gerüstet!"_cp);
     return;
   }
-  ArmyRecord army = *armies_.Read(i);
+  ArmyRecord army = *armies_->Read(i);
   const int n = army.number;
   const std::string& targets = order.targets();
   Marcher marcher;
@@ -147,6 +157,8 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
   marcher.countWord = order.count();
   marcher.aboard = order.carrier() > 0;
 
+  // The list's count is written once the army's week is over.
+  own_.HoldCount();
   int allowance = WeeklyAllowance(army.movePoints, army.bonus);
   for (;;) {
     const int s = army.stepCounter;
@@ -184,7 +196,8 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
     ConquestRecordOf(p, marcher.action, targets);
     Sight(p.destination);
   }
-  armies_.WriteOrThrow(i, army);
+  armies_->WriteOrThrow(i, army);
+  own_.WriteCount();
 }
 
 }  // namespace
@@ -218,7 +231,9 @@ void MoveRealm(MoveRun& run, RealmLetter realm, ConquestFile& conquests) {
 
 void WaterCheck(MoveRun& run, RealmLetter realm) {
   Console& con = run.s.con;
-  const ArmyFile armies(run.s.dir, realm);
+  const ArmyFile* file = run.Armies(realm);
+  if (!file) return;
+  const ArmyFile& armies = *file;
   const int last = armies.lastRecord();
   for (int i = 2; i <= last; ++i) {
     const auto a = armies.Read(i);

@@ -5,13 +5,16 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "console/session.h"
+#include "economy/report_file.h"
 #include "map/map_store.h"
+#include "records/army_file.h"
 #include "records/realm.h"
 #include "rules/territory_list.h"
-#include "console/session.h"
 
 namespace vardun {
 
@@ -27,6 +30,13 @@ struct MoveRun {
   MoveRun(Session& session, OpenMap& openMap)
       : s(session), map(openMap), territories(session.dir) {}
 
+  // The realm's army file, opened on first use and kept for the run; nullptr
+  // when the realm has none (none is created). Other handles of the same
+  // file (the battles') share its bytes, so what they write is seen here.
+  ArmyFile* Armies(RealmLetter r);
+  // The realm's bericht.x, opened for appending on first use and kept open.
+  ReportFile& Report(RealmLetter r);
+
   Session& s;
   OpenMap& map;
   int week = 0;
@@ -38,6 +48,14 @@ struct MoveRun {
   std::vector<std::string>& SightingsOf(RealmLetter r) {
     return sightings[static_cast<std::size_t>(r.value() - 'A')];
   }
+
+ private:
+  struct ArmySlot {
+    bool looked = false;
+    std::unique_ptr<ArmyFile> file;
+  };
+  std::array<ArmySlot, 26> armies_;
+  std::array<std::unique_ptr<ReportFile>, 26> reports_;
 };
 
 // Empties (or creates) a text file of the game directory.

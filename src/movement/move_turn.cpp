@@ -18,6 +18,21 @@
 
 namespace vardun {
 
+ArmyFile* MoveRun::Armies(RealmLetter r) {
+  ArmySlot& slot = armies_[static_cast<std::size_t>(r.value() - 'A')];
+  if (!slot.looked) {
+    slot.looked = true;
+    if (s.dir.Exists(ArmyFileName(r))) slot.file = std::make_unique<ArmyFile>(s.dir, r);
+  }
+  return slot.file.get();
+}
+
+ReportFile& MoveRun::Report(RealmLetter r) {
+  auto& report = reports_[static_cast<std::size_t>(r.value() - 'A')];
+  if (!report) report = std::make_unique<ReportFile>(s.dir, r);
+  return *report;
+}
+
 void CreateEmptyTextFile(const GameDir& dir, std::string_view name) {
   RemoveGameFile(dir, name);
   TextAppender(dir, name).Close();
@@ -46,32 +61,31 @@ std::vector<RealmLetter> RealmsWithArmies(const Session& s) {
   return out;
 }
 
-void ResetStepCounters(Session& s) {
-  Console& con = s.con;
+void ResetStepCounters(MoveRun& run) {
+  Console& con = run.s.con;
   con.PrintAt(24, 1, " Bewegungszähler auf 1 setzen: "_cp);
-  for (RealmLetter r : RealmRange(s.st)) {
+  for (RealmLetter r : RealmRange(run.s.st)) {
     con.Print(r.text());
-    if (!s.dir.Exists(ArmyFileName(r))) continue;
-    ArmyFile armies(s.dir, r);
-    for (int i = 2; i <= armies.lastRecord(); ++i) {
-      auto a = armies.Read(i);
+    ArmyFile* armies = run.Armies(r);
+    if (!armies) continue;
+    for (int i = 2; i <= armies->lastRecord(); ++i) {
+      auto a = armies->Read(i);
       if (!a) continue;
       a->stepCounter = 1;
-      armies.WriteOrThrow(i, *a);
+      armies->WriteOrThrow(i, *a);
     }
   }
 }
 
 // " Felder löschen: " / " Felder setzen: " with the realm letters.
 template <typename Marks>
-void ArmyMarksFrame(MoveRun& run, std::string_view title, Marks marks) {
+void ArmyMarksFrame(MoveRun& run, std::string_view title, ArmyLetterChanges& letters, Marks marks) {
   Console& con = run.s.con;
   con.Color(colour::kProgress);
   con.Print(title);
   for (RealmLetter r : RealmRange(run.s.st)) {
     con.Print(r.text());
-    if (!run.s.dir.Exists(ArmyFileName(r))) continue;
-    marks(run.map.land(), ArmyFile(run.s.dir, r), r);
+    if (const ArmyFile* armies = run.Armies(r)) marks(letters, *armies, r);
   }
   con.Print(" ");
   con.Color(colour::kText);
@@ -96,7 +110,7 @@ void Weeks(Session& s) {
   OpenMap map(s.dir);
   MoveRun run(s, map);
 
-  ResetStepCounters(s);
+  ResetStepCounters(run);
   CreateEmptyTextFile(s.dir, kBattleLog);
 
   con.ResetTextWindow();
@@ -108,21 +122,26 @@ void Weeks(Session& s) {
   for (int week = 1; week <= 4; ++week) {
     run.week = week;
     CreateEmptyTextFile(s.dir, kBattleFile);
+    // The army letters taken off before the movement and put on after it
+    // reach land.dat once, for the fields whose letters changed (the
+    // movement reads no army letters).
+    ArmyLetterChanges letters(map.land());
     {
       ConquestFile conquests(s.dir);
       conquests.ResetCount();
       WeekHeader(con, " Woche" + NumScreen(week));
-      ArmyMarksFrame(run, " Felder löschen: "_cp,
-                     [](LandFile& land, const ArmyFile& armies, RealmLetter r) {
-                       ClearArmyMarks(land, armies, r);
+      ArmyMarksFrame(run, " Felder löschen: "_cp, letters,
+                     [](ArmyLetterChanges& l, const ArmyFile& armies, RealmLetter r) {
+                       ClearArmyMarks(l, armies, r);
                      });
       for (RealmLetter r : RealmRange(s.st)) MoveRealm(run, r, conquests);
       conquests.StoreCount();
     }
-    ArmyMarksFrame(run,
-                   " Felder setzen: ", [](LandFile& land, const ArmyFile& armies, RealmLetter r) {
-                     SetArmyMarks(land, armies, r);
+    ArmyMarksFrame(run, " Felder setzen: ", letters,
+                   [](ArmyLetterChanges& l, const ArmyFile& armies, RealmLetter r) {
+                     SetArmyMarks(l, armies, r);
                    });
+    letters.Write();
     SightingPass(run);
     CrossingPass(run);
     ResolveBattles(s, map, week);

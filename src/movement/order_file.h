@@ -84,6 +84,9 @@ struct FoundOrder {
 
 // The order line of army `armyNumber` in the realm's order file: the first
 // line of the file (its heading lines included) whose word 1 has that value.
+// A file once read is kept with its lines by army number and read again only
+// when it has changed (another size, time or file), so the many lookups of
+// the battle check in one week cost no rereading.
 FoundOrder FindOrderLine(const GameDir& dir, RealmLetter realm, int armyNumber);
 
 }  // namespace vardun

@@ -1,6 +1,7 @@
 #include "movement/sighting_pass.h"
 
-#include <map>
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "movement/battles.h"
@@ -45,23 +46,44 @@ std::string LineKey(const std::string& line) {
   return Columns(line, 2, 4) + Columns(line, 6, 6) + Columns(line, 9, 11);
 }
 
-// The army files of one pass, each opened once and only when it exists.
-class ArmyFiles {
+// The armies of one pass, read once per realm (and only from an army file
+// that exists) and found by the map record they stand on. The pass changes
+// no army file (the battle check of a meeting on one field only notes the
+// battle), so the snapshot holds for the whole pass.
+class ArmySnapshot {
  public:
-  explicit ArmyFiles(const GameDir& dir) : dir_(dir) {}
-  const ArmyFile* Of(RealmLetter r) {
-    auto it = files_.find(r.value());
-    if (it == files_.end()) {
-      std::unique_ptr<ArmyFile> f;
-      if (dir_.Exists(ArmyFileName(r))) f = std::make_unique<ArmyFile>(dir_, r);
-      it = files_.emplace(r.value(), std::move(f)).first;
+  explicit ArmySnapshot(MoveRun& run) : run_(run) {}
+
+  struct Realm {
+    std::vector<ArmyRecord> armies;  // records 2..lastRecord, in order
+    // (map record, index into armies), sorted: record order within a field.
+    std::vector<std::pair<int, std::size_t>> byField;
+  };
+
+  // nullptr when the realm has no army file.
+  const Realm* Of(RealmLetter r) {
+    auto& slot = realms_[static_cast<std::size_t>(r.value() - 'A')];
+    if (!slot.loaded) {
+      slot.loaded = true;
+      if (const ArmyFile* file = run_.Armies(r)) {
+        slot.realm = std::make_unique<Realm>();
+        for (int i = 2; i <= file->lastRecord(); ++i)
+          if (auto a = file->Read(i)) slot.realm->armies.push_back(*a);
+        for (std::size_t k = 0; k < slot.realm->armies.size(); ++k)
+          slot.realm->byField.emplace_back(slot.realm->armies[k].mapRecord.value(), k);
+        std::sort(slot.realm->byField.begin(), slot.realm->byField.end());
+      }
     }
-    return it->second.get();
+    return slot.realm.get();
   }
 
  private:
-  const GameDir& dir_;
-  std::map<char, std::unique_ptr<ArmyFile>> files_;
+  struct Slot {
+    bool loaded = false;
+    std::unique_ptr<Realm> realm;
+  };
+  MoveRun& run_;
+  std::array<Slot, 26> realms_;
 };
 
 }  // namespace
@@ -84,20 +106,22 @@ void SightingPass(MoveRun& run) {
   con.Color(colour::kText);
   con.PrintLine();
 
-  ArmyFiles files(run.s.dir);
+  ArmySnapshot snapshot(run);
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.PrintLine();
     con.Color(colour::kPrompt);
     con.Print(" Reich " + l.text() + " : ");
     con.Color(colour::kText);
     con.PrintLine();
-    const ArmyFile* own = files.Of(l);
+    const ArmySnapshot::Realm* own = snapshot.Of(l);
     if (!own) continue;
-    std::unique_ptr<TextAppender> out;
-    for (int i = 2; i <= own->lastRecord(); ++i) {
-      const auto a = own->Read(i);
-      if (!a) continue;
-      const int g = a->mapRecord.value();
+    // sichtung.x is opened for the realm when it looks at another realm's
+    // letter, lines or not; the lines of the realm go out in one write.
+    bool opened = false;
+    std::string out;
+    for (const ArmyRecord& a : own->armies) {
+      const int g = a.mapRecord.value();
+      const auto home = run.map.Read(MapRecordNo(g));
       for (int k = 0; k <= 6; ++k) {
         int n = HexNeighbourAt(g, k);
         if (n < 1 || n > 9999) n = 1;
@@ -109,17 +133,18 @@ void SightingPass(MoveRun& run) {
           // Only realm letters name army files.
           const auto m = RealmLetter::From(c);
           if (!m || *m == l) continue;
-          // sichtung.x is opened for each realm looked at, lines or not.
-          if (!out) out = std::make_unique<TextAppender>(run.s.dir, SightingFileName(l));
-          const ArmyFile* theirs = files.Of(*m);
+          opened = true;
+          const ArmySnapshot::Realm* theirs = snapshot.Of(*m);
           if (!theirs) continue;
-          for (int j = 2; j <= theirs->lastRecord(); ++j) {
-            const auto b = theirs->Read(j);
-            if (!b || b->mapRecord != MapRecordNo(n) || b->count <= 0) continue;
-            const auto home = run.map.Read(MapRecordNo(g));
-            const std::string line = SightingLine(*a, home ? home->fieldNumber.value() : 0, c, *b,
+          auto at = std::lower_bound(theirs->byField.begin(), theirs->byField.end(),
+                                     std::pair<int, std::size_t>(n, 0));
+          for (; at != theirs->byField.end() && at->first == n; ++at) {
+            const ArmyRecord& b = theirs->armies[at->second];
+            if (b.count <= 0) continue;
+            const std::string line = SightingLine(a, home ? home->fieldNumber.value() : 0, c, b,
                                                   field->fieldNumber.value(), run.week);
-            out->WriteLine(line);
+            out += line;
+            out += "\r\n";
             run.SightingsOf(l).push_back(line);
             con.PrintLine(line);
             // One field is one map record (every border field has number 0).
@@ -127,15 +152,19 @@ void SightingPass(MoveRun& run) {
               Meeting meeting;
               meeting.kind = MeetingKind::kSameField;
               meeting.firstRealm = l;
-              meeting.firstArmy = a->number;
+              meeting.firstArmy = a.number;
               meeting.secondRealm = *m;
-              meeting.secondArmy = b->number;
+              meeting.secondArmy = b.number;
               meeting.fieldRecord = n;
               BattleCheck(run.s, run.map, run.week, meeting);
             }
           }
         }
       }
+    }
+    if (opened) {
+      TextAppender file(run.s.dir, SightingFileName(l));
+      file.Write(out);
     }
   }
   con.Print(" ");
@@ -144,10 +173,12 @@ void SightingPass(MoveRun& run) {
 }
 
 std::vector<std::string> CrossingPairs(char realm, std::vector<std::string> lines, int week) {
-  SortLines(lines);
+  // The lines kept, sorted: keeping them first and sorting them then gives
+  // the same order (the sort is stable) on fewer lines.
   std::vector<std::string> kept;
   for (std::string& line : lines)
     if (LineWeek(line) >= week - 1) kept.push_back(std::move(line));
+  SortLines(kept);
 
   std::vector<std::string> out;
   std::string key, first, second;
@@ -206,18 +237,22 @@ void CrossingPass(MoveRun& run) {
   Console& con = run.s.con;
   con.PrintLine();
   con.Print("Kreuzung: ");
+  // kreuz.log is the scratch of one realm at a time; it is written once, with
+  // the pairs of the last realm checked, which is what it holds at the end.
+  std::optional<std::string> scratch;
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.Print(l.text());
     if (!run.s.dir.Exists(SightingFileName(l))) continue;
     // Only this run's lines: those of an earlier turn would make crossings
     // that never happened.
     const std::vector<std::string> pairs = CrossingPairs(l.value(), run.SightingsOf(l), run.week);
-    CreateEmptyTextFile(run.s.dir, kCrossingFile);
-    {
-      TextAppender out(run.s.dir, kCrossingFile);
-      for (const std::string& line : pairs) out.WriteLine(line);
-    }
+    scratch.emplace();
+    for (const std::string& line : pairs) *scratch += line + "\r\n";
     for (const Meeting& m : CrossingMeetings(l, pairs)) BattleCheck(run.s, run.map, run.week, m);
+  }
+  if (scratch) {
+    CreateEmptyTextFile(run.s.dir, kCrossingFile);
+    TextAppender(run.s.dir, kCrossingFile).Write(*scratch);
   }
   con.PrintLine();
 }

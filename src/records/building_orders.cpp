@@ -55,6 +55,10 @@ std::optional<BuildingOrderFile> ReadBuildingOrderFile(const GameDir& dir, std::
 }
 
 int RemoveBuildingOrdersForField(const GameDir& dir, int fieldNumber) {
+  return RemoveBuildingOrdersForFields(dir, {fieldNumber});
+}
+
+int RemoveBuildingOrdersForFields(const GameDir& dir, const std::set<int>& fieldNumbers) {
   auto lines = ReadTextLines(dir, kBuildingOrderFile);
   if (!lines) return 0;
   std::vector<std::string> kept;
@@ -64,7 +68,7 @@ int RemoveBuildingOrdersForField(const GameDir& dir, int fieldNumber) {
     // Only orders are left out: the heading, the realm markers and the lines
     // whose second word is no number above 0 stay, whatever field is named.
     const int field = WordInt32(SplitLine(line)[2]);
-    if (i > 0 && !IsRealmMarker(line) && field > 0 && field == fieldNumber) {
+    if (i > 0 && !IsRealmMarker(line) && field > 0 && fieldNumbers.count(field)) {
       ++removed;
       continue;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,5 +63,7 @@ std::string DefaultBuildingName(const Words& words);
 // deleted) and a new bau.dat holds the heading and every other line. Returns
 // the number of lines left out; a missing bau.dat is left missing (0).
 int RemoveBuildingOrdersForField(const GameDir& dir, int fieldNumber);
+// The same for several fields in one rewrite.
+int RemoveBuildingOrdersForFields(const GameDir& dir, const std::set<int>& fieldNumbers);
 
 }  // namespace vardun

@@ -1,40 +1,79 @@
 #include "rules/army_marks.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/format.h"
 
 namespace vardun {
 
-void ClearArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm) {
+ArmyLetterChanges::ArmyLetterChanges(LandFile& land) : land_(land) {}
+
+std::optional<std::string> ArmyLetterChanges::Letters(MapRecordNo r) {
+  // Only fields of the map carry marks (land.dat takes no other record).
+  if (!r.onMap()) return std::nullopt;
+  if (auto it = changed_.find(r); it != changed_.end()) return it->second;
+  const auto field = land_.Read(r);
+  if (!field) return std::nullopt;
+  std::string letters = field->armies;
+  letters.resize(MapRecord::kArmiesWidth, ' ');
+  return letters;
+}
+
+void ArmyLetterChanges::SetLetters(MapRecordNo r, std::string letters) {
+  letters.resize(MapRecord::kArmiesWidth, ' ');
+  changed_[r] = std::move(letters);
+}
+
+void ArmyLetterChanges::Write() {
+  for (auto& [r, letters] : changed_) {
+    auto field = land_.Read(r);
+    if (!field) continue;
+    std::string stored = field->armies;
+    stored.resize(MapRecord::kArmiesWidth, ' ');
+    if (stored == letters) continue;
+    field->armies = letters;
+    if (!land_.Write(r, *field)) ThrowRefusedWrite(land_.name(), r.value());
+  }
+  changed_.clear();
+}
+
+void ClearArmyMarks(ArmyLetterChanges& map, const ArmyFile& armies, RealmLetter realm) {
   const int last = armies.lastRecord();
   for (int i = 2; i <= last; ++i) {
     const auto army = armies.Read(i);
-    // Only fields of the map carry marks (land.dat takes no other record).
-    if (!army || !army->mapRecord.onMap()) continue;
-    auto field = land.Read(army->mapRecord);
-    if (!field) continue;
-    std::string letters = TrimBlank(field->armies);
+    if (!army) continue;
+    const auto stored = map.Letters(army->mapRecord);
+    if (!stored) continue;
+    std::string letters = TrimBlank(*stored);
     const auto at = letters.find(realm.value());
     if (at != std::string::npos) letters.erase(at, 1);
-    field->armies = letters;
-    if (!land.Write(army->mapRecord, *field))
-      ThrowRefusedWrite(land.name(), army->mapRecord.value());
+    map.SetLetters(army->mapRecord, letters);
   }
 }
 
-void SetArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm) {
+void SetArmyMarks(ArmyLetterChanges& map, const ArmyFile& armies, RealmLetter realm) {
   const int last = armies.lastRecord();
   for (int i = 2; i <= last; ++i) {
     const auto army = armies.Read(i);
-    // Only fields of the map carry marks (land.dat takes no other record).
-    if (!army || !army->mapRecord.onMap()) continue;
-    auto field = land.Read(army->mapRecord);
-    if (!field || field->armies.find(realm.value()) != std::string::npos) continue;
-    field->armies = (TrimBlank(field->armies) + realm.value()).substr(0, MapRecord::kArmiesWidth);
-    if (!land.Write(army->mapRecord, *field))
-      ThrowRefusedWrite(land.name(), army->mapRecord.value());
+    if (!army) continue;
+    const auto stored = map.Letters(army->mapRecord);
+    if (!stored || stored->find(realm.value()) != std::string::npos) continue;
+    map.SetLetters(army->mapRecord,
+                   (TrimBlank(*stored) + realm.value()).substr(0, MapRecord::kArmiesWidth));
   }
+}
+
+void ClearArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm) {
+  ArmyLetterChanges map(land);
+  ClearArmyMarks(map, armies, realm);
+  map.Write();
+}
+
+void SetArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm) {
+  ArmyLetterChanges map(land);
+  SetArmyMarks(map, armies, realm);
+  map.Write();
 }
 
 void ClearAllArmyMarks(LandFile& land, const std::function<void(int)>& progress) {

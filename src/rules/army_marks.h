@@ -5,6 +5,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "map/map_store.h"
 #include "records/army_file.h"
@@ -23,6 +26,30 @@ void ClearArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm);
 // characters at both ends followed by the letter, cut to the field's 20
 // characters, and the field is written back.
 void SetArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm);
+
+// The army letters of the map changed in memory and written at once, for a
+// command that takes letters off and puts them on again in one go (the
+// movement's week: off before the armies move, on after): a field is
+// written once, and only when its letters end up different. Nothing may read
+// the army letters from land.dat between the changes and Write.
+class ArmyLetterChanges {
+ public:
+  explicit ArmyLetterChanges(LandFile& land);
+  // The field's 20 letters as changed, else as stored; nullopt for no map
+  // record.
+  std::optional<std::string> Letters(MapRecordNo r);
+  void SetLetters(MapRecordNo r, std::string letters);
+  // Writes every changed field whose letters differ from land.dat.
+  void Write();
+
+ private:
+  LandFile& land_;
+  std::map<MapRecordNo, std::string> changed_;
+};
+
+// The same two rules on changes held in memory.
+void ClearArmyMarks(ArmyLetterChanges& map, const ArmyFile& armies, RealmLetter realm);
+void SetArmyMarks(ArmyLetterChanges& map, const ArmyFile& armies, RealmLetter realm);
 
 // Blanks the army letters of every map record, 100 records at a time;
 // `progress` (when given) is called before each hundred with its last record

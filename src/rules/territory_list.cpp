@@ -42,9 +42,18 @@ int TerritoryList::Append(const TerritoryRecord& entry) {
   entries_.push_back(entry);
   const int i = lastRecord();
   if (!file_.Write(i, entry)) ThrowRefusedWrite(file_.name(), i);
-  file_.SetLastRecord(i);
+  if (holdCount_)
+    countPending_ = true;
+  else
+    file_.SetLastRecord(i);
   Index(i);
   return i;
+}
+
+void TerritoryList::WriteCount() {
+  if (countPending_) file_.SetLastRecord(lastRecord());
+  holdCount_ = false;
+  countPending_ = false;
 }
 
 void TerritoryList::Reorder(std::vector<TerritoryRecord> entries) {

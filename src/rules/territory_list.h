@@ -53,6 +53,13 @@ class TerritoryList {
   // one a territory file can name.
   int Append(const TerritoryRecord& entry);
 
+  // For a caller that appends many entries in one go (the movement: 19 per
+  // step): until WriteCount, appends write their entries but not the count.
+  // Readers of the file never see an entry that is not counted, only the
+  // count lagging behind until WriteCount.
+  void HoldCount() { holdCount_ = true; }
+  void WriteCount();
+
   // Rewrites the whole list in a new order (the same entries, or a cleaned
   // set) and its count; for the sort of the territory lists.
   void Reorder(std::vector<TerritoryRecord> entries);
@@ -66,6 +73,8 @@ class TerritoryList {
   std::vector<TerritoryRecord> entries_;
   // By map record 1..10000: the record number of its first entry, or 0.
   std::vector<int> index_;
+  bool holdCount_ = false;
+  bool countPending_ = false;
 };
 
 // The territory lists of several realms for one command (the movement, the

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "map/map_store.h"
 #include "movement/move_turn.h"
 #include "platform/text_file.h"
 #include "records/army_file.h"
+#include "rules/territory_list.h"
 #include "support/headless_rig.h"
 #include "worldgen/new_game.h"
 
@@ -26,20 +28,30 @@ TEST(MoveTurnGame, AStandardGameMovesOnceWithoutError) {
   HeadlessRig rig("key Right\nkey Enter\n" + Keys("n", 400), tmp / "spiel");
   ASSERT_TRUE(rig.Run([&] { MoveTurn(rig.session()); }));
   EXPECT_EQ(rig.state().firstRealm, 'A');
+  EXPECT_EQ(rig.state().lastRealm, 'P');
   const GameDir& dir = rig.dir();
-  // Every army with an order line has taken steps; sightings were written.
+  LandFile land(dir, FileAccess::kReadOnly);
   int moved = 0;
   for (char c = 'A'; c <= 'P'; ++c) {
-    ArmyFile armies(dir, *RealmLetter::From(c));
-    for (int i = 2; i <= armies.lastRecord(); ++i) moved += armies.Read(i)->stepCounter > 1;
+    const RealmLetter realm = *RealmLetter::From(c);
+    ArmyFile armies(dir, realm, FileAccess::kReadOnly);
+    TerritoryList list(dir, realm);
+    for (int i = 2; i <= armies.lastRecord(); ++i) {
+      const ArmyRecord a = *armies.Read(i);
+      moved += a.stepCounter > 2;
+      // Every army stands on a field marked with its realm's letter.
+      EXPECT_NE(land.Read(a.mapRecord)->armies.find(c), std::string::npos) << c << a.number;
+      // An army that moved knows where it stands.
+      if (a.stepCounter > 2) {
+        EXPECT_NE(list.Find(a.mapRecord.value()), 0) << c << a.number;
+      }
+    }
+    // The generated routes are all possible.
+    for (const std::string& l :
+         ReadTextLines(dir, "bericht." + realm.text()).value_or(std::vector<std::string>{}))
+      EXPECT_FALSE(l.starts_with("Falsche Bewegung")) << c << ": " << l;
   }
-  EXPECT_GT(moved, 0);
-  EXPECT_TRUE(dir.Exists("kampf.log"));
-  for (char c = 'A'; c <= 'P'; ++c) {
-    auto lines = ReadTextLines(dir, std::string("bericht.") + c);
-    if (!lines) continue;
-    for (const std::string& l : *lines) std::cerr << c << ": " << l << "\n";
-  }
+  EXPECT_GT(moved, 50);
 }
 
 }  // namespace

@@ -194,5 +194,19 @@ TEST(MoveTurnPicker, WithoutOrderFilesAlleChangesNothing) {
   EXPECT_EQ(GameDir(t.path()).List(), before);
 }
 
+TEST(MoveTurnPicker, ARealmWithOrdersButNoArmiesGetsNoArmyFile) {
+  test::TempDir t;
+  const GameDir dir(t.path());
+  test::WriteFixtureMap(dir);
+  WriteTextFile(dir, "zug.B", {"Reich B", "Zug 1", "201 0512 2 100 K 1 - 0 -"});
+  HeadlessRig rig("key Right\nkey Enter\n" + Keys("n", 2), t.path());
+  ASSERT_TRUE(rig.Run([&] { MoveTurn(rig.session()); }));
+  EXPECT_EQ(rig.state().firstRealm, 'A');
+  EXPECT_EQ(rig.state().lastRealm, 'B');
+  EXPECT_FALSE(dir.Exists("heere.A"));
+  EXPECT_FALSE(dir.Exists("heere.B"));
+  EXPECT_TRUE(dir.Exists("kampf.log"));
+}
+
 }  // namespace
 }  // namespace vardun

@@ -1,0 +1,148 @@
+// How fast " (10) Bewegen " runs a whole turn with "alle" on generated games
+// of the three sizes (all four weeks, every question answered by script),
+// against the I/O floor: reading and writing back the same game files once.
+// The counters give the armies of the game, the time per army and the ratio
+// to the floor ("x_io_floor"). Target: under 0.2 s on the large game.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "console/console.h"
+#include "console/session.h"
+#include "movement/move_turn.h"
+#include "platform/event_script.h"
+#include "platform/headless_backend.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "records/army_file.h"
+#include "worldgen/new_game.h"
+
+namespace vardun {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BenchRoot {
+ public:
+  BenchRoot() {
+    std::string pattern = (fs::temp_directory_path() / "vardun-bench-XXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+  }
+  ~BenchRoot() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  const fs::path& path() const { return root_; }
+
+ private:
+  fs::path root_;
+};
+
+// One generated game per size, made once.
+const fs::path& Master(GameSize size) {
+  static BenchRoot root;
+  static std::map<GameSize, fs::path> made;
+  auto it = made.find(size);
+  if (it == made.end()) {
+    NewGameOptions opt;
+    opt.size = size;
+    const fs::path dir = root.path() / std::string(GameSizeName(size));
+    GenerateGame(dir / "spiel", opt);
+    it = made.emplace(size, dir / "spiel").first;
+  }
+  return it->second;
+}
+
+int ArmiesOf(const fs::path& dir) {
+  int n = 0;
+  for (char c = 'A'; c <= 'P'; ++c)
+    n += ArmyFile(GameDir(dir), *RealmLetter::From(c), FileAccess::kReadOnly).lastRecord() - 1;
+  return n;
+}
+
+fs::path FreshCopy(const fs::path& master, int n) {
+  const fs::path dir = master.parent_path() / ("run" + std::to_string(n));
+  fs::remove_all(dir);
+  fs::copy(master, dir);
+  return dir;
+}
+
+std::string Script() {
+  std::string s = "key Right\nkey Enter\n";
+  // "n" for the yes/no keys, Enter for the defaults of the battle prompts.
+  for (int i = 0; i < 20000; ++i) s += "key n\nkey Enter\n";
+  return s;
+}
+
+std::map<int, double> g_floorSeconds;
+
+// Every game file read whole and written back once.
+void BM_MoveTurnIoFloor(benchmark::State& state) {
+  const fs::path& master = Master(static_cast<GameSize>(state.range(0)));
+  int n = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const fs::path dir = FreshCopy(master, n++);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      std::string bytes;
+      {
+        std::ifstream in(entry.path(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+      }
+      std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << bytes;
+    }
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  g_floorSeconds[static_cast<int>(state.range(0))] = seconds / static_cast<double>(n);
+}
+BENCHMARK(BM_MoveTurnIoFloor)
+    ->Arg(static_cast<int>(GameSize::kSmall))
+    ->Arg(static_cast<int>(GameSize::kStandard))
+    ->Arg(static_cast<int>(GameSize::kLarge))
+    ->Unit(benchmark::kMillisecond);
+
+void BM_MoveTurn(benchmark::State& state) {
+  const fs::path& master = Master(static_cast<GameSize>(state.range(0)));
+  const int armies = ArmiesOf(master);
+  int n = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const fs::path dir = FreshCopy(master, n++);
+    const GameDir gameDir(dir);
+    HeadlessBackend backend(ParseEventScript(Script()));
+    Console con(backend);
+    SharedState st;
+    Settings settings;
+    Random rng;
+    rng.SetFixedSeed(1);
+    Session session{con, st, settings, gameDir, rng};
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    MoveTurn(session);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  const double perRun = seconds / static_cast<double>(n);
+  state.counters["armies"] = armies;
+  state.counters["us_per_army"] = perRun * 1e6 / armies;
+  const auto floor = g_floorSeconds.find(static_cast<int>(state.range(0)));
+  if (floor != g_floorSeconds.end() && floor->second > 0)
+    state.counters["x_io_floor"] = perRun / floor->second;
+}
+BENCHMARK(BM_MoveTurn)
+    ->Arg(static_cast<int>(GameSize::kSmall))
+    ->Arg(static_cast<int>(GameSize::kStandard))
+    ->Arg(static_cast<int>(GameSize::kLarge))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vardun
