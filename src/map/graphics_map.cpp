@@ -3,6 +3,7 @@
 #include "console/file_exists.h"
 #include "console/line_editor.h"
 #include "map/graphics_map_draw.h"
+#include "platform/command_files.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
@@ -271,6 +272,9 @@ void RunAfterGraphics(Session& s) {
   if (command.empty()) return;
   Console& con = s.con;
   ExternalResult result;
+  // The program sees the files as they are now; afterwards they are read
+  // again.
+  FlushGameFiles(s.dir);
   if (con.backend().Interactive()) {
     con.backend().Suspend();
     result = RunExternal(command, s.dir.root(), ExternalIo::Inherit);
@@ -278,6 +282,7 @@ void RunAfterGraphics(Session& s) {
   } else {
     result = RunExternal(command, s.dir.root(), ExternalIo::Null);
   }
+  FlushGameFiles(s.dir);
   if (!result.started)
     ShowProblem(con, "Das Programm nach der Karte konnte nicht gestartet werden: "_cp +
                          Utf8ToCp437(result.error));

@@ -172,12 +172,13 @@ void SightingPass(MoveRun& run) {
   con.PrintLine();
 }
 
-std::vector<std::string> CrossingPairs(char realm, std::vector<std::string> lines, int week) {
+std::vector<std::string> CrossingPairs(char realm, const std::vector<std::string>& lines,
+                                       int week) {
   // The lines kept, sorted: keeping them first and sorting them then gives
   // the same order (the sort is stable) on fewer lines.
   std::vector<std::string> kept;
-  for (std::string& line : lines)
-    if (LineWeek(line) >= week - 1) kept.push_back(std::move(line));
+  for (const std::string& line : lines)
+    if (LineWeek(line) >= week - 1) kept.push_back(line);
   SortLines(kept);
 
   std::vector<std::string> out;

@@ -29,7 +29,7 @@ void CrossingPass(MoveRun& run);
 
 // The kreuz.log lines (pairs) of one realm made from its sighting lines for
 // week w; the lines need not be sorted.
-std::vector<std::string> CrossingPairs(char realm, std::vector<std::string> lines, int week);
+std::vector<std::string> CrossingPairs(char realm, const std::vector<std::string>& lines, int week);
 
 // The crossings among kreuz.log's pairs of realm L: the pairs whose armies
 // swapped fields (the first army's field of the week before is the second's

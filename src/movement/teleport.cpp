@@ -25,10 +25,6 @@ namespace vardun {
 
 namespace {
 
-bool OnMap(int r) {
-  return r >= 1 && r <= kMapRecords;
-}
-
 // The teleport file the answer names, or nullptr for any other answer.
 const char* ChosenFile(Console& con) {
   con.Color(colour::kText);

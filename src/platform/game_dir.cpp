@@ -1,10 +1,92 @@
 #include "platform/game_dir.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <system_error>
 
+#include "platform/cp437.h"
+#include "platform/file_system.h"
+#include "platform/game_file.h"
+
 namespace vardun {
+
+GameDir::GameDir(std::filesystem::path root, FileSystem* fs)
+    : root_(std::move(root)), state_(std::make_shared<CommandState>()) {
+  state_->fs = fs;
+}
+
+FileSystem& GameDir::fs() const {
+  return state_->fs != nullptr ? *state_->fs : SystemFileSystem();
+}
+
+namespace {
+
+std::vector<std::string> ListOrThrow(const GameDir& dir) {
+  std::vector<std::string> names;
+  if (dir.fs().List(dir.root(), names) != 0) {
+    const int err = errno;
+    throw GameFileError(FileMessage(
+        dir.root().string(), "Spielverzeichnis nicht lesbar ("_cp + std::strerror(err) + ")"));
+  }
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> GameDir::Names() const {
+  CommandState& st = *state_;
+  if (!st.active()) return ListOrThrow(*this);
+  if (!st.listed) {
+    st.names = ListOrThrow(*this);
+    st.lowerNames.clear();
+    for (const std::string& n : st.names) st.lowerNames.push_back(LowerAscii(n));
+    st.listed = true;
+  }
+  return st.names;
+}
+
+std::vector<std::string> GameDir::NamesMatching(std::string_view name) const {
+  const std::string want = LowerAscii(name);
+  std::vector<std::string> matches;
+  CommandState& st = *state_;
+  if (st.active()) {
+    if (!st.listed) Names();
+    for (std::size_t i = 0; i < st.lowerNames.size(); ++i)
+      if (st.lowerNames[i] == want) matches.push_back(st.names[i]);
+    return matches;
+  }
+  for (std::string& have : ListOrThrow(*this))
+    if (LowerAscii(have) == want) matches.push_back(std::move(have));
+  return matches;
+}
+
+void GameDir::NoteCreated(std::string_view name) const {
+  CommandState& st = *state_;
+  if (!st.listed) return;
+  if (std::find(st.names.begin(), st.names.end(), name) == st.names.end()) {
+    st.names.emplace_back(name);
+    st.lowerNames.push_back(LowerAscii(name));
+  }
+}
+
+void GameDir::NoteRemoved(std::string_view name) const {
+  CommandState& st = *state_;
+  const std::string lower = LowerAscii(name);
+  if (auto it = st.appenders.find(lower); it != st.appenders.end()) {
+    fs().Sync(it->second);
+    fs().Close(it->second);
+    st.appenders.erase(it);
+  }
+  st.records.erase(lower);
+  if (!st.listed) return;
+  auto it = std::find(st.names.begin(), st.names.end(), name);
+  if (it != st.names.end()) {
+    st.lowerNames.erase(st.lowerNames.begin() + (it - st.names.begin()));
+    st.names.erase(it);
+  }
+}
 
 std::string LowerAscii(std::string_view s) {
   std::string out(s);
@@ -18,12 +100,25 @@ bool IsBareFileName(std::string_view name) {
   return name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
+namespace {
+
+// The names of the directory, or none when it cannot be read (the queries
+// below answer "no such file" then, as before).
+std::vector<std::string> NamesOrNone(const GameDir& dir) {
+  try {
+    return dir.Names();
+  } catch (const GameError&) {
+    return {};
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> GameDir::List() const {
   std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(root_, ec)) {
-    std::error_code ec2;
-    if (entry.is_regular_file(ec2)) names.push_back(entry.path().filename().string());
+  for (std::string& name : NamesOrNone(*this)) {
+    FileInfo info;
+    if (fs().StatPath(root_ / name, info) == 0 && info.regular) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -31,29 +126,26 @@ std::vector<std::string> GameDir::List() const {
 
 std::optional<std::filesystem::path> GameDir::PathFor(std::string_view name) const {
   if (!IsBareFileName(name)) return std::nullopt;
-  std::filesystem::path exact = root_ / std::string(name);
-  std::error_code ec;
-  if (std::filesystem::exists(exact, ec)) return exact;
-  std::string want = LowerAscii(name);
-  for (const auto& entry : std::filesystem::directory_iterator(root_, ec)) {
-    std::string have = entry.path().filename().string();
-    if (LowerAscii(have) == want) return entry.path();
+  std::vector<std::string> matches;
+  try {
+    matches = NamesMatching(name);
+  } catch (const GameError&) {
   }
-  return exact;
+  for (const std::string& have : matches)
+    if (have == name) return root_ / have;
+  return root_ / (matches.empty() ? std::string(name) : matches.front());
 }
 
 bool GameDir::Exists(std::string_view name) const {
   auto p = PathFor(name);
   if (!p) return false;
-  std::error_code ec;
-  return std::filesystem::is_regular_file(*p, ec);
+  FileInfo info;
+  return fs().StatPath(*p, info) == 0 && info.regular;
 }
 
 std::optional<std::string> GameDir::FindCaseClash() const {
   std::map<std::string, std::string> seen;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(root_, ec)) {
-    std::string have = entry.path().filename().string();
+  for (const std::string& have : NamesOrNone(*this)) {
     auto [it, inserted] = seen.emplace(LowerAscii(have), have);
     if (!inserted) return it->second + " und " + have;
   }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,12 +13,48 @@
 
 namespace vardun {
 
+class FileSystem;
+
 class GameDir {
  public:
-  GameDir() = default;
-  explicit GameDir(std::filesystem::path root) : root_(std::move(root)) {}
+  GameDir() : GameDir(std::filesystem::path()) {}
+  // The game directory at `root`; its files are reached through `fs` (the
+  // system's file calls when null; a test passes a FaultyFileSystem).
+  explicit GameDir(std::filesystem::path root, FileSystem* fs = nullptr);
 
   const std::filesystem::path& root() const { return root_; }
+  FileSystem& fs() const;
+
+  // What the data layer keeps for the command that runs (CommandFiles,
+  // platform/command_files.h): one listing of the directory, kept current by
+  // the program's own creates, renames and removals; the appenders of
+  // report and letter files, open until the command ends; the record files
+  // the command opened, so that a second open finds their bytes. Copies of a
+  // GameDir share it. Outside a command nothing is kept.
+  struct CommandState {
+    FileSystem* fs = nullptr;
+    int depth = 0;  // CommandFiles scopes open on this directory
+    bool listed = false;
+    std::vector<std::string> names;        // the listing, when `listed`
+    std::vector<std::string> lowerNames;   // the same in lower case
+    std::map<std::string, int> appenders;  // lower-case name -> descriptor
+    // lower-case name -> the shared bytes of an open record file, and
+    // whether it was opened for writing.
+    std::map<std::string, std::pair<std::shared_ptr<void>, bool>> records;
+
+    bool active() const { return depth > 0; }
+  };
+  CommandState& state() const { return *state_; }
+
+  // The names in the directory: the command's listing while a command runs,
+  // else a fresh one. Throws GameFileError when the directory cannot be read.
+  std::vector<std::string> Names() const;
+  // The names that match `name` ignoring case (two or more: a case clash).
+  std::vector<std::string> NamesMatching(std::string_view name) const;
+  // The program created, replaced or removed file `name`: the listing and
+  // the command's open files follow.
+  void NoteCreated(std::string_view name) const;
+  void NoteRemoved(std::string_view name) const;
 
   // The path under which a game file is opened: the existing file whose name
   // matches ignoring case, else the name as given. Names holding a path
@@ -35,6 +73,7 @@ class GameDir {
 
  private:
   std::filesystem::path root_;
+  std::shared_ptr<CommandState> state_;
 };
 
 // A bare file name that can be a game file: not empty, no '/', no NUL, not

@@ -19,20 +19,7 @@ std::string FileMessage(std::string_view name, std::string_view what) {
 std::filesystem::path ResolveGameFile(const GameDir& dir, std::string_view name) {
   if (!IsBareFileName(name))
     throw GameFileError(FileMessage(name, "kein Dateiname im Spielverzeichnis"));
-  const std::string want = LowerAscii(name);
-  std::vector<std::string> matches;
-  std::error_code ec;
-  std::filesystem::directory_iterator it(dir.root(), ec);
-  if (ec)
-    throw GameFileError(FileMessage(dir.root().string(),
-                                    "Spielverzeichnis nicht lesbar ("_cp + ec.message() + ")"));
-  for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    std::string have = it->path().filename().string();
-    if (LowerAscii(have) == want) matches.push_back(std::move(have));
-  }
-  if (ec)
-    throw GameFileError(FileMessage(dir.root().string(),
-                                    "Spielverzeichnis nicht lesbar ("_cp + ec.message() + ")"));
+  const std::vector<std::string> matches = dir.NamesMatching(name);
   if (matches.size() > 1)
     throw GameFileError("Das Spielverzeichnis ist beschädigt: die Dateien "_cp + matches[0] +
                         " und " + matches[1] +

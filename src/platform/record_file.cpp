@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/file_system.h"
 #include "platform/game_file.h"
 
 namespace vardun {
@@ -107,18 +108,19 @@ void ThrowRefusedWrite(std::string_view name, int32_t n) {
 // One open file, shared by every handle of the process that opened it: its
 // descriptor and a copy of all its bytes.
 struct RecordFile::Shared {
+  FileSystem* fs = nullptr;
   int fd = -1;
   bool writable = false;
   std::string name;
   std::vector<uint8_t> bytes;
-  std::pair<dev_t, ino_t> id{};
+  std::pair<uint64_t, uint64_t> id{};
   uint64_t generation = 0;
   ~Shared();
 };
 
 namespace {
 
-using FileId = std::pair<dev_t, ino_t>;
+using FileId = std::pair<uint64_t, uint64_t>;
 
 std::map<FileId, std::weak_ptr<void>>& Registry() {
   static std::map<FileId, std::weak_ptr<void>> registry;
@@ -132,7 +134,7 @@ std::string ErrnoText(int err) {
 }  // namespace
 
 RecordFile::Shared::~Shared() {
-  if (fd >= 0) ::close(fd);
+  if (fd >= 0) fs->Close(fd);
   auto& reg = Registry();
   auto it = reg.find(id);
   if (it != reg.end() && it->second.expired()) reg.erase(it);
@@ -142,19 +144,33 @@ RecordFile::RecordFile(const GameDir& dir, std::string_view name, std::size_t re
                        FileAccess access)
     : name_(name), recordLength_(recordLength == 0 ? 1 : recordLength) {
   assert(recordLength > 0);
+  GameDir::CommandState& command = dir.state();
+  // A file the command has open already: no listing, no open, no read.
+  if (command.active()) {
+    auto it = command.records.find(LowerAscii(name));
+    if (it != command.records.end() && (access == FileAccess::kReadOnly || it->second.second)) {
+      file_ = std::static_pointer_cast<Shared>(it->second.first);
+      name_ = file_->name;
+      return;
+    }
+  }
   const std::filesystem::path path = ResolveGameFile(dir, name);
   name_ = path.filename().string();
+  FileSystem& fs = dir.fs();
 
   int fd = -1;
   bool writable = false;
+  bool created = false;
   if (access == FileAccess::kReadWrite) {
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    FileInfo before;
+    created = fs.StatPath(path, before) != 0;
+    fd = fs.Open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0644);
     writable = fd >= 0;
     // A read-only game file (index.dat often is) can still be read.
     if (fd < 0 && (errno == EACCES || errno == EROFS))
-      fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      fd = fs.Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
   } else {
-    fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    fd = fs.Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
   }
   if (fd < 0) {
     int err = errno;
@@ -162,42 +178,51 @@ RecordFile::RecordFile(const GameDir& dir, std::string_view name, std::size_t re
                                                ? std::string("Datei nicht vorhanden")
                                                : "nicht zu öffnen ("_cp + ErrnoText(err) + ")"));
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
+  if (created && writable) dir.NoteCreated(name_);
+  FileInfo st;
+  if (fs.Stat(fd, st) != 0 || !st.regular) {
+    fs.Close(fd);
     throw GameFileError(FileMessage(name_, "keine Datei"));
   }
-  const FileId id{st.st_dev, st.st_ino};
+  const FileId id{st.device, st.inode};
 
+  auto keep = [&](const std::shared_ptr<Shared>& shared) {
+    if (command.active())
+      command.records[LowerAscii(name_)] = {std::static_pointer_cast<void>(shared),
+                                            shared->writable};
+  };
   auto& reg = Registry();
   if (auto it = reg.find(id); it != reg.end()) {
     if (auto existing = std::static_pointer_cast<Shared>(it->second.lock())) {
       if (writable && !existing->writable) {
-        ::close(existing->fd);
+        existing->fs->Close(existing->fd);
+        existing->fs = &fs;
         existing->fd = fd;
         existing->writable = true;
       } else {
-        ::close(fd);
+        fs.Close(fd);
       }
       file_ = std::move(existing);
+      keep(file_);
       return;
     }
   }
 
-  if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes) {
-    ::close(fd);
+  if (st.size > kMaxFileBytes) {
+    fs.Close(fd);
     throw GameFileError(FileMessage(name_, "viel zu groß für eine Spieldatei"_cp));
   }
   auto shared = std::make_shared<Shared>();
+  shared->fs = &fs;
   shared->fd = fd;
   shared->writable = writable;
   shared->name = name_;
   shared->id = id;
-  shared->bytes.resize(static_cast<std::size_t>(st.st_size));
+  shared->bytes.resize(static_cast<std::size_t>(st.size));
   std::size_t done = 0;
   while (done < shared->bytes.size()) {
-    ssize_t got = ::pread(fd, shared->bytes.data() + done, shared->bytes.size() - done,
-                          static_cast<off_t>(done));
+    long got = fs.PRead(fd, shared->bytes.data() + done, shared->bytes.size() - done,
+                        static_cast<int64_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw GameFileError(FileMessage(name_, "Lesefehler (" + ErrnoText(errno) + ")"));
     if (got == 0) break;  // the file became shorter while being read
@@ -206,6 +231,7 @@ RecordFile::RecordFile(const GameDir& dir, std::string_view name, std::size_t re
   shared->bytes.resize(done);
   reg[id] = shared;
   file_ = std::move(shared);
+  keep(file_);
 }
 
 RecordFile::~RecordFile() = default;
@@ -243,8 +269,8 @@ bool RecordFile::Write(int32_t n, const ByteRecord& record) {
   const auto& b = record.bytes();
   std::size_t done = 0;
   while (done < b.size()) {
-    ssize_t put =
-        ::pwrite(file_->fd, b.data() + done, b.size() - done, static_cast<off_t>(offset + done));
+    long put = file_->fs->PWrite(file_->fd, b.data() + done, b.size() - done,
+                                 static_cast<int64_t>(offset + done));
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0)
       throw GameFileError(FileMessage(name_, "Schreibfehler (" + ErrnoText(errno) + ")"));

@@ -187,6 +187,8 @@ class Terminal final : public TerminalBackend {
   bool GraphicsCloseRequested() const override { return device_ && device_->CloseRequested(); }
   std::string GraphicsProblem() const override { return graphicsProblem_; }
   void Shutdown() override;
+  // The process is ending through exit() (not through the program's own end).
+  void MarkExiting() { exiting_ = true; }
 
  private:
   bool Live() const { return active_ && !suspended_; }
@@ -218,6 +220,7 @@ class Terminal final : public TerminalBackend {
   bool suspended_ = false;
   bool mouseOn_ = false;
   int colours_ = 0;
+  bool exiting_ = false;
   int top_ = 0;   // window rows above the screen
   int left_ = 0;  // window columns left of the screen
   std::array<wchar_t, 256> glyph_{};
@@ -328,7 +331,9 @@ Terminal::Terminal(bool asciiGlyphs) {
 }
 
 void GiveBackAtExit() {
-  if (g_active != nullptr) g_active->Shutdown();
+  if (g_active == nullptr) return;
+  g_active->MarkExiting();
+  g_active->Shutdown();
 }
 
 void Terminal::Shutdown() {
@@ -338,10 +343,9 @@ void Terminal::Shutdown() {
     active_ = false;
     return;
   }
-  if (device_) {
-    device_->Close();
-    device_.reset();
-  }
+  // The terminal is given back first: closing the window talks to the
+  // display, which may be gone (an X server that went away ends the program
+  // through exit()).
   if (!suspended_) {
     if (mouseOn_) WriteAll(kOut, kAllMotionOff);
     endwin();
@@ -353,6 +357,19 @@ void Terminal::Shutdown() {
   terminal_restore::Uninstall();
   active_ = false;
   if (g_active == this) g_active = nullptr;
+  if (device_) {
+    if (exiting_) {
+      // The program ends while the window is open: the display was lost.
+      // The window goes with the process; closing it could hang.
+      static const char kLost[] =
+          "vardun: Die Verbindung zum Bildschirm des Grafikfensters ist abgebrochen.\n";
+      WriteAll(2, kLost);
+      (void)device_.release();
+    } else {
+      device_->Close();
+      device_.reset();
+    }
+  }
 }
 
 // ---------------------------------------------------------------- drawing --

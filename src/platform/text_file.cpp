@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/file_system.h"
 #include "platform/game_file.h"
 #include "platform/leftovers.h"
 
@@ -29,110 +30,130 @@ bool IsLineEnd(char c) {
   throw GameFileError(FileMessage(name, std::string(what) + " (" + std::strerror(err) + ")"));
 }
 
-void WriteAll(int fd, std::string_view text, std::string_view name) {
+void WriteAll(FileSystem& fs, int fd, std::string_view text, std::string_view name) {
   std::size_t done = 0;
   while (done < text.size()) {
-    ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+    long put = fs.Write(fd, text.data() + done, text.size() - done);
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) Fail(name, "Schreibfehler", errno);
+    if (put <= 0) Fail(name, "Schreibfehler", put < 0 ? errno : EIO);
     done += static_cast<std::size_t>(put);
   }
 }
 
 // Makes a finished rename durable.
-void SyncDirectory(const std::filesystem::path& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+void SyncDirectory(const GameDir& dir) {
+  dir.fs().SyncDirectory(dir.root());
 }
 
-bool IsRegularFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
+bool IsRegularFile(const GameDir& dir, const std::filesystem::path& path) {
+  FileInfo info;
+  return dir.fs().StatPath(path, info) == 0 && info.regular;
 }
 
 // Reads a whole file; throws GameFileError on failure.
-std::string ReadWholeFile(const std::filesystem::path& path, std::string_view name) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+std::string ReadWholeFile(const GameDir& dir, const std::filesystem::path& path,
+                          std::string_view name) {
+  FileSystem& fs = dir.fs();
+  int fd = fs.Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
   if (fd < 0) Fail(name, "nicht zu öffnen"_cp, errno);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
+  FileInfo st;
+  if (fs.Stat(fd, st) != 0 || !st.regular) {
+    fs.Close(fd);
     throw GameFileError(FileMessage(name, "keine gewöhnliche Datei"_cp));
   }
-  if (static_cast<uint64_t>(st.st_size) > kMaxTextBytes) {
-    ::close(fd);
+  if (st.size > kMaxTextBytes) {
+    fs.Close(fd);
     throw GameFileError(FileMessage(name, "viel zu groß für eine Spieldatei"_cp));
   }
   std::string text;
   char buf[65536];
   for (;;) {
-    ssize_t got = ::read(fd, buf, sizeof buf);
+    long got = fs.Read(fd, buf, sizeof buf);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       int err = errno;
-      ::close(fd);
+      fs.Close(fd);
       Fail(name, "Lesefehler", err);
     }
     if (got == 0) break;
     text.append(buf, static_cast<std::size_t>(got));
     if (text.size() > kMaxTextBytes) {
-      ::close(fd);
+      fs.Close(fd);
       throw GameFileError(FileMessage(name, "viel zu groß für eine Spieldatei"_cp));
     }
   }
-  ::close(fd);
+  fs.Close(fd);
   return text;
 }
 
 // Removes a temporary file the program made (and no longer needs).
-void DropTemp(const std::string& path) {
-  ::unlink(path.c_str());
+void DropTemp(const GameDir& dir, const std::string& path) {
+  dir.fs().Remove(path);
   leftovers::ForgetTempFile(path);
+  dir.NoteRemoved(std::filesystem::path(path).filename().string());
 }
 
 // A temporary file beside the game files, created exclusively; an ending
 // signal removes it while it exists.
 int MakeTempFile(const GameDir& dir, std::string_view name, std::string& path) {
   std::string pattern = leftovers::TempFilePattern(dir.root(), std::string(name));
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  int fd = ::mkstemp(buf.data());
+  int fd = dir.fs().MakeTemp(pattern);
   if (fd < 0) Fail(name, "Zwischendatei nicht anzulegen", errno);
-  path.assign(buf.data());
+  path = pattern;
   leftovers::RegisterTempFile(path);
+  dir.NoteCreated(std::filesystem::path(path).filename().string());
   return fd;
 }
 
 // Writes `text` to a new temporary file, flushed to the disk; returns its path.
 std::string WriteTemp(const GameDir& dir, std::string_view name, std::string_view text) {
+  FileSystem& fs = dir.fs();
   std::string path;
   int fd = MakeTempFile(dir, name, path);
   try {
-    WriteAll(fd, text, name);
-    if (::fsync(fd) != 0) Fail(name, "Schreibfehler", errno);
+    WriteAll(fs, fd, text, name);
+    if (fs.Sync(fd) != 0) Fail(name, "Schreibfehler", errno);
   } catch (...) {
-    ::close(fd);
-    DropTemp(path);
+    fs.Close(fd);
+    DropTemp(dir, path);
     throw;
   }
-  ::close(fd);
+  fs.Close(fd);
   return path;
 }
 
 // Gives the new version the permissions of the file it replaces (a new file
 // gets the usual rw-r--r--), then renames it into place.
-void RenameInto(const std::string& from, const std::filesystem::path& to, std::string_view name) {
-  struct stat st {};
-  mode_t mode = ::stat(to.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-  ::chmod(from.c_str(), mode);
-  if (std::rename(from.c_str(), to.c_str()) != 0) {
+void RenameInto(const GameDir& dir, const std::string& from, const std::filesystem::path& to,
+                std::string_view name) {
+  FileSystem& fs = dir.fs();
+  FileInfo st;
+  const unsigned mode = fs.StatPath(to, st) == 0 ? st.mode : 0644;
+  fs.Chmod(from, mode);
+  if (fs.Rename(from, to) != 0) {
     int err = errno;
-    DropTemp(from);
+    DropTemp(dir, from);
     Fail(name, "nicht umzubenennen", err);
   }
   leftovers::ForgetTempFile(from);
+  dir.NoteRemoved(std::filesystem::path(from).filename().string());
+  // The name now holds another file: what the command had open of it goes.
+  dir.NoteRemoved(to.filename().string());
+  dir.NoteCreated(to.filename().string());
+}
+
+// Opens a file for appending; `created` tells whether it was new.
+int OpenForAppend(const GameDir& dir, const std::filesystem::path& path, const std::string& name) {
+  FileSystem& fs = dir.fs();
+  const int fd = fs.Open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) Fail(name, "nicht zu öffnen"_cp, errno);
+  FileInfo st;
+  if (fs.Stat(fd, st) != 0 || !st.regular) {
+    fs.Close(fd);
+    throw GameFileError(FileMessage(name, "keine gewöhnliche Datei"_cp));
+  }
+  dir.NoteCreated(name);
+  return fd;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -154,8 +175,8 @@ TextReader::TextReader(std::string text) : text_(std::move(text)) {
 
 std::optional<TextReader> TextReader::Open(const GameDir& dir, std::string_view name) {
   const auto path = ResolveGameFile(dir, name);
-  if (!IsRegularFile(path)) return std::nullopt;
-  return TextReader(ReadWholeFile(path, path.filename().string()));
+  if (!IsRegularFile(dir, path)) return std::nullopt;
+  return TextReader(ReadWholeFile(dir, path, path.filename().string()));
 }
 
 void TextReader::SkipLineEnd() {
@@ -203,17 +224,10 @@ std::optional<std::vector<std::string>> ReadTextLines(const GameDir& dir, std::s
 
 // ---- appending ----
 
-TextAppender::TextAppender(const GameDir& dir, std::string_view name) {
+TextAppender::TextAppender(const GameDir& dir, std::string_view name) : fs_(&dir.fs()) {
   const auto path = ResolveGameFile(dir, name);
   name_ = path.filename().string();
-  fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-               0644);
-  if (fd_ < 0) Fail(name_, "nicht zu öffnen"_cp, errno);
-  struct stat st {};
-  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-    Close();
-    throw GameFileError(FileMessage(name_, "keine gewöhnliche Datei"_cp));
-  }
+  fd_ = OpenForAppend(dir, path, name_);
 }
 
 TextAppender::~TextAppender() {
@@ -221,20 +235,21 @@ TextAppender::~TextAppender() {
 }
 
 TextAppender::TextAppender(TextAppender&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), name_(std::move(other.name_)) {}
+    : fd_(std::exchange(other.fd_, -1)), name_(std::move(other.name_)), fs_(other.fs_) {}
 
 TextAppender& TextAppender::operator=(TextAppender&& other) noexcept {
   if (this != &other) {
     Close();
     fd_ = std::exchange(other.fd_, -1);
     name_ = std::move(other.name_);
+    fs_ = other.fs_;
   }
   return *this;
 }
 
 void TextAppender::Write(std::string_view text) {
   if (fd_ < 0) throw GameFileError(FileMessage(name_, "nicht geöffnet"_cp));
-  WriteAll(fd_, text, name_);
+  WriteAll(*fs_, fd_, text, name_);
 }
 
 void TextAppender::WriteLine(std::string_view line) {
@@ -244,14 +259,28 @@ void TextAppender::WriteLine(std::string_view line) {
 }
 
 void TextAppender::Close() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) fs_->Close(fd_);
   fd_ = -1;
 }
 
 void AppendTextLines(const GameDir& dir, std::string_view name,
                      const std::vector<std::string>& lines) {
-  TextAppender out(dir, name);
-  out.Write(JoinLines(lines));
+  GameDir::CommandState& command = dir.state();
+  if (!command.active()) {
+    TextAppender out(dir, name);
+    out.Write(JoinLines(lines));
+    return;
+  }
+  // While a command runs the file stays open for its next lines.
+  const std::string key = LowerAscii(name);
+  auto it = command.appenders.find(key);
+  std::string shown(name);
+  if (it == command.appenders.end()) {
+    const auto path = ResolveGameFile(dir, name);
+    shown = path.filename().string();
+    it = command.appenders.emplace(key, OpenForAppend(dir, path, shown)).first;
+  }
+  WriteAll(dir.fs(), it->second, JoinLines(lines), shown);
 }
 
 // ---- replacing ----
@@ -268,8 +297,8 @@ TextFileWriter::~TextFileWriter() {
 
 void TextFileWriter::Discard() {
   if (fd_ >= 0) {
-    ::close(fd_);
-    DropTemp(tempPath_);
+    dir_->fs().Close(fd_);
+    DropTemp(*dir_, tempPath_);
   }
   fd_ = -1;
 }
@@ -277,7 +306,7 @@ void TextFileWriter::Discard() {
 void TextFileWriter::Write(std::string_view text) {
   if (fd_ < 0) throw GameFileError(FileMessage(name_, "bereits abgeschlossen"));
   try {
-    WriteAll(fd_, text, name_);
+    WriteAll(dir_->fs(), fd_, text, name_);
   } catch (...) {
     Discard();
     throw;
@@ -292,22 +321,22 @@ void TextFileWriter::WriteLine(std::string_view line) {
 
 void TextFileWriter::Commit() {
   if (fd_ < 0) throw GameFileError(FileMessage(name_, "bereits abgeschlossen"));
-  if (::fsync(fd_) != 0) {
+  if (dir_->fs().Sync(fd_) != 0) {
     int err = errno;
     Discard();
     Fail(name_, "Schreibfehler", err);
   }
-  ::close(fd_);
+  dir_->fs().Close(fd_);
   fd_ = -1;
   std::filesystem::path target;
   try {
     target = ResolveGameFile(*dir_, name_);
   } catch (...) {
-    DropTemp(tempPath_);
+    DropTemp(*dir_, tempPath_);
     throw;
   }
-  RenameInto(tempPath_, target, name_);
-  SyncDirectory(dir_->root());
+  RenameInto(*dir_, tempPath_, target, name_);
+  SyncDirectory(*dir_);
 }
 
 void WriteTextFile(const GameDir& dir, std::string_view name,
@@ -320,7 +349,7 @@ void WriteTextFile(const GameDir& dir, std::string_view name,
 void RewriteWithBackup(const GameDir& dir, std::string_view name, std::string_view backupName,
                        const std::vector<std::string>& lines) {
   const auto path = ResolveGameFile(dir, name);
-  if (!IsRegularFile(path)) {
+  if (!IsRegularFile(dir, path)) {
     WriteTextFile(dir, name, lines);
     return;
   }
@@ -330,22 +359,23 @@ void RewriteWithBackup(const GameDir& dir, std::string_view name, std::string_vi
     // The old version is copied to the backup name in one rename, replacing
     // an older backup; the file itself keeps the old version until the new
     // one is renamed over it.
-    const std::string old = ReadWholeFile(path, name);
+    const std::string old = ReadWholeFile(dir, path, name);
     const std::string backupTemp = WriteTemp(dir, backupName, old);
-    RenameInto(backupTemp, backupPath, backupName);
+    RenameInto(dir, backupTemp, backupPath, backupName);
   } catch (...) {
-    DropTemp(newVersion);
+    DropTemp(dir, newVersion);
     throw;
   }
-  RenameInto(newVersion, path, name);
-  SyncDirectory(dir.root());
+  RenameInto(dir, newVersion, path, name);
+  SyncDirectory(dir);
 }
 
 bool RemoveGameFile(const GameDir& dir, std::string_view name) {
   const auto path = ResolveGameFile(dir, name);
-  if (!IsRegularFile(path)) return false;
-  if (::unlink(path.c_str()) != 0) Fail(name, "nicht zu löschen"_cp, errno);
-  SyncDirectory(dir.root());
+  if (!IsRegularFile(dir, path)) return false;
+  if (dir.fs().Remove(path) != 0) Fail(name, "nicht zu löschen"_cp, errno);
+  dir.NoteRemoved(path.filename().string());
+  SyncDirectory(dir);
   return true;
 }
 

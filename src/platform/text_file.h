@@ -14,6 +14,8 @@
 
 namespace vardun {
 
+class FileSystem;
+
 // A text file read from start to end. The whole file is read when it is
 // opened. A line ends at CR LF, a bare LF or a bare CR; the last line may
 // lack its line end; a DOS end-of-file mark (code 26) at the very end of the
@@ -65,9 +67,12 @@ class TextAppender {
  private:
   int fd_ = -1;
   std::string name_;
+  FileSystem* fs_ = nullptr;
 };
 
-// Appends lines to a text file in one go (opened and closed again).
+// Appends lines to a text file. While a command runs (CommandFiles) the file
+// stays open for the command's next lines and is synced when it ends;
+// otherwise it is opened and closed again.
 void AppendTextLines(const GameDir& dir, std::string_view name,
                      const std::vector<std::string>& lines);
 

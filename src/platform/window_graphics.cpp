@@ -92,8 +92,18 @@ bool WindowGraphicsDevice::Open() {
   // Without a usable display SDL falls back to a driver that shows nothing.
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
-    problem_ = "Kein Bildschirm für das Grafikfenster (SDL-Treiber \""_cp +
-               std::string(driver ? driver : "?") + "\")."_cp;
+    if (EnvSet("SDL_VIDEODRIVER")) {
+      problem_ = "Kein Bildschirm für das Grafikfenster (SDL-Treiber \""_cp +
+                 std::string(driver ? driver : "?") + "\")."_cp;
+    } else {
+      // The display named in the environment is not there (a closed X
+      // server, a wrong number): say which one.
+      const bool x = EnvSet("DISPLAY");
+      const char* name = std::getenv(x ? "DISPLAY" : "WAYLAND_DISPLAY");
+      problem_ = "Der Bildschirm \""_cp + Utf8ToCp437(name ? name : "") + "\" ("_cp +
+                 (x ? "DISPLAY" : "WAYLAND_DISPLAY") +
+                 ") ist nicht erreichbar; das Grafikfenster kann nicht geöffnet werden."_cp;
+    }
     Close();
     return false;
   }

@@ -1,6 +1,7 @@
 #include "shell/dispatch.h"
 
 #include "console/line_editor.h"
+#include "platform/command_files.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "shell/menu_table.h"
@@ -20,6 +21,9 @@ void NotBuiltNotice(Session& s, int item) {
 void RunMenuItem(Session& s, int item) {
   if (item < 1 || item > kMenuItemCount || IsMenuHeading(item)) return;
   if (MenuCommand run = MenuTable()[static_cast<std::size_t>(item)].run) {
+    // The command's files: one listing, open appenders and loaded record
+    // files until it returns.
+    CommandFiles files(s.dir);
     run(s);
   } else {
     NotBuiltNotice(s, item);

@@ -1,6 +1,7 @@
 #include "shell/editors.h"
 
 #include "console/line_editor.h"
+#include "platform/command_files.h"
 #include "platform/cp437.h"
 #include "platform/run_external.h"
 
@@ -9,6 +10,9 @@ namespace vardun {
 void RunEditor(Session& s, const std::vector<std::string>& command) {
   Console& con = s.con;
   ExternalResult result;
+  // The program sees the files as they are now; afterwards they are read
+  // again.
+  FlushGameFiles(s.dir);
   if (s.con.backend().Interactive()) {
     con.backend().Suspend();
     result = RunExternal(command, s.dir.root(), ExternalIo::Inherit);
@@ -16,6 +20,7 @@ void RunEditor(Session& s, const std::vector<std::string>& command) {
   } else {
     result = RunExternal(command, s.dir.root(), ExternalIo::Null);
   }
+  FlushGameFiles(s.dir);
   if (!result.started) {
     con.Color(colour::kText);
     con.ClearScreen();

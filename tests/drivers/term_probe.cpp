@@ -48,7 +48,9 @@ int Run() {
   int keys = 0;
   int moves = 0;
   int lastX = -1, lastY = -1, lastB = -1;
+  bool kept = false;  // "G": the graphics window stays open
   for (;;) {
+    if (kept) term->PresentGraphics(vardun::Framebuffer());
     std::string k = con.Inkey();
     if (!k.empty()) {
       std::string text = "KEY#" + std::to_string(++keys);
@@ -66,6 +68,7 @@ int Run() {
         }
         ShowLine(con, 12, open ? "GRAPHICS ON" : "GRAPHICS OFF " + term->GraphicsProblem());
       }
+      if (k == "G") kept = term->BeginGraphics();
       if (k == "s") {
         term->Suspend();
         std::printf("SUSPENDED\n");

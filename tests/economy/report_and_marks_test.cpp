@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "economy/mark_sight_reported.h"
 #include "economy/report_file.h"
 #include "economy/territory_file.h"
+#include "platform/command_files.h"
+#include "platform/file_system.h"
+#include "platform/game_file.h"
 #include "shell/main_menu.h"
 #include "support/headless_rig.h"
 #include "support/temp_game_dir.h"
@@ -69,6 +74,26 @@ TEST_F(MarkSightReportedTest, MarksEveryNewEntryOfTheRangeAsReported) {
   // A second run changes nothing.
   const auto before = t.ReadBytes("reich.A");
   ASSERT_TRUE(rig.Run([&] { MarkSightReported(rig.session()); }));
+  EXPECT_EQ(t.ReadBytes("reich.A"), before);
+}
+
+// The disk refuses the write: the command ends with the error naming the
+// file (the program shows it and stops), and the list is as before.
+TEST_F(MarkSightReportedTest, ARefusedWriteIsReportedAndChangesNothing) {
+  t.WriteBytes("reich.A", ListWithMarks("0120"));
+  const auto before = t.ReadBytes("reich.A");
+  FaultyFileSystem fs;
+  rig.UseFileSystem(fs);
+  fs.Fail(FaultyFileSystem::Call::kWrite, "reich.A", ENOSPC);
+  rig.state().firstRealm = 'A';
+  rig.state().lastRealm = 'A';
+  try {
+    CommandFiles command(rig.dir());
+    MarkSightReported(rig.session());
+    ADD_FAILURE() << "the refused write passed for done";
+  } catch (const GameFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("reich.A"), std::string::npos) << e.what();
+  }
   EXPECT_EQ(t.ReadBytes("reich.A"), before);
 }
 

@@ -162,15 +162,7 @@ TEST(RecordFile, ReadOnlyAccessNeitherCreatesNorWrites) {
   EXPECT_EQ(t.ReadBytes("index.dat"), (std::vector<uint8_t>{5, 0}));
 }
 
-TEST(RecordFile, AWriteProtectedFileCanStillBeRead) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
-  TempGameDir t;
-  t.WriteBytes("index.dat", {7, 0});
-  ::chmod(t.Path("index.dat").c_str(), 0444);
-  RecordFile f(t.dir(), "index.dat", 2);
-  EXPECT_EQ(f.Read(1)->Int16(0), 7);
-  EXPECT_THROW((void)f.Write(1, ByteRecord(2)), GameFileError);
-}
+// A write-protected file: see FileSystemSeam.AWriteProtectedFileCanStillBeRead.
 
 TEST(RecordFile, ADirectoryIsNoRecordFile) {
   TempGameDir t;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/terminal_run.h"
 
 extern char** environ;
 
@@ -94,6 +95,13 @@ class VirtualDisplay {
     }
   }
   const std::string& display() const { return display_; }
+  // The X server goes away at once, as a crashed or closed one does.
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
 
  private:
   pid_t pid_ = -1;
@@ -118,6 +126,38 @@ TEST(WindowGraphics, OffscreenDriverCountsAsNoDisplay) {
   WindowGraphicsDevice device;
   EXPECT_FALSE(device.Open());
   EXPECT_NE(device.Problem().find("offscreen"), std::string::npos) << device.Problem();
+}
+
+TEST(WindowGraphics, ADisplayThatIsNotThereIsNamed) {
+  EnvOverride display("DISPLAY", ":4242"), wayland("WAYLAND_DISPLAY", nullptr),
+      driver("SDL_VIDEODRIVER", nullptr);
+  WindowGraphicsDevice device;
+  EXPECT_FALSE(device.Open());
+  EXPECT_NE(device.Problem().find("Der Bildschirm \":4242\" (DISPLAY) ist nicht erreichbar"),
+            std::string::npos)
+      << device.Problem();
+  EXPECT_EQ(device.Problem().find("offscreen"), std::string::npos) << device.Problem();
+}
+
+// The X server going away while the window is open: the terminal is given
+// back first and the program ends with a message, without hanging in the
+// window's close.
+TEST(WindowGraphics, LosingTheDisplayGivesTheTerminalBackAndEnds) {
+  if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb not installed";
+  if (!testing::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  VirtualDisplay x;
+  ASSERT_FALSE(x.display().empty());
+  testing::TerminalRun run({VARDUN_TERM_PROBE}, "xterm-256color",
+                           "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                               testing::TerminalRun::LocaleArgs("C.UTF-8") +
+                               " DISPLAY=" + x.display());
+  ASSERT_TRUE(run.tmux().WaitForText("READY"));
+  run.tmux().Literal("G");
+  usleep(1500 * 1000);
+  x.Kill();
+  ASSERT_TRUE(run.tmux().WaitForText("EXIT=", 20)) << run.tmux().Line(1);
+  EXPECT_TRUE(run.tmux().WaitForText("Verbindung zum Bildschirm"));
+  run.ExpectRestored("EXIT=");
 }
 
 // Loads the libraries SDL opens for X so that they stay after SDL closes them.

@@ -9,6 +9,7 @@
 #include "console/shared_state.h"
 #include "platform/cp437.h"
 #include "platform/event_script.h"
+#include "platform/file_system.h"
 #include "platform/game_dir.h"
 #include "platform/headless_backend.h"
 #include "platform/random.h"
@@ -36,6 +37,9 @@ class HeadlessRig {
   Settings& settings() { return settings_; }
   HeadlessBackend& backend() { return backend_; }
   const GameDir& dir() const { return dir_; }
+  // The session's files are reached through `fs` from now on (a
+  // FaultyFileSystem that outlives the rig's commands).
+  void UseFileSystem(FileSystem& fs) { dir_ = GameDir(dir_.root(), &fs); }
 
   // Runs f(); true when it returned, false when it still waited for input
   // when the script was used up.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "platform/game_dir.h"
 
 namespace vardun::testing {
@@ -35,6 +36,9 @@ class TempGameDir {
   TempGameDir& operator=(const TempGameDir&) = delete;
 
   const GameDir& dir() const { return dir_; }
+  // From now on the directory's files are reached through `fs` (a
+  // FaultyFileSystem that outlives every file opened through it).
+  void UseFileSystem(FileSystem& fs) { dir_ = GameDir(root_, &fs); }
   std::filesystem::path Path(const std::string& name) const { return root_ / name; }
   bool Has(const std::string& name) const { return std::filesystem::exists(Path(name)); }
 

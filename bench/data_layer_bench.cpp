@@ -1,0 +1,147 @@
+// The data layer against the bare system calls doing the same work: opening
+// a game file by name in a game directory of 200 files (a per-realm army
+// file, as the sighting pass does per army), and appending one report line.
+// Each benchmark prints `ratio`: its time per operation over that of the bare
+// calls (open/fstat/close of the known path; one write on an open file).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/command_files.h"
+#include "platform/record_file.h"
+#include "platform/text_file.h"
+
+namespace {
+
+using namespace vardun;
+using Clock = std::chrono::steady_clock;
+
+class BenchDir {
+ public:
+  BenchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vardun-bench-XXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+    // A large game's directory: per-realm files of 16 realms and the rest.
+    for (int i = 0; i < 200; ++i)
+      std::ofstream(root_ / ("datei" + std::to_string(i) + ".x")) << std::string(20 * 60, '\0');
+    std::ofstream(root_ / "heere.A") << std::string(20 * 60, '\0');
+  }
+  ~BenchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+  const std::filesystem::path& root() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+// Nanoseconds per call of f, over n calls.
+template <typename F>
+double NanosPer(int n, F&& f) {
+  const auto start = Clock::now();
+  for (int i = 0; i < n; ++i) f();
+  return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / n;
+}
+
+double BareOpen(const std::filesystem::path& path) {
+  return NanosPer(20000, [&] {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    struct stat st {};
+    ::fstat(fd, &st);
+    benchmark::DoNotOptimize(st.st_size);
+    ::close(fd);
+  });
+}
+
+void Report(benchmark::State& state, double bare, double ours) {
+  state.counters["bare_ns"] = bare;
+  state.counters["ratio"] = ours / bare;
+}
+
+// Opening heere.A by name while a command runs: the listing is the
+// command's, the bytes are the command's copy.
+void BM_RecordFileOpenInCommand(benchmark::State& state) {
+  BenchDir bench;
+  const GameDir dir(bench.root());
+  const double bare = BareOpen(bench.root() / "heere.A");
+  CommandFiles command(dir);
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    RecordFile f(dir, "heere.a", 20);
+    benchmark::DoNotOptimize(f.recordCount());
+  }
+  const double ours = std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
+                      static_cast<double>(state.iterations());
+  Report(state, bare, ours);
+}
+BENCHMARK(BM_RecordFileOpenInCommand);
+
+// The same open outside a command: the directory is listed and the file
+// read for every open (what every open cost before commands kept them).
+void BM_RecordFileOpenOutsideCommand(benchmark::State& state) {
+  BenchDir bench;
+  const GameDir dir(bench.root());
+  const double bare = BareOpen(bench.root() / "heere.A");
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    RecordFile f(dir, "heere.a", 20);
+    benchmark::DoNotOptimize(f.recordCount());
+  }
+  const double ours = std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
+                      static_cast<double>(state.iterations());
+  Report(state, bare, ours);
+}
+BENCHMARK(BM_RecordFileOpenOutsideCommand);
+
+// One report line appended through AppendTextLines while a command runs,
+// against one write() of the same bytes on an open file.
+void BM_ReportLineInCommand(benchmark::State& state) {
+  BenchDir bench;
+  const GameDir dir(bench.root());
+  const std::string line = "Heer 201 zieht von 4950 nach 4951.";
+  const std::string bytes = line + "\r\n";
+  const auto barePath = bench.root() / "bare.x";
+  const int fd = ::open(barePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  const double bare =
+      NanosPer(20000, [&] { benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size())); });
+  ::close(fd);
+  CommandFiles command(dir);
+  const std::vector<std::string> lines = {line};
+  const auto start = Clock::now();
+  for (auto _ : state) AppendTextLines(dir, "bericht.A", lines);
+  const double ours = std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
+                      static_cast<double>(state.iterations());
+  Report(state, bare, ours);
+}
+BENCHMARK(BM_ReportLineInCommand);
+
+// The same line outside a command: the file is found, opened and closed per
+// line.
+void BM_ReportLineOutsideCommand(benchmark::State& state) {
+  BenchDir bench;
+  const GameDir dir(bench.root());
+  const std::string line = "Heer 201 zieht von 4950 nach 4951.";
+  const std::string bytes = line + "\r\n";
+  const auto barePath = bench.root() / "bare.x";
+  const int fd = ::open(barePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  const double bare =
+      NanosPer(20000, [&] { benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size())); });
+  ::close(fd);
+  const std::vector<std::string> lines = {line};
+  const auto start = Clock::now();
+  for (auto _ : state) AppendTextLines(dir, "bericht.A", lines);
+  const double ours = std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
+                      static_cast<double>(state.iterations());
+  Report(state, bare, ours);
+}
+BENCHMARK(BM_ReportLineOutsideCommand);
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/game_dir.h"
+
+namespace vardun {
+namespace {
+
+void Fill(const struct stat& st, FileInfo& info) {
+  info.regular = S_ISREG(st.st_mode);
+  info.directory = S_ISDIR(st.st_mode);
+  info.size = static_cast<uint64_t>(st.st_size);
+  info.device = static_cast<uint64_t>(st.st_dev);
+  info.inode = static_cast<uint64_t>(st.st_ino);
+  info.mode = st.st_mode & 07777;
+}
+
+class SystemFiles : public FileSystem {
+ public:
+  int Open(const std::filesystem::path& path, int flags, unsigned mode) override {
+    return ::open(path.c_str(), flags | O_CLOEXEC, static_cast<mode_t>(mode));
+  }
+  int MakeTemp(std::string& pattern) override {
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    const int fd = ::mkostemp(buf.data(), O_CLOEXEC);
+    if (fd >= 0) pattern.assign(buf.data());
+    return fd;
+  }
+  int Close(int fd) override { return ::close(fd); }
+  long Read(int fd, void* buf, std::size_t n) override { return ::read(fd, buf, n); }
+  long PRead(int fd, void* buf, std::size_t n, int64_t offset) override {
+    return ::pread(fd, buf, n, static_cast<off_t>(offset));
+  }
+  long Write(int fd, const void* buf, std::size_t n) override { return ::write(fd, buf, n); }
+  long PWrite(int fd, const void* buf, std::size_t n, int64_t offset) override {
+    return ::pwrite(fd, buf, n, static_cast<off_t>(offset));
+  }
+  int Sync(int fd) override { return ::fsync(fd); }
+  int Stat(int fd, FileInfo& info) override {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return -1;
+    Fill(st, info);
+    return 0;
+  }
+  int StatPath(const std::filesystem::path& path, FileInfo& info) override {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return -1;
+    Fill(st, info);
+    return 0;
+  }
+  int Chmod(const std::filesystem::path& path, unsigned mode) override {
+    return ::chmod(path.c_str(), static_cast<mode_t>(mode));
+  }
+  int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return std::rename(from.c_str(), to.c_str());
+  }
+  int Remove(const std::filesystem::path& path) override { return ::unlink(path.c_str()); }
+  int SyncDirectory(const std::filesystem::path& dir) override {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const int r = ::fsync(fd);
+    ::close(fd);
+    return r;
+  }
+  int List(const std::filesystem::path& dir, std::vector<std::string>& names) override {
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return -1;
+    names.clear();
+    errno = 0;
+    while (const dirent* e = ::readdir(d)) {
+      const std::string n = e->d_name;
+      if (n != "." && n != "..") names.push_back(n);
+    }
+    const int err = errno;
+    ::closedir(d);
+    errno = err;
+    return err == 0 ? 0 : -1;
+  }
+};
+
+}  // namespace
+
+FileSystem& SystemFileSystem() {
+  static SystemFiles files;
+  return files;
+}
+
+// ---- FaultyFileSystem ----
+
+void FaultyFileSystem::Fail(Call call, const std::string& name, int error, int after) {
+  rules_.push_back({call, LowerAscii(name), error, after});
+}
+
+bool FaultyFileSystem::Fails(Call call, const std::string& name) {
+  ++counts_[static_cast<std::size_t>(call)];
+  const std::string lower = LowerAscii(name);
+  for (Rule& r : rules_) {
+    if (r.call != call || (!r.name.empty() && r.name != lower)) continue;
+    if (r.after > 0) {
+      --r.after;
+      continue;
+    }
+    errno = r.error;
+    return true;
+  }
+  return false;
+}
+
+std::string FaultyFileSystem::NameOf(int fd) const {
+  auto it = names_.find(fd);
+  return it == names_.end() ? std::string() : it->second;
+}
+
+int FaultyFileSystem::Open(const std::filesystem::path& path, int flags, unsigned mode) {
+  const std::string name = path.filename().string();
+  if (Fails(Call::kOpen, name)) return -1;
+  if ((flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0 && Fails(Call::kOpenForWriting, name)) return -1;
+  const int fd = SystemFileSystem().Open(path, flags, mode);
+  if (fd >= 0) names_[fd] = path.filename().string();
+  return fd;
+}
+
+int FaultyFileSystem::MakeTemp(std::string& pattern) {
+  if (Fails(Call::kOpen, std::filesystem::path(pattern).filename().string())) return -1;
+  const int fd = SystemFileSystem().MakeTemp(pattern);
+  if (fd >= 0) names_[fd] = std::filesystem::path(pattern).filename().string();
+  return fd;
+}
+
+int FaultyFileSystem::Close(int fd) {
+  names_.erase(fd);
+  return SystemFileSystem().Close(fd);
+}
+
+long FaultyFileSystem::Read(int fd, void* buf, std::size_t n) {
+  if (Fails(Call::kRead, NameOf(fd))) return -1;
+  return SystemFileSystem().Read(fd, buf, n);
+}
+
+long FaultyFileSystem::PRead(int fd, void* buf, std::size_t n, int64_t offset) {
+  if (Fails(Call::kRead, NameOf(fd))) return -1;
+  return SystemFileSystem().PRead(fd, buf, n, offset);
+}
+
+long FaultyFileSystem::Write(int fd, const void* buf, std::size_t n) {
+  if (Fails(Call::kWrite, NameOf(fd))) return -1;
+  return SystemFileSystem().Write(fd, buf, n);
+}
+
+long FaultyFileSystem::PWrite(int fd, const void* buf, std::size_t n, int64_t offset) {
+  if (Fails(Call::kWrite, NameOf(fd))) return -1;
+  return SystemFileSystem().PWrite(fd, buf, n, offset);
+}
+
+int FaultyFileSystem::Sync(int fd) {
+  if (Fails(Call::kSync, NameOf(fd))) return -1;
+  return SystemFileSystem().Sync(fd);
+}
+
+int FaultyFileSystem::Stat(int fd, FileInfo& info) {
+  return SystemFileSystem().Stat(fd, info);
+}
+
+int FaultyFileSystem::StatPath(const std::filesystem::path& path, FileInfo& info) {
+  return SystemFileSystem().StatPath(path, info);
+}
+
+int FaultyFileSystem::Chmod(const std::filesystem::path& path, unsigned mode) {
+  return SystemFileSystem().Chmod(path, mode);
+}
+
+int FaultyFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (Fails(Call::kRename, to.filename().string())) return -1;
+  return SystemFileSystem().Rename(from, to);
+}
+
+int FaultyFileSystem::Remove(const std::filesystem::path& path) {
+  if (Fails(Call::kRemove, path.filename().string())) return -1;
+  return SystemFileSystem().Remove(path);
+}
+
+int FaultyFileSystem::SyncDirectory(const std::filesystem::path& dir) {
+  if (Fails(Call::kSync, dir.filename().string())) return -1;
+  return SystemFileSystem().SyncDirectory(dir);
+}
+
+int FaultyFileSystem::List(const std::filesystem::path& dir, std::vector<std::string>& names) {
+  if (Fails(Call::kList, dir.filename().string())) return -1;
+  return SystemFileSystem().List(dir, names);
+}
+
+}  // namespace vardun

@@ -1,0 +1,152 @@
+#include "platform/file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/command_files.h"
+#include "platform/game_file.h"
+#include "platform/record_file.h"
+#include "platform/text_file.h"
+#include "records/army_file.h"
+#include "support/temp_game_dir.h"
+
+namespace vardun {
+namespace {
+
+using Call = FaultyFileSystem::Call;
+using testing::TempGameDir;
+
+const RealmLetter kA = *RealmLetter::From('A');
+
+// A write the disk refuses ends in GameFileError naming the file, and the
+// record is as before: in the file and in the copy every handle reads.
+TEST(FileSystemSeam, ARefusedRecordWriteChangesNothing) {
+  for (int error : {ENOSPC, EIO}) {
+    TempGameDir t;
+    FaultyFileSystem fs;
+    t.UseFileSystem(fs);
+    ArmyFile armies(t.dir(), kA);
+    armies.WriteHeader(ArmyFileHeader{});
+    ArmyRecord a;
+    a.number = 201;
+    a.mapRecord = MapRecordNo(4950);
+    armies.Append(a);
+    const auto before = t.ReadBytes("heere.A");
+
+    fs.Fail(Call::kWrite, "heere.A", error);
+    ArmyRecord moved = a;
+    moved.mapRecord = MapRecordNo(4951);
+    try {
+      (void)armies.Write(2, moved);
+      ADD_FAILURE() << "no error for " << error;
+    } catch (const GameFileError& e) {
+      EXPECT_NE(std::string(e.what()).find("heere.A"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(std::strerror(error)), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(t.ReadBytes("heere.A"), before);
+    EXPECT_EQ(armies.Read(2)->mapRecord, MapRecordNo(4950));
+    EXPECT_EQ(ArmyFile(t.dir(), kA).Read(2)->mapRecord, MapRecordNo(4950));
+  }
+}
+
+// A text file replaced while the disk is full, or whose rename fails, keeps
+// its old version, and no temporary file is left behind.
+TEST(FileSystemSeam, ARefusedTextReplacementKeepsTheOldVersion) {
+  for (Call call : {Call::kWrite, Call::kSync, Call::kRename}) {
+    TempGameDir t;
+    t.WriteText("zug.A", "alt\r\n");
+    FaultyFileSystem fs;
+    t.UseFileSystem(fs);
+    fs.Fail(call, "", ENOSPC);
+    EXPECT_THROW(WriteTextFile(t.dir(), "zug.A", {"neu"}), GameFileError);
+    EXPECT_THROW(RewriteWithBackup(t.dir(), "zug.A", "zug.alt", {"neu"}), GameFileError);
+    EXPECT_EQ(t.ReadText("zug.A"), "alt\r\n");
+    EXPECT_EQ(t.Files(), std::vector<std::string>{"zug.A"});
+  }
+}
+
+// A file that cannot be opened for writing (a write-protected index.dat)
+// is still read; a write to it is refused with an error. Through the seam,
+// so that the test also runs as root.
+TEST(FileSystemSeam, AWriteProtectedFileCanStillBeRead) {
+  TempGameDir t;
+  t.WriteBytes("index.dat", {7, 0});
+  FaultyFileSystem fs;
+  t.UseFileSystem(fs);
+  fs.Fail(Call::kOpenForWriting, "index.dat", EACCES);
+  RecordFile f(t.dir(), "index.dat", 2);
+  EXPECT_EQ(f.Read(1)->Int16(0), 7);
+  EXPECT_THROW((void)f.Write(1, ByteRecord(2)), GameFileError);
+  // An unreadable file is reported, not taken as empty.
+  fs.Fail(Call::kOpen, "land.dat", EACCES);
+  t.WriteBytes("land.dat", {1, 2});
+  EXPECT_THROW(RecordFile(t.dir(), "land.dat", 36), GameFileError);
+}
+
+// While a command runs, the directory is listed once; the program's own
+// creates, renames and removals keep the listing right.
+TEST(CommandFiles, ListTheDirectoryOncePerCommand) {
+  TempGameDir t;
+  t.WriteText("HEERE.A", "");
+  t.WriteText("brief.A", "x\r\n");
+  FaultyFileSystem fs;
+  t.UseFileSystem(fs);
+  {
+    CommandFiles command(t.dir());
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(t.dir().Exists("heere.a"));
+    EXPECT_EQ(ResolveGameFile(t.dir(), "heere.A").filename(), "HEERE.A");
+    WriteTextFile(t.dir(), "Bericht.B", {"1"});
+    EXPECT_EQ(ResolveGameFile(t.dir(), "bericht.b").filename(), "Bericht.B");
+    EXPECT_TRUE(RemoveGameFile(t.dir(), "BRIEF.a"));
+    EXPECT_FALSE(t.dir().Exists("brief.A"));
+    RecordFile created(t.dir(), "reich.C", 4);
+    EXPECT_TRUE(t.dir().Exists("REICH.C"));
+    EXPECT_EQ(fs.Calls(Call::kList), 1);
+  }
+  // After the command the directory is read again each time.
+  EXPECT_TRUE(t.dir().Exists("heere.A"));
+  EXPECT_TRUE(t.dir().Exists("heere.A"));
+  EXPECT_EQ(fs.Calls(Call::kList), 3);
+}
+
+// Appended report lines go to one open file for the whole command; what is
+// appended is in the file at once, and a file removed in between is made
+// anew.
+TEST(CommandFiles, AppendersStayOpenForTheCommand) {
+  TempGameDir t;
+  FaultyFileSystem fs;
+  t.UseFileSystem(fs);
+  {
+    CommandFiles command(t.dir());
+    for (int i = 0; i < 10; ++i) AppendTextLines(t.dir(), "bericht.A", {"Zeile"});
+    EXPECT_EQ(fs.Calls(Call::kOpen), 1);
+    EXPECT_EQ(ReadTextLines(t.dir(), "bericht.A")->size(), 10u);
+    EXPECT_TRUE(RemoveGameFile(t.dir(), "bericht.A"));
+    AppendTextLines(t.dir(), "bericht.A", {"neu"});
+    EXPECT_EQ(t.ReadText("bericht.A"), "neu\r\n");
+    WriteTextFile(t.dir(), "bericht.A", {"ersetzt"});
+    AppendTextLines(t.dir(), "bericht.A", {"danach"});
+  }
+  EXPECT_EQ(t.ReadText("bericht.A"), "ersetzt\r\ndanach\r\n");
+  EXPECT_GE(fs.Calls(Call::kSync), 1);
+}
+
+// A record file opened again in the same command is not read again.
+TEST(CommandFiles, RecordFilesStayLoadedForTheCommand) {
+  TempGameDir t;
+  t.WriteBytes("land.dat", std::vector<uint8_t>(36 * 3, 0));
+  FaultyFileSystem fs;
+  t.UseFileSystem(fs);
+  CommandFiles command(t.dir());
+  for (int i = 0; i < 10; ++i) {
+    RecordFile land(t.dir(), "land.dat", 36);
+    EXPECT_EQ(land.recordCount(), 3);
+  }
+  EXPECT_EQ(fs.Calls(Call::kRead), 1);
+  EXPECT_EQ(fs.Calls(Call::kOpen), 1);
+}
+
+}  // namespace
+}  // namespace vardun
