@@ -14,20 +14,12 @@
 #include "platform/text_file.h"
 #include "records/army_file.h"
 #include "records/building_file.h"
+#include "rules/armament_check.h"
 #include "rules/capacity.h"
 #include "rules/economy_files.h"
 
 namespace vardun {
 namespace {
-
-const std::string kNoTerritory = "Kein Reichsgebiet!"_cp;
-const std::string kNoArmingPlace = "Kein Rüstort!"_cp;
-const std::string kNotFinished = "Rüstort noch nicht fertig!"_cp;
-const std::string kKindMismatch = "Rüstgüter passen nicht zur Nummer!"_cp;
-const std::string kOverCapacity = "Kapazität überschritten!"_cp;
-const std::string kArmyElsewhere = "aufzurüstendes Heer steht nicht auf Rüstort!"_cp;
-const std::string kNoWater = "Kein Wasser auf der Gemark!"_cp;
-const std::string kNoHarbour = " --»  Kein Ruestort neben dem Wasser!"_cp;
 
 // The files of one realm's run.
 struct RealmFiles {
@@ -37,38 +29,9 @@ struct RealmFiles {
   BuildingFile& buildings;
 };
 
-// The result of checking a candidate field: the building record of the
-// arming place, or the text of the rejection.
-struct PlaceCheck {
-  int building = 0;
-  std::string rejection;
-};
-
-// The tests of a field as arming place, in their order. A record outside
-// the map is no territory of the realm and is not read.
-PlaceCheck CheckPlace(const RealmFiles& f, MapRecordNo r) {
-  const auto m = f.map.Read(r);
-  if (!m || m->owner != f.realm.value()) return {0, kNoTerritory};
-  if (m->building < 1) return {0, kNoArmingPlace};
-  MapRecord buffer;
-  const int k = FindBuildingRecord(f.buildings, f.map, r, buffer);
-  // A building mark on the map without a building record: no arming place.
-  if (k == 0) return {0, kNoArmingPlace};
-  const auto b = f.buildings.Read(k);
-  if (!b) return {0, kNoArmingPlace};
-  if (!b->buildMonths.finished) return {0, kNotFinished};
-  return {k, {}};
-}
-
 void Reject(Console& con, const std::string& text) {
   con.PrintLine(text);
   WaitKey(con);
-}
-
-// Ships are armed on the water next to an arming place, or on a river field
-// that is one.
-bool IsShipOrder(double number) {
-  return number >= 400 && number < 600;
 }
 
 // Checks one order and, when `automatic`, carries it out. `month` is the
@@ -76,61 +39,20 @@ bool IsShipOrder(double number) {
 void ProcessOrder(Session& s, const RealmFiles& f, const Words& w, bool automatic, int month) {
   Console& con = s.con;
   const double number = WordValue(w[1]);
-
-  // 1. The army of that number, if the realm has one.
-  int armyRecord = 0;
-  std::optional<ArmyRecord> army;
-  for (int i = 2; i <= f.armies.lastRecord() && !army; ++i) {
-    auto a = f.armies.Read(i);
-    if (a && a->number == number) {
-      armyRecord = i;
-      army = a;
-    }
-  }
-
-  // 2. The target field; a field number that the map does not know is no
-  // territory of the realm.
-  const auto target = f.map.RecordOfField(FieldNumber(WordInt32(w[2])));
-  if (!target) return Reject(con, kNoTerritory);
-  const MapRecordNo t = *target;
-  const MapRecord targetField = *f.map.Read(t);
-
-  // 3. The arming place.
-  int building = 0;
-  if (IsShipOrder(number) && targetField.terrain == kTerrainWater) {
-    std::string last;
-    for (int d = 1; d <= 6 && building == 0; ++d) {
-      const MapRecordNo n = HexNeighbourAt(t, d);
-      const PlaceCheck c = n.onMap() ? CheckPlace(f, n) : PlaceCheck{0, kNoTerritory};
-      building = c.building;
-      last = c.rejection;
-    }
-    if (building == 0) return Reject(con, last + kNoHarbour);
-  } else {
-    if (IsShipOrder(number) && targetField.rivers < 1) return Reject(con, kNoWater);
-    const PlaceCheck c = CheckPlace(f, t);
-    if (c.building == 0) return Reject(con, c.rejection);
-    building = c.building;
-  }
-
-  // 4. The cost; a kind that does not fit the number is only a warning.
-  const int64_t cost = ArmamentCost(w);
-  if (!KindMatchesClass(OrderArmyClass(w), Trim(w[4]))) {
-    con.PrintLine(kKindMismatch);
+  ArmamentVerdict v = CheckArmamentOrder(f.map, f.armies, f.buildings, f.realm, w);
+  if (!v.rejection.empty() && !v.rejectedLate) return Reject(con, v.rejection);
+  if (v.kindMismatch) {
+    con.PrintLine(kArmamentKindMismatch);
     WaitKey(con);
   }
-
-  // 5. The capacity left at the arming place, counted with what this run
-  // has booked already.
-  BuildingRecord place = *f.buildings.Read(building);
-  if (BookedArmament(place.armamentByMonth) + static_cast<double>(cost) >
-      BuildingCapacity(place.kind))
-    return Reject(con, kOverCapacity);
-
-  // 6. An army that is reinforced must stand on the target field.
-  if (army && army->mapRecord != t) return Reject(con, kArmyElsewhere);
-
+  if (!v.rejection.empty()) return Reject(con, v.rejection);
   if (!automatic) return;
+  const MapRecordNo t = v.target;
+  const int building = v.building;
+  const int64_t cost = v.cost;
+  BuildingRecord place = *f.buildings.Read(building);
+  std::optional<ArmyRecord>& army = v.army;
+  const int armyRecord = v.armyRecord;
 
   // 8. Carried out.
   if (army) {

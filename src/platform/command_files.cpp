@@ -1,21 +1,14 @@
 #include "platform/command_files.h"
 
 #include "platform/file_system.h"
+#include "platform/record_file.h"
 
 namespace vardun {
+namespace {
 
-CommandFiles::CommandFiles(const GameDir& dir) : dir_(dir) {
-  GameDir::CommandState& st = dir.state();
-  if (st.depth++ == 0) st.listed = false;
-}
-
-CommandFiles::~CommandFiles() {
-  GameDir::CommandState& st = dir_.state();
-  if (--st.depth > 0) return;
-  FlushGameFiles(dir_);
-}
-
-void FlushGameFiles(const GameDir& dir) {
+// Syncs and closes the appenders and forgets the listing and the loaded
+// files; never throws.
+void Release(const GameDir& dir) {
   GameDir::CommandState& st = dir.state();
   for (const auto& [name, fd] : st.appenders) {
     dir.fs().Sync(fd);
@@ -26,6 +19,34 @@ void FlushGameFiles(const GameDir& dir) {
   st.listed = false;
   st.names.clear();
   st.lowerNames.clear();
+}
+
+}  // namespace
+
+CommandFiles::CommandFiles(const GameDir& dir) : dir_(dir) {
+  GameDir::CommandState& st = dir.state();
+  if (st.depth++ == 0) st.listed = false;
+}
+
+void CommandFiles::Commit() {
+  committed_ = true;
+  if (dir_.state().depth == 1) FlushRecordFiles(dir_);
+}
+
+CommandFiles::~CommandFiles() {
+  GameDir::CommandState& st = dir_.state();
+  if (st.depth > 1) {
+    --st.depth;
+    return;
+  }
+  if (!committed_ || !st.pending.empty()) DiscardRecordFiles(dir_);
+  Release(dir_);
+  --st.depth;
+}
+
+void FlushGameFiles(const GameDir& dir) {
+  FlushRecordFiles(dir);
+  Release(dir);
 }
 
 }  // namespace vardun

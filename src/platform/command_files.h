@@ -1,9 +1,12 @@
 // The files of one command: while a CommandFiles scope is open on a game
 // directory, the directory is listed once, appended report and letter lines
-// go to appenders kept open, and record files stay loaded, so that a command
-// opening a file per army or per field pays no listing or reload for it.
-// The scope's end (and FlushGameFiles before an outside program) syncs and
-// closes the appenders and forgets the listing.
+// go to appenders kept open, and record files stay loaded with their changes
+// in memory, so that a command opening a file per army or per field pays no
+// listing or reload for it and its record writes reach the disk together.
+// Commit (the command returned) writes the changed records back, one write
+// per changed range and one sync per file; a scope left without Commit (the
+// command failed) forgets the record changes not yet written. FlushGameFiles
+// does the write-back before an outside program runs.
 #pragma once
 
 #include "platform/game_dir.h"
@@ -17,13 +20,19 @@ class CommandFiles {
   CommandFiles(const CommandFiles&) = delete;
   CommandFiles& operator=(const CommandFiles&) = delete;
 
+  // The command is done: its changed records go to the disk now. Throws
+  // GameFileError when the disk refuses.
+  void Commit();
+
  private:
   const GameDir& dir_;
+  bool committed_ = false;
 };
 
 // Everything the command holds reaches the disk and the listing is read
 // again afterwards: called before an outside program (an editor) runs on the
-// game files and after it returns.
+// game files and after it returns. Throws GameFileError when the disk
+// refuses a write.
 void FlushGameFiles(const GameDir& dir);
 
 }  // namespace vardun

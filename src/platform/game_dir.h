@@ -41,10 +41,14 @@ class GameDir {
     // lower-case name -> the shared bytes of an open record file, and
     // whether it was opened for writing.
     std::map<std::string, std::pair<std::shared_ptr<void>, bool>> records;
+    // Record files with changes not yet on the disk (written back when the
+    // command ends: platform/record_file.h, FlushRecordFiles).
+    std::map<void*, std::shared_ptr<void>> pending;
 
     bool active() const { return depth > 0; }
   };
   CommandState& state() const { return *state_; }
+  std::shared_ptr<CommandState> sharedState() const { return state_; }
 
   // The names in the directory: the command's listing while a command runs,
   // else a fresh one. Throws GameFileError when the directory cannot be read.

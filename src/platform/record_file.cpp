@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cerrno>
@@ -115,6 +116,10 @@ struct RecordFile::Shared {
   std::vector<uint8_t> bytes;
   std::pair<uint64_t, uint64_t> id{};
   uint64_t generation = 0;
+  // While a command runs: the command's state and the changed byte ranges
+  // [first, second) not yet written.
+  std::weak_ptr<GameDir::CommandState> command;
+  std::map<std::size_t, std::size_t> dirty;
   ~Shared();
 };
 
@@ -133,7 +138,97 @@ std::string ErrnoText(int err) {
 
 }  // namespace
 
+namespace {
+
+// Writes n bytes at offset to the file; throws GameFileError on failure.
+void WriteBytes(RecordFile::Shared& f, std::size_t offset, const uint8_t* data, std::size_t n) {
+  std::size_t done = 0;
+  while (done < n) {
+    long put = f.fs->PWrite(f.fd, data + done, n - done, static_cast<int64_t>(offset + done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0)
+      throw GameFileError(
+          FileMessage(f.name, "Schreibfehler (" + ErrnoText(put < 0 ? errno : EIO) + ")"));
+    done += static_cast<std::size_t>(put);
+  }
+}
+
+void WriteRange(RecordFile::Shared& f, std::size_t from, std::size_t to) {
+  to = std::min(to, f.bytes.size());
+  if (from < to) WriteBytes(f, from, f.bytes.data() + from, to - from);
+}
+
+// Adds [from, to) to the changed ranges, merging it with ranges it touches.
+void MarkDirty(RecordFile::Shared& f, std::size_t from, std::size_t to) {
+  auto& d = f.dirty;
+  auto it = d.upper_bound(from);
+  if (it != d.begin()) {
+    auto before = std::prev(it);
+    if (before->second >= from) {
+      from = before->first;
+      to = std::max(to, before->second);
+      it = d.erase(before);
+    }
+  }
+  while (it != d.end() && it->first <= to) {
+    to = std::max(to, it->second);
+    it = d.erase(it);
+  }
+  d[from] = to;
+}
+
+}  // namespace
+
+void FlushRecordFiles(const GameDir& dir) {
+  auto& pending = dir.state().pending;
+  while (!pending.empty()) {
+    auto f = std::static_pointer_cast<RecordFile::Shared>(pending.begin()->second);
+    while (!f->dirty.empty()) {
+      const auto [from, to] = *f->dirty.begin();
+      WriteRange(*f, from, to);
+      f->dirty.erase(f->dirty.begin());
+    }
+    if (f->fs->Sync(f->fd) != 0)
+      throw GameFileError(FileMessage(f->name, "Schreibfehler (" + ErrnoText(errno) + ")"));
+    pending.erase(pending.begin());
+  }
+}
+
+void DiscardRecordFiles(const GameDir& dir) {
+  auto& pending = dir.state().pending;
+  for (auto& [key, entry] : pending) {
+    auto f = std::static_pointer_cast<RecordFile::Shared>(entry);
+    f->dirty.clear();
+    FileInfo st;
+    std::vector<uint8_t> bytes;
+    if (f->fs->Stat(f->fd, st) == 0) {
+      bytes.resize(
+          static_cast<std::size_t>(std::min<uint64_t>(st.size, RecordFile::kMaxFileBytes)));
+      std::size_t done = 0;
+      while (done < bytes.size()) {
+        long got = f->fs->PRead(f->fd, bytes.data() + done, bytes.size() - done,
+                                static_cast<int64_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+      }
+      bytes.resize(done);
+    }
+    f->bytes = std::move(bytes);
+    ++f->generation;
+  }
+  pending.clear();
+}
+
 RecordFile::Shared::~Shared() {
+  // Changes still pending when the last handle goes (the file was removed or
+  // replaced meanwhile) are written as well as can be.
+  if (fd >= 0 && writable) {
+    try {
+      for (const auto& [from, to] : dirty) WriteRange(*this, from, to);
+    } catch (const GameError&) {
+    }
+  }
   if (fd >= 0) fs->Close(fd);
   auto& reg = Registry();
   auto it = reg.find(id);
@@ -187,6 +282,7 @@ RecordFile::RecordFile(const GameDir& dir, std::string_view name, std::size_t re
   const FileId id{st.device, st.inode};
 
   auto keep = [&](const std::shared_ptr<Shared>& shared) {
+    if (command.active()) shared->command = dir.sharedState();
     if (command.active())
       command.records[LowerAscii(name_)] = {std::static_pointer_cast<void>(shared),
                                             shared->writable};
@@ -267,19 +363,17 @@ bool RecordFile::Write(int32_t n, const ByteRecord& record) {
     throw GameFileError(FileMessage(
         name_, "Datensatz " + std::to_string(n) + " liegt weit hinter dem Ende jeder Spieldatei"));
   const auto& b = record.bytes();
-  std::size_t done = 0;
-  while (done < b.size()) {
-    long put = file_->fs->PWrite(file_->fd, b.data() + done, b.size() - done,
-                                 static_cast<int64_t>(offset + done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0)
-      throw GameFileError(FileMessage(name_, "Schreibfehler (" + ErrnoText(errno) + ")"));
-    done += static_cast<std::size_t>(put);
-  }
+  auto command = file_->command.lock();
+  const bool deferred = command && command->active();
+  if (!deferred) WriteBytes(*file_, offset, b.data(), b.size());
   auto& bytes = file_->bytes;
   if (bytes.size() < offset + recordLength_) bytes.resize(offset + recordLength_, 0);
   std::copy(b.begin(), b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
   ++file_->generation;
+  if (deferred) {
+    MarkDirty(*file_, offset, offset + recordLength_);
+    command->pending[file_.get()] = file_;
+  }
   return true;
 }
 

@@ -68,8 +68,10 @@ enum class FileAccess { kReadWrite, kReadOnly };
 // An open record file. The file's name is matched ignoring case; a missing
 // file is created empty (kReadWrite). All handles of one process that open
 // the same file share one copy of its bytes, so a record written through one
-// handle is what every other handle reads next; each write goes straight to
-// the file as well, so the file on disk is always current.
+// handle is what every other handle reads next. Outside a command each write
+// goes straight to the file as well; while a command runs (CommandFiles) the
+// changed records reach the disk when the command ends, one write per changed
+// range and one sync per file (FlushRecordFiles).
 class RecordFile {
  public:
   // Throws GameFileError when the file cannot be opened or created, when the
@@ -116,8 +118,10 @@ class RecordFile {
   // smaller.
   static constexpr std::size_t kMaxFileBytes = 64u << 20;
 
- private:
+  // The bytes and descriptor every handle of the file shares.
   struct Shared;
+
+ private:
   std::shared_ptr<Shared> file_;
   std::string name_;
   std::size_t recordLength_ = 1;
@@ -127,5 +131,13 @@ class RecordFile {
 // where the program relied on it being accepted: throws GameFileError, so a
 // refused write never passes for a done one.
 [[noreturn]] void ThrowRefusedWrite(std::string_view name, int32_t n);
+
+// Writes the command's changed records to their files (one write per changed
+// range, then one sync per file). Throws GameFileError when the disk refuses;
+// what could not be written stays pending.
+void FlushRecordFiles(const GameDir& dir);
+// Forgets the command's changes that are not on the disk yet: the files'
+// bytes are read again (after a command that failed).
+void DiscardRecordFiles(const GameDir& dir);
 
 }  // namespace vardun

@@ -6,7 +6,6 @@
 
 #include "console/line_editor.h"
 #include "economy/report_file.h"
-#include "map/hex.h"
 #include "map/map_store.h"
 #include "platform/ascii.h"
 #include "platform/cp437.h"
@@ -15,44 +14,10 @@
 #include "platform/text_file.h"
 #include "records/building_orders.h"
 #include "records/realm.h"
+#include "rules/building_order_rules.h"
 
 namespace vardun {
 namespace {
-
-// The field whose ownership rejects an order of realm `realm`, or nullopt
-// when the order concerns the realm's own territory only. Roads and bridges
-// also need the neighbours across the edges of their mask (south-east,
-// south-west, west); when several fail, the last one tested is named. A
-// field the index does not know, or a neighbour off the map, is no one's
-// territory: the order's own field is named then.
-std::optional<int> FailingField(const OpenMap& map, const std::string& realm,
-                                const std::string& kind, int fieldNumber, int edgeMask) {
-  auto field = map.ReadField(FieldNumber(fieldNumber));
-  if (!field) return fieldNumber;
-  auto owns = [&](const MapRecord& m) { return realm.size() == 1 && m.owner == realm[0]; };
-  if (!owns(field->map)) return field->map.fieldNumber.value();
-  if (kind != "S" && kind != "B") return std::nullopt;
-  std::optional<int> failing;
-  auto test = [&](int direction) {
-    auto neighbour = map.Read(HexNeighbourAt(field->record, direction));
-    if (!neighbour) {
-      failing = field->map.fieldNumber.value();
-    } else if (!owns(*neighbour)) {
-      failing = neighbour->fieldNumber.value();
-    }
-  };
-  int mask = edgeMask;
-  if (mask >= 4) {
-    mask -= 4;
-    test(3);
-  }
-  if (mask >= 2) {
-    mask -= 2;
-    test(4);
-  }
-  if (mask >= 1) test(5);
-  return failing;
-}
 
 void Notice(Console& con, const std::string& text) {
   con.PrintLine(text);
@@ -107,7 +72,8 @@ void CheckBuildingOrders(Session& s) {
     const Words words = SplitLine(line);
     const int fieldNumber = WordInt32(words[2]);
     if (fieldNumber <= 0) continue;
-    auto failing = FailingField(map, realm, UpperAscii(words[1]), fieldNumber, WordInt32(words[3]));
+    auto failing = BuildingOrderFailingField(map, realm, UpperAscii(words[1]), fieldNumber,
+                                             WordInt32(words[3]));
     if (!failing) {
       valid.push_back(line);
       continue;

@@ -34,4 +34,16 @@ std::string MonsterRoute(int lastDirection, Random& rng) {
   return route;
 }
 
+std::optional<int> MonsterField(const ArmyFile* monsters, const OpenMap& map, double number) {
+  if (!monsters) return std::nullopt;
+  if (!(number >= 1 && number <= 32767)) return std::nullopt;
+  const int i = monsters->FindLast(static_cast<int>(number));
+  if (i == 0) return std::nullopt;
+  auto monster = monsters->Read(i);
+  if (!monster) return std::nullopt;
+  auto field = map.Read(monster->mapRecord);
+  if (!field) return std::nullopt;
+  return field->fieldNumber.value();
+}
+
 }  // namespace vardun

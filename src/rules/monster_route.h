@@ -3,9 +3,12 @@
 // sometimes one or two directions to the left or right.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "map/map_store.h"
 #include "platform/random.h"
+#include "records/army_file.h"
 
 namespace vardun {
 
@@ -22,5 +25,10 @@ int DrawPercent(Random& rng);
 // Six direction digits, each turned from the one before, the first from
 // `lastDirection` (the last digit of the old route, 0 for anything else).
 std::string MonsterRoute(int lastDirection, Random& rng);
+
+// The field number of the field of the last monster numbered `number`;
+// nullopt when heere.q has no such monster (it was killed) or its field does
+// not exist.
+std::optional<int> MonsterField(const ArmyFile* monsters, const OpenMap& map, double number);
 
 }  // namespace vardun

@@ -145,8 +145,13 @@ int RunCommandLine(int argc, char** argv) {
       std::cerr << "vardun: Das Spielverzeichnis " << gameDir << " gibt es nicht.\n";
       return kExitStartFailed;
     }
-    return CheckCommand(GameDir(std::filesystem::absolute(gameDir, ec)), checkRealms, checkJson,
-                        std::cout, std::cerr);
+    const GameDir dir(std::filesystem::absolute(gameDir, ec));
+    const auto turn = ReadTurnNumber(dir);
+    if (!turn) {
+      std::cerr << "vardun check: spielzug.dat fehlt oder ist nicht lesbar.\n";
+      return kExitStartFailed;
+    }
+    return CheckCommand(dir, *turn, checkRealms, checkJson, std::cout, std::cerr);
   }
   if (*show) {
     std::error_code ec;

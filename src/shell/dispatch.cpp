@@ -22,9 +22,11 @@ void RunMenuItem(Session& s, int item) {
   if (item < 1 || item > kMenuItemCount || IsMenuHeading(item)) return;
   if (MenuCommand run = MenuTable()[static_cast<std::size_t>(item)].run) {
     // The command's files: one listing, open appenders and loaded record
-    // files until it returns.
+    // files until it returns; its record changes reach the disk together
+    // when it returns (none when it fails).
     CommandFiles files(s.dir);
     run(s);
+    files.Commit();
   } else {
     NotBuiltNotice(s, item);
   }

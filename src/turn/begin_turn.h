@@ -4,11 +4,11 @@
 #pragma once
 
 #include "console/session.h"
+#include "rules/wizard_level.h"
 
 namespace vardun {
 
 inline constexpr const char* kTurnFile = "spielzug.dat";
-inline constexpr const char* kWizardListFile = "zauber.lst";
 
 void BeginTurn(Session& s);
 

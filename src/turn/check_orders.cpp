@@ -85,7 +85,7 @@ class OrderCheck {
           "zweiter Befehl für "_cp + Heer(number) + " (der erste steht in Zeile " +
               std::to_string(it->second) + "); die Bewegung führt beide aus"_cp);
     if (!k.startRecord.onMap())
-      Add(lineNo, Severity::kError, "die Startgemark " + FieldNo4(k.startField) + " gibt es nicht");
+      Add(lineNo, Severity::kError, "die Startgemark " + order.words[2] + " gibt es nicht");
     else if (k.wrongField)
       Add(lineNo, Severity::kError,
           Heer(number) + " steht nicht auf " + FieldNo4(k.startField) + " (sondern auf " +

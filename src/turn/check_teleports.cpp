@@ -43,7 +43,8 @@ void CheckOrder(CheckContext& c, const std::string& file, int lineNo, const Tele
   }
   if (armyClass(army->number) != kWizardClass)
     c.Add(file, lineNo, Severity::kWarning, armyName + " ist kein Zauberer");
-  const auto to = target >= 1 && target <= 32767 ? c.map.RecordOfField(FieldNumber(target)) : std::nullopt;
+  const auto to =
+      target >= 1 && target <= 32767 ? c.map.RecordOfField(FieldNumber(target)) : std::nullopt;
   if (!to || !to->onMap() || !c.map.Read(*to)) {
     c.Add(file, lineNo, Severity::kError,
           "die Zielgemark " + FieldNo4(target) + " gibt es nicht; der Befehl wird übergangen"_cp);

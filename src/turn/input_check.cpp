@@ -86,14 +86,19 @@ void CheckHeadings(CheckContext& c, const std::string& file, const NumberedLines
             "nicht ausgeführt"_cp);
 }
 
-std::vector<Finding> CheckTurnInputs(const GameDir& dir, const std::vector<RealmLetter>& realms) {
+std::vector<Finding> CheckTurnInputs(const GameDir& dir, const std::vector<RealmLetter>& realms,
+                                     int turn) {
   std::vector<Finding> findings;
   const OpenMap map(dir, FileAccess::kReadOnly);
   CheckContext c{dir, map, realms, findings};
   if (c.realms.empty()) c.realms = RealmsAToP();
   std::sort(c.realms.begin(), c.realms.end());
   CheckOrderFiles(c);
+  CheckArmamentFiles(c);
+  CheckBuildingOrderFile(c);
   CheckTeleportFiles(c);
+  CheckWizardList(c, turn);
+  CheckMonsterList(c);
   return findings;
 }
 
@@ -108,7 +113,7 @@ std::string FindingJson(const Finding& f) {
          ",\"message\":" + JsonString(Cp437ToUtf8(f.message)) + "}";
 }
 
-int CheckCommand(const GameDir& dir, const std::vector<std::string>& realmArgs, bool json,
+int CheckCommand(const GameDir& dir, int turn, const std::vector<std::string>& realmArgs, bool json,
                  std::ostream& out, std::ostream& err) {
   std::vector<RealmLetter> realms;
   for (const std::string& a : realmArgs) {
@@ -126,7 +131,7 @@ int CheckCommand(const GameDir& dir, const std::vector<std::string>& realmArgs, 
   }
   std::vector<Finding> findings;
   try {
-    findings = CheckTurnInputs(dir, realms);
+    findings = CheckTurnInputs(dir, realms, turn);
   } catch (const GameError& e) {
     err << "vardun check: " << Cp437ToUtf8(e.what()) << "\n";
     return 2;

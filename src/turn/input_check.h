@@ -26,9 +26,11 @@ struct Finding {
   std::string message;  // German, code page 437
 };
 
-// The findings of every input file for the realms given (all realms with a
-// file when empty), in file order, each file's findings by line.
-std::vector<Finding> CheckTurnInputs(const GameDir& dir, const std::vector<RealmLetter>& realms);
+// The findings of every input file for the realms given (A to P when empty),
+// file by file, each file's findings by line. `turn` is the turn number the
+// wizards' ages count from.
+std::vector<Finding> CheckTurnInputs(const GameDir& dir, const std::vector<RealmLetter>& realms,
+                                     int turn);
 
 // "zug.C:7: Fehler: Heer 207 steht nicht auf 0512 (sondern auf 0513)" in UTF-8.
 std::string FindingText(const Finding& f);
@@ -36,8 +38,9 @@ std::string FindingText(const Finding& f);
 std::string FindingJson(const Finding& f);
 
 // The command: prints every finding (as JSON lines with `json`) and returns
-// 0 without errors, 1 with errors, 2 when the game cannot be checked.
-int CheckCommand(const GameDir& dir, const std::vector<std::string>& realmArgs, bool json,
+// 0 without errors, 1 with errors, 2 when the game cannot be checked. `turn`
+// is the game's turn number (spielzug.dat).
+int CheckCommand(const GameDir& dir, int turn, const std::vector<std::string>& realmArgs, bool json,
                  std::ostream& out, std::ostream& err);
 
 }  // namespace vardun

@@ -40,6 +40,11 @@ std::optional<NumberedLines> ReadHeadedFile(const GameDir& dir, const std::strin
 void CheckHeadings(CheckContext& c, const std::string& file, const NumberedLines& lines);
 
 void CheckOrderFiles(CheckContext& c);
+void CheckArmamentFiles(CheckContext& c);
+void CheckBuildingOrderFile(CheckContext& c);
 void CheckTeleportFiles(CheckContext& c);
+// `turn` is the number in spielzug.dat (the wizards' ages count from it).
+void CheckWizardList(CheckContext& c, int turn);
+void CheckMonsterList(CheckContext& c);
 
 }  // namespace vardun

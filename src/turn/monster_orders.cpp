@@ -21,21 +21,6 @@ namespace {
 // carrier, against every realm.
 constexpr const char* kMonsterOrderTail = "  -   A  -  *";
 
-// The field number of the field of the last monster numbered `number`;
-// nullopt when heere.q has no such monster (it was killed) or its field does
-// not exist.
-std::optional<int> MonsterField(const ArmyFile* monsters, const OpenMap& map, double number) {
-  if (!monsters) return std::nullopt;
-  if (!(number >= 1 && number <= 32767)) return std::nullopt;
-  const int i = monsters->FindLast(static_cast<int>(number));
-  if (i == 0) return std::nullopt;
-  auto monster = monsters->Read(i);
-  if (!monster) return std::nullopt;
-  auto field = map.Read(monster->mapRecord);
-  if (!field) return std::nullopt;
-  return field->fieldNumber.value();
-}
-
 // The value of the last character of the old route; 0 when it is no digit.
 int LastDirection(const std::string& route) {
   const char c = route.empty() ? '-' : route.back();

@@ -90,6 +90,7 @@ TEST_F(MarkSightReportedTest, ARefusedWriteIsReportedAndChangesNothing) {
   try {
     CommandFiles command(rig.dir());
     MarkSightReported(rig.session());
+    command.Commit();  // the changed entries reach the disk here
     ADD_FAILURE() << "the refused write passed for done";
   } catch (const GameFileError& e) {
     EXPECT_NE(std::string(e.what()).find("reich.A"), std::string::npos) << e.what();

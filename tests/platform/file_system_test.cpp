@@ -148,5 +148,47 @@ TEST(CommandFiles, RecordFilesStayLoadedForTheCommand) {
   EXPECT_EQ(fs.Calls(Call::kOpen), 1);
 }
 
+// While a command runs, record writes stay in memory (every handle reads
+// them) and reach the disk at Commit: one write per changed range, one sync
+// per file.
+TEST(CommandFiles, RecordWritesReachTheDiskWhenTheCommandEnds) {
+  TempGameDir t;
+  t.WriteBytes("reich.A", std::vector<uint8_t>(4 * 10, '1'));
+  FaultyFileSystem fs;
+  t.UseFileSystem(fs);
+  {
+    CommandFiles command(t.dir());
+    RecordFile f(t.dir(), "reich.A", 4);
+    for (int n : {3, 4, 5, 9}) ASSERT_TRUE(f.Write(n, ByteRecord(std::vector<uint8_t>(4, 'x'))));
+    EXPECT_EQ(t.ReadBytes("reich.A"), std::vector<uint8_t>(40, '1'));  // not yet
+    EXPECT_EQ(RecordFile(t.dir(), "reich.A", 4).Read(4)->Byte(0), 'x');
+    EXPECT_EQ(fs.Calls(Call::kWrite), 0);
+    command.Commit();
+    EXPECT_EQ(fs.Calls(Call::kWrite), 2);  // records 3-5 and record 9
+    EXPECT_EQ(fs.Calls(Call::kSync), 1);
+  }
+  const auto bytes = t.ReadBytes("reich.A");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "11111111xxxxxxxxxxxx111111111111xxxx1111");
+}
+
+// A command that fails (leaves without Commit) changes no record file, and
+// what the program reads afterwards is the disk's version again.
+TEST(CommandFiles, AFailedCommandLeavesTheRecordFilesAsTheyWere) {
+  TempGameDir t;
+  t.WriteBytes("reich.A", std::vector<uint8_t>(8, '1'));
+  RecordFile kept(t.dir(), "reich.A", 4);  // a handle that outlives the command
+  try {
+    CommandFiles command(t.dir());
+    RecordFile f(t.dir(), "reich.A", 4);
+    ASSERT_TRUE(f.Write(2, ByteRecord(std::vector<uint8_t>(4, 'x'))));
+    ASSERT_TRUE(f.Write(3, ByteRecord(std::vector<uint8_t>(4, 'y'))));
+    throw GameFileError("reich.B: Schreibfehler");
+  } catch (const GameFileError&) {
+  }
+  EXPECT_EQ(t.ReadBytes("reich.A"), std::vector<uint8_t>(8, '1'));
+  EXPECT_EQ(kept.recordCount(), 2);
+  EXPECT_EQ(kept.Read(2)->Byte(0), '1');
+}
+
 }  // namespace
 }  // namespace vardun

@@ -1,0 +1,37 @@
+#include "rules/building_order_rules.h"
+
+#include "map/hex.h"
+
+namespace vardun {
+
+std::optional<int> BuildingOrderFailingField(const OpenMap& map, const std::string& realm,
+                                             const std::string& kind, int fieldNumber,
+                                             int edgeMask) {
+  auto field = map.ReadField(FieldNumber(fieldNumber));
+  if (!field) return fieldNumber;
+  auto owns = [&](const MapRecord& m) { return realm.size() == 1 && m.owner == realm[0]; };
+  if (!owns(field->map)) return field->map.fieldNumber.value();
+  if (kind != "S" && kind != "B") return std::nullopt;
+  std::optional<int> failing;
+  auto test = [&](int direction) {
+    auto neighbour = map.Read(HexNeighbourAt(field->record, direction));
+    if (!neighbour) {
+      failing = field->map.fieldNumber.value();
+    } else if (!owns(*neighbour)) {
+      failing = neighbour->fieldNumber.value();
+    }
+  };
+  int mask = edgeMask;
+  if (mask >= 4) {
+    mask -= 4;
+    test(3);
+  }
+  if (mask >= 2) {
+    mask -= 2;
+    test(4);
+  }
+  if (mask >= 1) test(5);
+  return failing;
+}
+
+}  // namespace vardun
