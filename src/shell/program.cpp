@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/event_script.h"
 #include "platform/game_error.h"
+#include "platform/game_lock.h"
 #include "platform/headless_backend.h"
 #include "platform/leftovers.h"
 #include "platform/output_guard.h"
@@ -70,6 +71,14 @@ int RunProgram(const ProgramOptions& options) {
     return kExitStartFailed;
   }
   GameDir dir(gameDir);
+
+  // One program per game: a second one refuses before it writes anything.
+  std::string refusal;
+  std::optional<GameLock> lock = GameLock::Take(gameDir, refusal);
+  if (!lock) {
+    Complain(refusal);
+    return kExitStartFailed;
+  }
 
   Settings settings;
   try {

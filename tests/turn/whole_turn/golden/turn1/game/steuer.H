@@ -1,0 +1,27 @@
+Steuereinnahmen:
+-------------------------------------
+Wueste  :    1 Gemarken zu je  1000 = +       1.000
+Hochland:   19 Gemarken zu je  2000 = +      38.000
+Tiefland:   32 Gemarken zu je  3000 = +      96.000
+Bergland:    4 Gemarken zu je  1000 = +       4.000
+
+Hauptstadt Kupferstedt auf 4729:      +      12.000
+Festung Feste Hohenwald auf 4431:     +       6.000
+
+
+Unterhaltsaufwendungen:
+-------------------------------------
+Hauptstadt Kupferstedt auf 4729:      -       1.000
+Festung Feste Hohenwald auf 4431:     -         300
+
+Strassen:    7 * 10:                  -          70
+Bruecken:    1 * 10:                  -          10
+
+Heerfuehrer     :        43 *  50   = -       2.150
+Arbeiter        :     3.320 *  .5   = -       1.660
+Krieger         :     9.294 *  1    = -       9.294
+Reiter          :     3.349 *  2    = -       6.698
+Zauberer        :         2 *  2500 = -       5.000
+---------------------------------------------------
+Summe:                              = +     130.818
+===================================================

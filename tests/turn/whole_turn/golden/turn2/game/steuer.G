@@ -1,0 +1,28 @@
+Steuereinnahmen:
+-------------------------------------
+Hochland:   12 Gemarken zu je  2000 = +      24.000
+Tiefland:   16 Gemarken zu je  3000 = +      48.000
+Bergland:   20 Gemarken zu je  1000 = +      20.000
+Gebirge :   10 Gemarken zu je   500 = +       5.000
+
+Hauptstadt Rabenhall auf 3604:        +      12.000
+Festung Feste Dunkelburg auf 3707:    +       6.000
+Stadt B„rensee auf 3307:              +       6.000
+
+
+Unterhaltsaufwendungen:
+-------------------------------------
+Hauptstadt Rabenhall auf 3604:        -       1.000
+Festung Feste Dunkelburg auf 3707:    -         300
+Stadt B„rensee auf 3307:              -         200
+
+Strassen:    7 * 10:                  -          70
+
+Heerfuehrer     :        32 *  50   = -       1.600
+Arbeiter        :     1.800 *  .5   = -         900
+Krieger         :    10.848 *  1    = -      10.848
+Reiter          :     4.868 *  2    = -       9.736
+Zauberer        :         3 *  2500 = -       7.500
+---------------------------------------------------
+Summe:                              = +      88.846
+===================================================

@@ -1,0 +1,27 @@
+Steuereinnahmen:
+-------------------------------------
+Hochland:   18 Gemarken zu je  2000 = +      36.000
+Tiefland:   31 Gemarken zu je  3000 = +      93.000
+Bergland:    7 Gemarken zu je  1000 = +       7.000
+
+Hauptstadt Weiáburg auf 8607:         +      12.000
+Festung Feste Eichenfeld auf 8114:    +       6.000
+
+
+Unterhaltsaufwendungen:
+-------------------------------------
+Hauptstadt Weiáburg auf 8607:         -       1.000
+Festung Feste Eichenfeld auf 8114:    -         300
+
+Strassen:   12 * 10:                  -         120
+
+Heerfuehrer     :        36 *  50   = -       1.800
+Arbeiter        :     4.260 *  .5   = -       2.130
+Krieger         :     9.978 *  1    = -       9.978
+Reiter          :     3.720 *  2    = -       7.440
+Transportschiffe:        11 *  50   = -         550
+Kriegsschiffe   :         7 *  200  = -       1.400
+Zauberer        :         1 *  2500 = -       2.500
+---------------------------------------------------
+Summe:                              = +     126.782
+===================================================

@@ -1,0 +1,75 @@
+// The whole turn end to end: two turns of all twenty steps, scripted headless
+// on a new standard game, must leave exactly the files of the golden tree
+// (tests/turn/whole_turn/golden, rewritten on purpose by regenerate_golden.sh).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "support/run_vardun.h"
+#include "support/temp_dir.h"
+
+namespace vardun::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kTurnDir = fs::path(VARDUN_SOURCE_DIR) / "tests/turn/whole_turn";
+
+std::set<std::string> FilesBelow(const fs::path& root) {
+  std::set<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file()) names.insert(fs::relative(e.path(), root).string());
+  return names;
+}
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// "" when both files hold the same bytes, else the first line that differs.
+std::string FirstDifference(const fs::path& want, const fs::path& got) {
+  const std::string a = ReadAll(want), b = ReadAll(got);
+  if (a == b) return "";
+  std::istringstream ia(a), ib(b);
+  std::string la, lb;
+  for (int line = 1;; ++line) {
+    const bool ha = static_cast<bool>(std::getline(ia, la));
+    const bool hb = static_cast<bool>(std::getline(ib, lb));
+    if (!ha && !hb) return "line endings differ";
+    if (!ha || !hb || la != lb) {
+      return "line " + std::to_string(line) + "\n  golden: " + (ha ? la : "<end of file>") +
+             "\n  now:    " + (hb ? lb : "<end of file>");
+    }
+  }
+}
+
+TEST(WholeTurn, TwoTurnsLeaveTheGoldenTree) {
+  TempDir tmp;
+  const std::string cmd = "bash " + (kTurnDir / "run_turn.sh").string() + " " + VARDUN_BINARY +
+                          " " + (tmp / "run").string() + " --size standard --turns 2 >" +
+                          (tmp / "log").string() + " 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << tmp.Read("log");
+
+  const fs::path golden = kTurnDir / "golden";
+  const fs::path now = tmp / "run/dump";
+  const auto want = FilesBelow(golden), got = FilesBelow(now);
+  for (const auto& name : want)
+    ASSERT_TRUE(got.count(name)) << name << ": in the golden tree, not left by the turn";
+  for (const auto& name : got)
+    ASSERT_TRUE(want.count(name)) << name << ": left by the turn, not in the golden tree";
+  for (const auto& name : want) {
+    const std::string diff = FirstDifference(golden / name, now / name);
+    ASSERT_EQ(diff, "") << name << " differs from the golden tree at " << diff
+                        << "\n(tests/turn/whole_turn/regenerate_golden.sh renews it on purpose)";
+  }
+}
+
+}  // namespace
+}  // namespace vardun::test
