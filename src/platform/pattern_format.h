@@ -1,8 +1,6 @@
-// Formatted output by a pattern, as the statistics lay out their tables: in
-// the pattern "\\" (two backslashes, or two backslashes with blanks between
-// them) is a text field as wide as it is written, a run of "#" a number
-// right-aligned in as many positions, "#" runs with a point ("#######.##") a
-// number with that many decimals; every other character stands as it is.
+// Formatted output by a pattern, as the statistics lay out their tables:
+// "\\" is a text field, a run of "#" a right-aligned number, "#######.##" one
+// with decimals; every other character stands as it is.
 #pragma once
 
 #include <initializer_list>

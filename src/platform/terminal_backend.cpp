@@ -43,7 +43,13 @@ namespace {
 constexpr int kIn = STDIN_FILENO;
 constexpr int kOut = STDOUT_FILENO;
 
-constexpr double kIdleWait = 0.010;   // how long an idle poll waits for input
+// How long an idle poll waits for input: input ends the wait at once; the
+// wait ends early for the next phase of a blinking cell. The program's own
+// timers (the blinking cursor of a prompt) are late by this much at most.
+constexpr double kIdleWait = 0.050;
+// While the graphics window is open its events do not wake the terminal's
+// wait, so the wait is shorter.
+constexpr double kIdleWaitGraphics = 0.025;
 constexpr int kIdlePolls = 4;         // empty polls in a row before polls wait
 constexpr double kTightGap = 0.001;   // polls closer than this form one waiting loop
 constexpr double kBlinkPhase = 0.25;  // each phase of a blinking cell, in seconds
@@ -210,6 +216,7 @@ class Terminal final : public TerminalBackend {
   void PushKey(std::string key);
   void PushMouse(const MouseEvent& e);
   void WaitInput(double seconds);
+  double IdleWait() const;
   bool IdleWanted();
   void ReadDone(bool got);
   void TakeBackAfterStop();
@@ -221,8 +228,9 @@ class Terminal final : public TerminalBackend {
   bool mouseOn_ = false;
   int colours_ = 0;
   bool exiting_ = false;
-  int top_ = 0;   // window rows above the screen
-  int left_ = 0;  // window columns left of the screen
+  bool blinkShown_ = false;  // a blinking cell is on the screen
+  int top_ = 0;              // window rows above the screen
+  int left_ = 0;             // window columns left of the screen
   std::array<wchar_t, 256> glyph_{};
   std::array<std::array<int, 16>, 16> pairs_{};  // 0: not made yet, -1: none left
   int nextPair_ = 1;
@@ -386,6 +394,9 @@ void Terminal::Present(const TextScreen& screen, const PointerView& pointer) {
   last_ = screen;
   lastPointer_ = pointer;
   haveLast_ = true;
+  blinkShown_ = false;
+  for (int r = 1; r <= kScreenRows && !blinkShown_; ++r)
+    for (int c = 1; c <= kScreenCols && !blinkShown_; ++c) blinkShown_ = screen.at(r, c).blink;
   if (!device_) Redraw();
 }
 
@@ -617,6 +628,13 @@ void Terminal::WaitInput(double seconds) {
   }
 }
 
+double Terminal::IdleWait() const {
+  if (device_) return kIdleWaitGraphics;
+  double wait = kIdleWait;
+  if (blinkShown_) wait = std::min(wait, kBlinkPhase - std::fmod(Steady(), kBlinkPhase) + 0.001);
+  return wait;
+}
+
 bool Terminal::IdleWanted() {
   // A program waiting for input polls again at once; a single check between
   // pieces of work must not be slowed down.
@@ -650,7 +668,7 @@ std::optional<std::string> Terminal::ReadKey() {
   };
   auto key = take();
   if (!key && IdleWanted()) {
-    WaitInput(kIdleWait);
+    WaitInput(IdleWait());
     Drain();
     key = take();
   }
@@ -667,7 +685,7 @@ MouseState Terminal::ReadMouse() {
     bool same = m.x == lastDeviceMouse_.x && m.y == lastDeviceMouse_.y &&
                 m.buttons == lastDeviceMouse_.buttons;
     if (same && IdleWanted()) {
-      WaitInput(kIdleWait);
+      WaitInput(IdleWait());
       Drain();
       m = device_->ReadMouse();
       same = m.x == lastDeviceMouse_.x && m.y == lastDeviceMouse_.y &&
@@ -678,7 +696,7 @@ MouseState Terminal::ReadMouse() {
     return m;
   }
   if (mouse_.empty() && IdleWanted()) {
-    WaitInput(kIdleWait);
+    WaitInput(IdleWait());
     Drain();
   }
   const double now = Steady();

@@ -8,9 +8,9 @@
 
 #include "console/console.h"
 #include "console/line_editor.h"
+#include "console/session.h"
 #include "platform/cp437.h"
 #include "records/realm.h"
-#include "shell/session.h"
 
 namespace vardun {
 

@@ -1,7 +1,6 @@
-// " (17) Minen suchen ": worker armies whose orders carry "MS" search the
-// field they stand on after the movement. A lucky search on a deposit tells
-// the realm the ore and yield and marks the realm as the deposit's finder;
-// every search is reported in the realm's report.
+// " (17) Minen suchen ": worker armies with "MS" in their orders search the
+// field they stand on after the movement; a find tells the realm ore and yield
+// and marks it as the deposit's finder. Every search goes into the report.
 #pragma once
 
 #include "console/session.h"

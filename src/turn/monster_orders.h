@@ -1,7 +1,6 @@
 // " (2) Monster ": the monsters' orders of the turn. Every monster of heere.q
-// keeps wandering from where it stands, turning at random from the direction
-// it went last; the new lines go to monster.q (for the next turn) and zug.q
-// (for the movement).
+// wanders on from where it stands, turning at random from its last direction;
+// the new lines go to monster.q (for the next turn) and zug.q (the movement).
 #pragma once
 
 #include "console/session.h"

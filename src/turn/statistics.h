@@ -1,7 +1,6 @@
-// " Statistik ": the realms compared for the game master: the smallest and
-// largest territory and sight range, and per army class the smallest,
-// average and largest army and realm total with the realms that hold them.
-// Written to statist.txt and shown on the screen.
+// " Statistik ": the realms compared for the game master (territory, sight
+// range, and per army class the smallest, mean and largest army and realm
+// total with the realms that hold them), written to statist.txt and shown.
 #pragma once
 
 #include "console/session.h"

@@ -2,6 +2,7 @@
 #include <system_error>
 
 #include "platform/game_file.h"
+#include "platform/game_lock.h"
 #include "platform/settings.h"
 #include "worldgen/new_game.h"
 
@@ -10,6 +11,17 @@ namespace vardun {
 int NewGameCommand(const std::filesystem::path& dir, const NewGameOptions& options,
                    std::ostream& out, std::ostream& err) {
   NewGameOptions opt = options;
+  // A game another program has open is not replaced under it.
+  std::optional<GameLock> lock;
+  std::error_code exists;
+  if (std::filesystem::is_directory(dir, exists)) {
+    std::string refusal;
+    lock = GameLock::Take(dir, refusal);
+    if (!lock) {
+      err << "vardun: " << refusal << "\n        The game is in use by another program.\n";
+      return 2;
+    }
+  }
   try {
     // A directory that has its settings already keeps its archive.
     std::error_code ec;

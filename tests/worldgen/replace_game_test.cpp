@@ -14,6 +14,7 @@
 #include <map>
 #include <thread>
 
+#include "platform/game_lock.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
 #include "worldgen/new_game.h"
@@ -31,6 +32,9 @@ Snapshot Take(const fs::path& dir) {
   Snapshot s;
   for (const auto& e : fs::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
+    // The history folder holds the lock a killed program leaves behind; it
+    // is no part of the game.
+    if (name == kHistoryFolder) continue;
     if (e.is_directory()) {
       s[name] = "<dir>";
       continue;
