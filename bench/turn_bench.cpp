@@ -163,13 +163,13 @@ void WholeTurn(benchmark::State& state, GameSize size, const char* prefix) {
 
 BENCHMARK_CAPTURE(WholeTurn, small, GameSize::kSmall, "small_")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(3);
 BENCHMARK_CAPTURE(WholeTurn, standard, GameSize::kStandard, "")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(3);
 BENCHMARK_CAPTURE(WholeTurn, large, GameSize::kLarge, "large_")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace vardun

@@ -1,5 +1,5 @@
 // What every game must hold together after a turn: each army stands on a
-// field in play and the field's army letters name exactly the realms with
+// record of the map and the field's army letters name exactly the realms with
 // armies there, no territory list names a field twice, every treasury is a
 // number. Used by the whole-turn tests on the files a turn leaves.
 #pragma once
@@ -36,10 +36,11 @@ inline void ExpectConsistentGame(const std::filesystem::path& gameDir) {
       const auto a = armies.Read(i);
       ASSERT_TRUE(a) << name << " record " << i << " unreadable";
       if (a->number == kMergedArmy || a->number == kDroppedArmy) continue;
-      const auto field = map.FieldOfRecord(a->mapRecord);
-      EXPECT_TRUE(a->mapRecord.onMap() && field && field->value() != 0)
+      // A record of the border ring (field number 0, sea outside play) counts
+      // as on the map: the movement lets ships and sea monsters sail there.
+      EXPECT_TRUE(a->mapRecord.onMap() && map.FieldOfRecord(a->mapRecord))
           << name << " army " << a->number << " stands on map record " << a->mapRecord.value()
-          << ", not a field in play";
+          << ", not a record of land.dat";
       armiesOn[a->mapRecord.value()].insert(c);
     }
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -84,7 +85,9 @@ constexpr bool kSanitizedBuild = false;
 // fullest: run in the sanitizer build (ctest --preset asan), where any
 // memory fault or undefined behaviour ends a step with a status other than 0.
 TEST(WholeTurn, LargeGameRunsCleanUnderTheSanitizers) {
-  if (!kSanitizedBuild) GTEST_SKIP() << "meaningful in the sanitizer build: ctest --preset asan";
+  if (!kSanitizedBuild && !std::getenv("VARDUN_WHOLE_TURN_LARGE"))
+    GTEST_SKIP() << "meaningful in the sanitizer build (ctest --preset asan); "
+                    "VARDUN_WHOLE_TURN_LARGE=1 runs it here";
   TempDir tmp;
   const std::string cmd = "bash " + (kTurnDir / "run_turn.sh").string() + " " + VARDUN_BINARY +
                           " " + (tmp / "run").string() +
