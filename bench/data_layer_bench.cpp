@@ -1,6 +1,7 @@
 // The data layer against the bare system calls doing the same work: opening
 // a game file by name in a game directory of 200 files (a per-realm army
-// file, as the sighting pass does per army), and appending one report line.
+// file, as the sighting pass does per army), appending one report line, and
+// recording the state of the large game before a command (against cp).
 // Each benchmark prints `ratio`: its time per operation over that of the bare
 // calls (open/fstat/close of the known path; one write on an open file).
 #include <benchmark/benchmark.h>
@@ -10,13 +11,16 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/command_files.h"
+#include "platform/history.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
+#include "worldgen/new_game.h"
 
 namespace {
 
@@ -143,5 +147,32 @@ void BM_ReportLineOutsideCommand(benchmark::State& state) {
   Report(state, bare, ours);
 }
 BENCHMARK(BM_ReportLineOutsideCommand);
+
+}  // namespace
+
+namespace {
+
+// The state of the large game recorded before a command (every file read
+// and hashed; only contents not stored yet are written), against copying
+// the game's files with cp.
+void BM_SnapshotLargeGame(benchmark::State& state) {
+  BenchDir bench;
+  vardun::NewGameOptions opt;
+  opt.size = vardun::GameSize::kLarge;
+  const auto dir = bench.root() / "spiel";
+  vardun::GenerateGame(dir, opt);
+  vardun::History history(dir);
+  history.Current();  // the first state stores every content once
+  const auto copyStart = Clock::now();
+  const std::string cp = "cp -r " + dir.string() + " " + (bench.root() / "kopie").string();
+  if (std::system(cp.c_str()) != 0) state.SkipWithError("cp failed");
+  const double bare = std::chrono::duration<double, std::nano>(Clock::now() - copyStart).count();
+  const auto start = Clock::now();
+  for (auto _ : state) benchmark::DoNotOptimize(history.Current().size());
+  const double ours = std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
+                      static_cast<double>(state.iterations());
+  Report(state, bare, ours);
+}
+BENCHMARK(BM_SnapshotLargeGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "platform/command_files.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
+#include "platform/game_error.h"
+#include "platform/history.h"
 #include "shell/menu_table.h"
 
 namespace vardun {
@@ -21,12 +23,26 @@ void NotBuiltNotice(Session& s, int item) {
 void RunMenuItem(Session& s, int item) {
   if (item < 1 || item > kMenuItemCount || IsMenuHeading(item)) return;
   if (MenuCommand run = MenuTable()[static_cast<std::size_t>(item)].run) {
-    // The command's files: one listing, open appenders and loaded record
-    // files until it returns; its record changes reach the disk together
-    // when it returns (none when it fails).
-    CommandFiles files(s.dir);
-    run(s);
-    files.Commit();
+    // The state of the game before the command goes into the history; a
+    // command that fails is taken back to it.
+    History history(s.dir.root());
+    const int entry = history.Begin(Trim(MenuTable()[item].label), s.st.turnNumber);
+    try {
+      // The command's files: one listing, open appenders and loaded record
+      // files until it returns; its record changes reach the disk together
+      // when it returns (none when it fails).
+      CommandFiles files(s.dir);
+      run(s);
+      files.Commit();
+    } catch (...) {
+      try {
+        history.Abandon(entry);
+      } catch (const GameError&) {
+        // Still marked running: the next start takes the game back.
+      }
+      throw;
+    }
+    history.End(entry);
   } else {
     NotBuiltNotice(s, item);
   }

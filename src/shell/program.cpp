@@ -8,11 +8,13 @@
 #include <sstream>
 
 #include "console/console.h"
+#include "console/line_editor.h"
 #include "platform/cp437.h"
 #include "platform/event_script.h"
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
 #include "platform/headless_backend.h"
+#include "platform/history.h"
 #include "platform/leftovers.h"
 #include "platform/output_guard.h"
 #include "platform/png_writer.h"
@@ -79,6 +81,17 @@ int RunProgram(const ProgramOptions& options) {
     Complain(refusal);
     return kExitStartFailed;
   }
+  // A command the last run left unfinished (killed, crashed) is taken back.
+  std::string interrupted;
+  try {
+    if (auto label = History(gameDir).Recover())
+      interrupted = "Der Befehl \"" + Cp437ToUtf8(*label) +
+                    "\" wurde unterbrochen; das Spiel steht wieder wie vor dem Befehl.";
+  } catch (const GameError& e) {
+    Complain(Cp437ToUtf8(e.what()));
+    return kExitStartFailed;
+  }
+  if (!interrupted.empty() && options.eventsFile) Complain(interrupted);
 
   Settings settings;
   try {
@@ -176,6 +189,13 @@ int RunProgram(const ProgramOptions& options) {
   int status = kExitOk;
   std::string failure;  // printed once the terminal is the user's again
   try {
+    if (!interrupted.empty() && !options.eventsFile) {
+      con.Color(colour::kText);
+      con.ClearScreen();
+      con.PrintAt(12, 1, Utf8ToCp437(interrupted));
+      con.Locate(25, 1);
+      WaitKey(con);
+    }
     con.MouseReset();
     con.MouseMoveTo(4, 41);
     con.MouseCursor(1);

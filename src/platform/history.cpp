@@ -1,0 +1,230 @@
+#include "platform/history.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "platform/game_error.h"
+#include "platform/game_lock.h"
+
+namespace vardun {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kDataFolder = "daten";
+constexpr const char* kJournal = "journal";
+
+[[noreturn]] void Fail(const fs::path& path, const char* what) {
+  throw GameError(path.string() + ": " + what + " (" + std::strerror(errno) + ")");
+}
+
+std::string ReadAll(const fs::path& path, bool& ok) {
+  std::ifstream in(path, std::ios::binary);
+  ok = static_cast<bool>(in);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// FNV-1a over the bytes, with the length: the name of a stored content.
+std::string HashOf(const std::string& bytes) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%016llx-%zu", static_cast<unsigned long long>(h), bytes.size());
+  return buf;
+}
+
+// Writes bytes to path through a temporary file, synced, then renamed.
+void WriteDurably(const fs::path& path, const std::string& bytes) {
+  const fs::path temp = path.string() + ".neu";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) Fail(temp, "nicht anzulegen");
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      ::close(fd);
+      Fail(temp, "Schreibfehler");
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  if (::fsync(fd) != 0) {
+    ::close(fd);
+    Fail(temp, "Schreibfehler");
+  }
+  ::close(fd);
+  if (std::rename(temp.c_str(), path.c_str()) != 0) Fail(path, "nicht umzubenennen");
+}
+
+void SyncFolder(const fs::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::string NowText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%d.%m.%Y %H:%M:%S", &local);
+  return buf;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> out;
+  std::string field;
+  std::istringstream in(line);
+  while (std::getline(in, field, '\t')) out.push_back(field);
+  return out;
+}
+
+}  // namespace
+
+History::History(fs::path gameDir) : dir_(std::move(gameDir)) {}
+
+fs::path History::Folder() const {
+  return dir_ / kHistoryFolder;
+}
+
+FileState History::Current() const {
+  FileState state;
+  std::error_code ec;
+  fs::create_directories(Folder() / kDataFolder, ec);
+  if (ec) throw GameError((Folder() / kDataFolder).string() + ": nicht anzulegen");
+  for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.empty() || name[0] == '.') continue;
+    std::error_code ec2;
+    if (!it->is_regular_file(ec2) || it->is_symlink(ec2)) continue;
+    bool ok = false;
+    const std::string bytes = ReadAll(it->path(), ok);
+    if (!ok) continue;
+    const std::string hash = HashOf(bytes);
+    const fs::path stored = Folder() / kDataFolder / hash;
+    if (!fs::exists(stored, ec2)) WriteDurably(stored, bytes);
+    state[name] = hash;
+  }
+  return state;
+}
+
+void History::StoreState(const std::string& name, const FileState& state) {
+  std::string text;
+  for (const auto& [file, hash] : state) text += hash + "\t" + file + "\n";
+  WriteDurably(Folder() / name, text);
+}
+
+FileState History::LoadState(const std::string& name) const {
+  FileState state;
+  std::ifstream in(Folder() / name, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto f = Fields(line);
+    if (f.size() == 2) state[f[1]] = f[0];
+  }
+  return state;
+}
+
+void History::AppendJournal(const std::string& line) {
+  const fs::path path = Folder() / kJournal;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) Fail(path, "nicht zu öffnen");
+  const std::string text = line + "\n";
+  const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                  ::fsync(fd) == 0;
+  ::close(fd);
+  if (!ok) Fail(path, "Schreibfehler");
+}
+
+int History::Begin(const std::string& label, int turn) {
+  // The next number after those in the journal.
+  int entry = 1;
+  {
+    std::ifstream in(Folder() / kJournal, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+      const auto f = Fields(line);
+      if (!f.empty()) entry = std::max(entry, std::atoi(f[0].c_str()) + 1);
+    }
+  }
+  StoreState("vor-" + std::to_string(entry), Current());
+  SyncFolder(Folder() / kDataFolder);
+  AppendJournal(std::to_string(entry) + "\tlaeuft\t" + NowText() + "\t" + std::to_string(turn) +
+                "\t" + label);
+  return entry;
+}
+
+void History::End(int entry) {
+  const FileState before = LoadState("vor-" + std::to_string(entry));
+  const FileState after = Current();
+  if (after == before) {
+    AppendJournal(std::to_string(entry) + "\tleer");
+    std::error_code ec;
+    fs::remove(Folder() / ("vor-" + std::to_string(entry)), ec);
+    return;
+  }
+  StoreState("nach-" + std::to_string(entry), after);
+  AppendJournal(std::to_string(entry) + "\tfertig");
+}
+
+void History::Restore(const FileState& state) {
+  const FileState now = Current();
+  for (const auto& [name, hash] : state) {
+    auto it = now.find(name);
+    if (it != now.end() && it->second == hash) continue;
+    bool ok = false;
+    const std::string bytes = ReadAll(Folder() / kDataFolder / hash, ok);
+    if (!ok) throw GameError(name + ": der Stand vor dem Befehl fehlt im Verlauf");
+    WriteDurably(dir_ / name, bytes);
+  }
+  for (const auto& [name, hash] : now) {
+    if (state.count(name)) continue;
+    std::error_code ec;
+    fs::remove(dir_ / name, ec);
+  }
+  SyncFolder(dir_);
+}
+
+void History::Abandon(int entry) {
+  Restore(LoadState("vor-" + std::to_string(entry)));
+  AppendJournal(std::to_string(entry) + "\tabgebrochen");
+}
+
+std::optional<std::string> History::Recover() {
+  std::ifstream in(Folder() / kJournal, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::map<int, std::string> status, label;
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto f = Fields(line);
+    if (f.size() < 2) continue;
+    const int n = std::atoi(f[0].c_str());
+    status[n] = f[1];
+    if (f.size() >= 5) label[n] = f[4];
+  }
+  in.close();
+  for (const auto& [n, s] : status) {
+    if (s != "laeuft") continue;
+    // Restoring is done again in full if a kill cuts it short: the entry
+    // stays marked running until the files are back.
+    Restore(LoadState("vor-" + std::to_string(n)));
+    AppendJournal(std::to_string(n) + "\tabgebrochen");
+    return label[n];
+  }
+  return std::nullopt;
+}
+
+}  // namespace vardun

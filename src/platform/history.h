@@ -1,0 +1,53 @@
+// The history of a game's files in its hidden folder .verlauf: before a
+// command runs, the state of every game file is recorded (contents stored
+// once by their hash in .verlauf/daten, a list of names and hashes per
+// state), and the journal marks the command as running, then as done. A
+// command that fails, or a program killed during one, is taken back to the
+// state before it: the next start finds the command marked running and
+// restores its files (crash-safe: a restore cut short is done again).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vardun {
+
+// Name -> content hash of the game files at one moment.
+using FileState = std::map<std::string, std::string>;
+
+class History {
+ public:
+  explicit History(std::filesystem::path gameDir);
+
+  // Records the state before a command (menu label, turn) and marks it as
+  // running; returns its number. Throws GameError when the history cannot be
+  // written (the command then does not run).
+  int Begin(const std::string& label, int turn);
+  // The command ended normally: marked done with the state after it (a
+  // command that changed nothing leaves no entry).
+  void End(int entry);
+  // The command failed: its files go back to the state before it.
+  void Abandon(int entry);
+
+  // At the start of a program: the label of a command the last run left
+  // marked running, after its files were restored; nullopt when none.
+  std::optional<std::string> Recover();
+
+  // The game files now (regular files of the directory, not hidden ones).
+  FileState Current() const;
+
+ private:
+  std::filesystem::path Folder() const;
+  void StoreState(const std::string& name, const FileState& state);
+  FileState LoadState(const std::string& name) const;
+  void Restore(const FileState& state);
+  void AppendJournal(const std::string& line);
+
+  std::filesystem::path dir_;
+};
+
+}  // namespace vardun

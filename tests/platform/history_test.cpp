@@ -1,0 +1,120 @@
+#include "platform/history.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "platform/command_files.h"
+#include "platform/game_lock.h"
+#include "platform/record_file.h"
+#include "platform/text_file.h"
+#include "support/run_vardun.h"
+#include "support/temp_dir.h"
+#include "support/temp_game_dir.h"
+#include "worldgen/new_game.h"
+
+namespace vardun {
+namespace {
+
+using testing::TempGameDir;
+
+void WriteGame(const TempGameDir& t) {
+  t.WriteBytes("land.dat", std::vector<uint8_t>(36 * 100, 7));
+  t.WriteText("bericht.A", "alt\r\n");
+  t.WriteText("zug.A", "A\r\n201,1,2\r\n");
+}
+
+// A command that fails is taken back: changed files get their old bytes,
+// new files go, removed ones come back. One that changes nothing leaves no
+// state behind.
+TEST(History, AFailedCommandIsTakenBack) {
+  TempGameDir t;
+  WriteGame(t);
+  History history(t.dir().root());
+  const FileState before = history.Current();
+
+  const int entry = history.Begin("Test", 3);
+  t.WriteText("bericht.A", "alt\r\nneu\r\n");
+  t.WriteText("brief.A", "neu\r\n");
+  std::filesystem::remove(t.Path("zug.A"));
+  history.Abandon(entry);
+  EXPECT_EQ(history.Current(), before);
+  EXPECT_EQ(t.ReadText("zug.A"), "A\r\n201,1,2\r\n");
+  EXPECT_FALSE(t.Has("brief.A"));
+
+  const int quiet = history.Begin("Ansehen", 3);
+  history.End(quiet);
+  EXPECT_FALSE(std::filesystem::exists(t.Path(kHistoryFolder) / ("vor-" + std::to_string(quiet))));
+  EXPECT_FALSE(history.Recover());
+}
+
+// A program killed at any moment of a command: the next start finds the
+// command marked running and puts every file back as it was before it.
+TEST(History, AKillAtAnyMomentIsTakenBackAtTheNextStart) {
+  int recovered = 0;
+  for (int run = 0; run < 8; ++run) {
+    TempGameDir t;
+    WriteGame(t);
+    const FileState before = History(t.dir().root()).Current();
+    pid_t pid = fork();
+    if (pid == 0) {
+      History history(t.dir().root());
+      history.Begin("Heere auf Karte aktualisieren", 3);
+      const GameDir dir(t.dir().root());
+      for (int round = 0;; ++round) {
+        CommandFiles command(dir);
+        RecordFile land(dir, "land.dat", 36);
+        for (int r = 1; r <= 100; ++r)
+          if (!land.Write(r, ByteRecord(std::vector<uint8_t>(36, static_cast<uint8_t>(round)))))
+            _exit(3);
+        AppendTextLines(dir, "bericht.A", {"Zeile"});
+        WriteTextFile(dir, "zug.A", {"A", std::to_string(round)});
+        command.Commit();
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 + 7 * run));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    History next(t.dir().root());
+    // Killed before the command was marked running, nothing had changed.
+    if (const auto label = next.Recover()) {
+      EXPECT_EQ(*label, "Heere auf Karte aktualisieren");
+      ++recovered;
+    }
+    EXPECT_EQ(next.Current(), before) << "run " << run;
+    EXPECT_FALSE(next.Recover());  // done once
+  }
+  EXPECT_GE(recovered, 4);
+}
+
+// The start of a program after a killed one: the message on standard error
+// (headless), the game as before the command, then the menu as usual.
+TEST(History, TheNextProgramSaysSoAndRestores) {
+  test::TempDir tmp;
+  NewGameOptions opt;
+  opt.size = GameSize::kSmall;
+  GenerateGame(tmp.path() / "spiel", opt);
+  const auto dir = tmp.path() / "spiel";
+  History history(dir);
+  const FileState before = history.Current();
+  history.Begin("(9) Startkontrolle", 1);
+  std::ofstream(dir / "bericht.A", std::ios::app) << "halb\r\n";
+  tmp.Write("ev", "click 4 70\n");
+  auto r =
+      test::RunVardun("--game-dir " + dir.string() + " --events " + (tmp / "ev").string(), tmp);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("Der Befehl \"(9) Startkontrolle\" wurde unterbrochen; das Spiel steht "
+                       "wieder wie vor dem Befehl."),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(History(dir).Current(), before);
+}
+
+}  // namespace
+}  // namespace vardun
