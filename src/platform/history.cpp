@@ -227,4 +227,43 @@ std::optional<std::string> History::Recover() {
   return std::nullopt;
 }
 
+std::vector<History::Entry> History::Finished() const {
+  std::map<int, Entry> entries;
+  std::map<int, std::string> status;
+  std::ifstream in(Folder() / kJournal, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto f = Fields(line);
+    if (f.size() < 2) continue;
+    const int n = std::atoi(f[0].c_str());
+    status[n] = f[1];
+    if (f.size() >= 5) {
+      Entry& e = entries[n];
+      e.number = n;
+      e.time = f[2];
+      e.turn = std::atoi(f[3].c_str());
+      e.label = f[4];
+    }
+  }
+  std::vector<Entry> out;
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    if (status[it->first] != "fertig") continue;
+    Entry e = it->second;
+    e.before = LoadState("vor-" + std::to_string(e.number));
+    e.after = LoadState("nach-" + std::to_string(e.number));
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+bool History::Undo(int n) {
+  const auto finished = Finished();
+  if (n < 1 || n > static_cast<int>(finished.size())) return false;
+  const FileState target = finished[static_cast<std::size_t>(n - 1)].before;
+  const int entry = Begin("vardun undo " + std::to_string(n), finished.front().turn);
+  Restore(target);
+  End(entry);
+  return true;
+}
+
 }  // namespace vardun

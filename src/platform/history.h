@@ -40,6 +40,21 @@ class History {
   // The game files now (regular files of the directory, not hidden ones).
   FileState Current() const;
 
+  // A command that ran and changed files, as the journal has it.
+  struct Entry {
+    int number = 0;
+    std::string time, label;
+    int turn = 0;
+    FileState before, after;
+  };
+  // The finished commands, newest first.
+  std::vector<Entry> Finished() const;
+  // Puts the files back to their state before the n-th last finished
+  // command (1 = the last). The state it replaces is recorded as a command
+  // of its own ("vardun undo"), so an undo can be undone. False when there
+  // is no such command.
+  bool Undo(int n);
+
  private:
   std::filesystem::path Folder() const;
   void StoreState(const std::string& name, const FileState& state);

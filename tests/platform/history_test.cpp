@@ -116,5 +116,48 @@ TEST(History, TheNextProgramSaysSoAndRestores) {
   EXPECT_EQ(History(dir).Current(), before);
 }
 
+// Undo puts the files back before the last (or N-th last) command, and is a
+// command of its own, so that it can be undone; history lists what ran.
+TEST(History, UndoAndTheUndoOfTheUndo) {
+  test::TempDir tmp;
+  const auto dir = tmp.path() / "spiel";
+  std::filesystem::create_directory(dir);
+  std::ofstream(dir / "spielzug.dat") << " 3\r\n";
+  std::ofstream(dir / "bericht.A") << "0\r\n";
+  History history(dir);
+  const FileState s0 = history.Current();
+  int e = history.Begin("(9) Startkontrolle", 3);
+  std::ofstream(dir / "bericht.A", std::ios::app) << "1\r\n";
+  history.End(e);
+  const FileState s1 = history.Current();
+  e = history.Begin("(10) Bewegung", 3);
+  std::ofstream(dir / "brief.A") << "neu\r\n";
+  history.End(e);
+  const FileState s2 = history.Current();
+
+  auto list = test::RunVardun("--game-dir " + dir.string() + " history", tmp);
+  EXPECT_EQ(list.status, 0) << list.err;
+  const auto bewegung = list.out.find("Zug 3  (10) Bewegung");
+  const auto start = list.out.find("Zug 3  (9) Startkontrolle");
+  EXPECT_NE(bewegung, std::string::npos) << list.out;
+  EXPECT_LT(bewegung, start) << list.out;  // newest first
+  EXPECT_NE(list.out.find("brief.A (neu, 5 Bytes)"), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("bericht.A (+3 Bytes)"), std::string::npos) << list.out;
+
+  EXPECT_EQ(test::RunVardun("--game-dir " + dir.string() + " undo", tmp).status, 0);
+  EXPECT_EQ(History(dir).Current(), s1);
+  EXPECT_EQ(test::RunVardun("--game-dir " + dir.string() + " undo", tmp).status, 0);
+  EXPECT_EQ(History(dir).Current(), s2);
+  EXPECT_EQ(test::RunVardun("--game-dir " + dir.string() + " undo 4", tmp).status, 0);
+  EXPECT_EQ(History(dir).Current(), s0);
+  EXPECT_EQ(test::RunVardun("--game-dir " + dir.string() + " undo 99", tmp).status, 1);
+
+  // Not while another program has the game open.
+  std::string refusal;
+  auto lock = GameLock::Take(dir, refusal);
+  EXPECT_EQ(test::RunVardun("--game-dir " + dir.string() + " undo", tmp).status, 2);
+  EXPECT_EQ(History(dir).Current(), s0);
+}
+
 }  // namespace
 }  // namespace vardun

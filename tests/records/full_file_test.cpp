@@ -55,7 +55,7 @@ TEST(FullFiles, AppendToAFullFileIsRefusedWithTheFilesName) {
   {
     TerritoryFile reich(dir, b);
     reich.SetLastRecord(kMaxCountedRecord);
-    reich.Write(kMaxCountedRecord, TerritoryRecord{});
+    reich.WriteOrThrow(kMaxCountedRecord, TerritoryRecord{});
   }
   const std::string reich = Bytes(tmp / "reich.B");
   ASSERT_EQ(reich.size(), 4u * kMaxCountedRecord);
