@@ -58,11 +58,12 @@ TEST(FullFiles, AppendToAFullFileIsRefusedWithTheFilesName) {
     reich.WriteOrThrow(kMaxCountedRecord, TerritoryRecord{});
   }
   const std::string reich = Bytes(tmp / "reich.B");
-  EXPECT_NE(Refusal([&] {
-              TerritoryList list(dir, b);
-              list.Append(TerritoryRecord{});
-            }).find("reich.B: ist voll"),
-            std::string::npos);
+  ASSERT_EQ(reich.size(), 4u * kMaxCountedRecord);
+  const std::string why = Refusal([&] {
+    TerritoryList list(dir, b);
+    list.Append(TerritoryRecord{});
+  });
+  EXPECT_NE(why.find("reich.B: ist voll"), std::string::npos) << why;
   EXPECT_EQ(Bytes(tmp / "reich.B"), reich);
 }
 
