@@ -55,6 +55,11 @@ class History {
   // is no such command.
   bool Undo(int n);
 
+  // Forgets the commands of turns before the last `keepTurns` ones (up to
+  // `currentTurn`), and the stored contents no state needs any more. A
+  // command still marked running is kept.
+  void Prune(int currentTurn, int keepTurns);
+
  private:
   std::filesystem::path Folder() const;
   void StoreState(const std::string& name, const FileState& state);

@@ -189,5 +189,34 @@ TEST(History, TheTurnChecklist) {
   EXPECT_EQ(line("(9)").find("offen"), std::string::npos) << r.out;
 }
 
+// The history keeps the commands of the last turns only, and the contents
+// only those need.
+TEST(History, OlderTurnsAreForgotten) {
+  test::TempDir tmp;
+  const auto dir = tmp.path() / "spiel";
+  std::filesystem::create_directory(dir);
+  History history(dir);
+  for (int turn = 1; turn <= 3; ++turn) {
+    const int e = history.Begin(" (10) Bewegen       ", turn);
+    std::ofstream(dir / "bericht.A") << "Zug " << turn << "\r\n";
+    history.End(e);
+    history.Prune(turn, 2);
+  }
+  const auto left = history.Finished();
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0].turn, 3);
+  EXPECT_EQ(left[1].turn, 2);
+  // Turn 2's state before it (bericht.A of turn 1) is still needed; the
+  // empty game before turn 1 is not.
+  int stored = 0;
+  for (const auto& f : std::filesystem::directory_iterator(dir / kHistoryFolder / "daten")) {
+    (void)f;
+    ++stored;
+  }
+  EXPECT_EQ(stored, 3);  // bericht.A of turns 1, 2 and 3
+  EXPECT_TRUE(history.Undo(2));
+  EXPECT_EQ(test::RunVardun("--game-dir " + dir.string() + " history", tmp).status, 0);
+}
+
 }  // namespace
 }  // namespace vardun
