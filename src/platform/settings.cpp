@@ -142,6 +142,8 @@ Settings LoadSettings(const std::filesystem::path& gameDir, const std::filesyste
       s.sound = FlagOf(file, node, key);
     } else if (key == "ascii_glyphs") {
       s.asciiGlyphs = FlagOf(file, node, key);
+    } else if (key == "checklist") {
+      s.checklist = FlagOf(file, node, key);
     } else if (key == "history_turns") {
       const auto v = node.value<int64_t>();
       if (!node.is_integer() || !v || *v < 1 || *v > 1000)

@@ -48,34 +48,20 @@ std::string ChangedFiles(const History::Entry& e) {
   return out;
 }
 
-// The steps of the turn a menu label carries: " (8) (11) Teleport  " gives
-// 8 and 11.
-std::vector<int> StepsOf(const std::string& label) {
-  std::vector<int> steps;
-  for (std::size_t i = 0; i < label.size(); ++i) {
-    if (label[i] != '(') continue;
-    std::size_t j = i + 1;
-    int n = 0;
-    while (j < label.size() && label[j] >= '0' && label[j] <= '9') n = n * 10 + (label[j++] - '0');
-    if (j > i + 1 && j < label.size() && label[j] == ')' && n >= 1 && n <= 20) steps.push_back(n);
-  }
-  return steps;
-}
-
 // The twenty steps of the turn since " (1) Spielzug " last ran: when each
 // ran, which are open, which ran twice or out of order.
 void PrintTurn(const std::vector<History::Entry>& newestFirst, std::ostream& out) {
   std::vector<const History::Entry*> turn;  // oldest first
   for (const History::Entry& e : newestFirst) {
     turn.insert(turn.begin(), &e);
-    const auto s = StepsOf(e.label);
+    const auto s = StepsOfLabel(e.label);
     if (std::find(s.begin(), s.end(), 1) != s.end()) break;
   }
   std::map<int, std::vector<std::string>> ran;
   std::set<int> outOfOrder;
   int highest = 0;
   for (const History::Entry* e : turn) {
-    const auto s = StepsOf(e->label);
+    const auto s = StepsOfLabel(e->label);
     if (s.empty()) continue;
     const int first = *std::min_element(s.begin(), s.end());
     for (int step : s) {
