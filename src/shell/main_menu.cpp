@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <set>
 
+#include "console/line_editor.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
 #include "platform/game_error.h"
 #include "platform/history.h"
 #include "platform/numbers.h"
@@ -87,6 +89,34 @@ int NextItem(int from, int scan) {
   return best;
 }
 
+// "U" in the main menu: after a yes/no question the game goes back to its
+// state before the last command (as `vardun undo`).
+void UndoLastCommand(Session& s) {
+  Console& con = s.con;
+  con.MouseCursor(0);
+  con.Color(colour::kPrompt);
+  con.PrintAt(24, 1, std::string(80, ' '));
+  con.PrintAt(24, 1, "Den letzten Befehl zurücknehmen? (J/N) "_cp);
+  const std::string key = con.WaitForKey();
+  con.Color(colour::kText);
+  con.PrintAt(24, 1, std::string(80, ' '));
+  if (key != "j" && key != "J") return;
+  std::string said;
+  try {
+    History history(s.dir.root());
+    const auto finished = history.Finished();
+    if (!finished.empty() && history.Undo(1))
+      said = "Das Spiel steht wieder wie vor \"" + Trim(finished.front().label) + "\".";
+    else
+      said = "Im Verlauf ist kein Befehl zum Zurücknehmen."_cp;
+  } catch (const GameError& e) {
+    said = e.what();
+  }
+  con.PrintAt(24, 1, said.substr(0, 79));
+  con.Locate(25, 1);
+  WaitKey(con);
+}
+
 }  // namespace
 
 int MenuHit(int row, int col) {
@@ -142,6 +172,10 @@ void MainMenu(Session& s) {
           chosen = highlighted;
           break;
         }
+        if (key == "u" || key == "U") {
+          chosen = -1;
+          break;
+        }
         if (key.size() == 2 && key[0] == '\0') {
           int scan = static_cast<uint8_t>(key[1]);
           if (scan == 72 || scan == 80 || scan == 75 || scan == 77) {
@@ -159,6 +193,10 @@ void MainMenu(Session& s) {
     con.waitingInMainMenu = false;
     con.MouseCursor(0);
     if (chosen == kMenuEnde) return;
+    if (chosen == -1) {
+      UndoLastCommand(s);
+      continue;
+    }
     RunMenuItem(s, chosen);
   }
 }

@@ -43,5 +43,25 @@ TEST(Checklist, TheMenuMarksTheStepsRunThisTurn) {
   EXPECT_EQ(rig.At(first.row, first.col).ch, ' ');
 }
 
+// "U" in the main menu takes the last command back after "J"; any other
+// answer leaves the game as it is.
+TEST(Checklist, TheUndoKeyOfTheMenu) {
+  test::HeadlessRig rig("key U\nkey N\nkey U\nkey J\nkey Enter\n");
+  const auto dir = rig.dir().root();
+  std::ofstream(dir / "spielzug.dat") << " 3\r\n";
+  std::ofstream(dir / "bericht.A") << "alt\r\n";
+  History history(dir);
+  const FileState before = history.Current();
+  const int e = history.Begin(" (10) Bewegen       ", 3);
+  std::ofstream(dir / "bericht.A") << "neu\r\n";
+  history.End(e);
+  const FileState after = history.Current();
+  EXPECT_FALSE(rig.Run([&] { MainMenu(rig.session()); }));
+  EXPECT_EQ(history.Current(), before);
+  // The undo is in the history, so that it can be undone in turn.
+  EXPECT_EQ(history.Finished().front().label, "vardun undo 1");
+  EXPECT_NE(after, before);
+}
+
 }  // namespace
 }  // namespace vardun
