@@ -205,7 +205,7 @@ BuildingEdit EditBuilding(Session& s, OpenMap& map, MapRecordNo r) {
   if (found != 0) {
     buildings.WriteOrThrow(found, b);
   } else {
-    if (buildings.Append(b) == 0) return result;
+    buildings.Append(b);  // not full: asked above
     result.created = true;
   }
   rec->building = building;

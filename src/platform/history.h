@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ namespace vardun {
 
 // Name -> content hash of the game files at one moment.
 using FileState = std::map<std::string, std::string>;
+
+// The steps of the turn a menu label carries: " (8) (11) Teleport  " gives
+// 8 and 11.
+std::vector<int> StepsOfLabel(const std::string& label);
 
 class History {
  public:
@@ -39,6 +44,30 @@ class History {
 
   // The game files now (regular files of the directory, not hidden ones).
   FileState Current() const;
+
+  // A command that ran and changed files, as the journal has it.
+  struct Entry {
+    int number = 0;
+    std::string time, label;
+    int turn = 0;
+    FileState before, after;
+  };
+  // The finished commands, newest first.
+  std::vector<Entry> Finished() const;
+  // Puts the files back to their state before the n-th last finished
+  // command (1 = the last). The state it replaces is recorded as a command
+  // of its own ("vardun undo"), so an undo can be undone. False when there
+  // is no such command.
+  bool Undo(int n);
+
+  // Forgets the commands of turns before the last `keepTurns` ones (up to
+  // `currentTurn`), and the stored contents no state needs any more. A
+  // command still marked running is kept.
+  void Prune(int currentTurn, int keepTurns);
+
+  // The steps of the turn (1 to 20) run since the newest finished command
+  // with step (1).
+  std::set<int> StepsRunThisTurn() const;
 
  private:
   std::filesystem::path Folder() const;

@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
+#include "platform/game_file.h"
+
 namespace vardun {
+
+void ThrowFullFile(std::string_view name) {
+  throw GameFileError(
+      FileMessage(name, "ist voll: es hat schon 32767 Sätze, kein weiterer kann dazukommen"_cp));
+}
 
 int16_t CountedRecordFile::storedLastRecord() const {
   auto header = file_.Read(1);

@@ -61,6 +61,10 @@ class CountedRecordFile {
   RecordFile file_;
 };
 
+// Reports that a per-realm file holds 32767 records and can take no other:
+// throws GameFileError naming the file.
+[[noreturn]] void ThrowFullFile(std::string_view name);
+
 // The per-realm convention (heere.x, bau.x, reich.x): bytes 0-1 of record 1
 // hold lastRecord; the data run from record 2 to it. Record 1 may hold other
 // data (the treasury), so the count changes only its own two bytes.
@@ -95,9 +99,11 @@ class CountedFile {
   bool IsFull() const { return file_.IsFull(); }
   // Writes the record at lastRecord + 1, then raises lastRecord (the record
   // first, so the header never names a record not yet written); returns its
-  // record number, or 0 (nothing written) when the file is full.
+  // record number. A full file takes nothing: GameFileError naming the file
+  // (the command fails, a record is never lost in silence). A command that
+  // can say so itself asks IsFull() first.
   int Append(const R& record) {
-    if (IsFull()) return 0;
+    if (IsFull()) ThrowFullFile(name());
     const int n = lastRecord() + 1;
     WriteOrThrow(n, record);
     SetLastRecord(n);

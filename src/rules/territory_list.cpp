@@ -38,7 +38,7 @@ void TerritoryList::Set(int i, const TerritoryRecord& entry) {
 }
 
 int TerritoryList::Append(const TerritoryRecord& entry) {
-  if (lastRecord() >= kMaxCountedRecord) return 0;
+  if (lastRecord() >= kMaxCountedRecord) ThrowFullFile(fileName());
   entries_.push_back(entry);
   const int i = lastRecord();
   if (!file_.Write(i, entry)) ThrowRefusedWrite(file_.name(), i);

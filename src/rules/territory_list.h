@@ -48,9 +48,9 @@ class TerritoryList {
   void Set(int i, const TerritoryRecord& entry);
 
   // Appends an entry at lastRecord + 1 and writes it and the header's count
-  // (bytes 0-1 of record 1 only). Returns the new entry's record number, or
-  // 0 (nothing written) when the list already names record 32767, the last
-  // one a territory file can name.
+  // (bytes 0-1 of record 1 only). Returns the new entry's record number. A
+  // list that already names record 32767, the last one a territory file can
+  // name, takes nothing: GameFileError naming the file.
   int Append(const TerritoryRecord& entry);
 
   // For a caller that appends many entries in one go (the movement: 19 per

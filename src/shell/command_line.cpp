@@ -11,6 +11,7 @@
 #include "map/graphics_map_draw.h"
 #include "map/map_picture.h"
 #include "platform/game_error.h"
+#include "shell/history_command.h"
 #include "shell/program.h"
 #include "shell/show_file.h"
 #include "shell/startup.h"
@@ -99,6 +100,18 @@ int RunCommandLine(int argc, char** argv) {
   check->add_flag("--json", checkJson, "jeden Fund als eine Zeile JSON ausgeben");
   check->fallthrough();
 
+  // history and undo: the commands run, and going back before one of them.
+  auto* history = app.add_subcommand("history", "die ausgeführten Befehle, der neueste zuerst");
+  bool historyTurn = false;
+  history->add_flag("--turn", historyTurn, "die zwanzig Schritte des Spielzugs: gelaufen, offen");
+  history->fallthrough();
+  auto* undo = app.add_subcommand(
+      "undo", "das Spiel auf den Stand vor dem letzten (oder N-letzten) Befehl zurücksetzen");
+  int undoCount = 1;
+  undo->add_option("N", undoCount, "der wievielte letzte Befehl (Vorgabe: 1)")
+      ->check(CLI::Range(1, 100000));
+  undo->fallthrough();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -114,6 +127,16 @@ int RunCommandLine(int argc, char** argv) {
     }
     return MapPictureCommand(GameDir(gameDir), pictureRequest, pictureFile, pictureScale,
                              std::cerr);
+  }
+  if (*history || *undo) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(gameDir, ec)) {
+      std::cerr << "vardun: Das Spielverzeichnis " << gameDir << " gibt es nicht.\n";
+      return kExitStartFailed;
+    }
+    const auto dir = std::filesystem::absolute(gameDir, ec);
+    return *history ? HistoryCommand(dir, historyTurn, std::cout, std::cerr)
+                    : UndoCommand(dir, undoCount, std::cout, std::cerr);
   }
   if (*newGame) {
     if (!*newGameSeed)

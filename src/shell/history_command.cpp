@@ -1,0 +1,130 @@
+#include "shell/history_command.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/game_error.h"
+#include "platform/game_lock.h"
+#include "platform/history.h"
+
+namespace vardun {
+namespace {
+
+// The size part of a stored content's name ("hash-size").
+long SizeOf(const std::string& hash) {
+  const auto dash = hash.rfind('-');
+  return dash == std::string::npos ? 0 : std::atol(hash.c_str() + dash + 1);
+}
+
+// "name (+12)", "name (neu, 300)", "name (gelöscht)" for every file the
+// command changed.
+std::string ChangedFiles(const History::Entry& e) {
+  std::set<std::string> names;
+  for (const auto& [n, h] : e.before) names.insert(n);
+  for (const auto& [n, h] : e.after) names.insert(n);
+  std::string out;
+  for (const std::string& n : names) {
+    auto b = e.before.find(n), a = e.after.find(n);
+    std::string what;
+    if (b == e.before.end()) {
+      what = "neu, " + std::to_string(SizeOf(a->second)) + " Bytes";
+    } else if (a == e.after.end()) {
+      what = "gelöscht";
+    } else if (a->second != b->second) {
+      const long d = SizeOf(a->second) - SizeOf(b->second);
+      what = (d >= 0 ? "+" : "") + std::to_string(d) + " Bytes";
+    } else {
+      continue;
+    }
+    if (!out.empty()) out += ", ";
+    out += n + " (" + what + ")";
+  }
+  return out;
+}
+
+// The twenty steps of the turn since " (1) Spielzug " last ran: when each
+// ran, which are open, which ran twice or out of order.
+void PrintTurn(const std::vector<History::Entry>& newestFirst, std::ostream& out) {
+  std::vector<const History::Entry*> turn;  // oldest first
+  for (const History::Entry& e : newestFirst) {
+    turn.insert(turn.begin(), &e);
+    const auto s = StepsOfLabel(e.label);
+    if (std::find(s.begin(), s.end(), 1) != s.end()) break;
+  }
+  std::map<int, std::vector<std::string>> ran;
+  std::set<int> outOfOrder;
+  int highest = 0;
+  for (const History::Entry* e : turn) {
+    const auto s = StepsOfLabel(e->label);
+    if (s.empty()) continue;
+    const int first = *std::min_element(s.begin(), s.end());
+    for (int step : s) {
+      ran[step].push_back(e->time);
+      if (first < highest) outOfOrder.insert(step);
+    }
+    highest = std::max(highest, *std::max_element(s.begin(), s.end()));
+  }
+  for (int step = 1; step <= 20; ++step) {
+    out << "(" << step << ")" << (step < 10 ? "  " : " ");
+    auto it = ran.find(step);
+    if (it == ran.end()) {
+      out << "offen\n";
+      continue;
+    }
+    for (std::size_t i = 0; i < it->second.size(); ++i) out << (i ? ", " : "") << it->second[i];
+    if (it->second.size() > 1) out << "  (" << it->second.size() << "-mal)";
+    if (outOfOrder.count(step)) out << "  (außer der Reihe)";
+    out << "\n";
+  }
+}
+
+}  // namespace
+
+int HistoryCommand(const std::filesystem::path& gameDir, bool turn, std::ostream& out,
+                   std::ostream& err) {
+  try {
+    const History history(gameDir);
+    if (turn) {
+      PrintTurn(history.Finished(), out);
+      return 0;
+    }
+    for (const History::Entry& e : history.Finished())
+      out << e.time << "  Zug " << e.turn << "  " << Cp437ToUtf8(e.label) << "\n    "
+          << ChangedFiles(e) << "\n";
+  } catch (const GameError& e) {
+    err << "vardun: " << Cp437ToUtf8(e.what()) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int UndoCommand(const std::filesystem::path& gameDir, int n, std::ostream& out, std::ostream& err) {
+  std::string refusal;
+  std::optional<GameLock> lock = GameLock::Take(gameDir, refusal);
+  if (!lock) {
+    err << "vardun: " << refusal << "\n";
+    return 2;
+  }
+  try {
+    History history(gameDir);
+    const auto finished = history.Finished();
+    if (!history.Undo(n)) {
+      err << "vardun: Im Verlauf gibt es keinen " << n << ". letzten Befehl.\n";
+      return 1;
+    }
+    out << "Das Spiel steht wieder wie vor \"" << Cp437ToUtf8(finished[n - 1].label) << "\" ("
+        << finished[n - 1].time << ").\n";
+  } catch (const GameError& e) {
+    err << "vardun: " << Cp437ToUtf8(e.what()) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace vardun
