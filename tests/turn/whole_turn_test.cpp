@@ -52,13 +52,13 @@ std::string FirstDifference(const fs::path& want, const fs::path& got) {
   }
 }
 
-TEST(WholeTurn, TwoTurnsLeaveTheGoldenTree) {
-  TempDir tmp;
+// Runs the two turns into tmp/run with the extra options of run_turn.sh and
+// compares what they leave with the golden tree.
+void ExpectTurnsLeaveTheGoldenTree(const TempDir& tmp, const std::string& options) {
   const std::string cmd = "bash " + (kTurnDir / "run_turn.sh").string() + " " + VARDUN_BINARY +
-                          " " + (tmp / "run").string() + " --size standard --turns 2 >" +
-                          (tmp / "log").string() + " 2>&1";
+                          " " + (tmp / "run").string() + " --size standard --turns 2 " + options +
+                          " >" + (tmp / "log").string() + " 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << tmp.Read("log");
-
   ExpectConsistentGame(tmp / "run/game");
 
   const fs::path golden = kTurnDir / "golden";
@@ -72,6 +72,25 @@ TEST(WholeTurn, TwoTurnsLeaveTheGoldenTree) {
     const std::string diff = FirstDifference(golden / name, now / name);
     ASSERT_EQ(diff, "") << name << " differs from the golden tree at " << diff
                         << "\n(tests/turn/whole_turn/regenerate_golden.sh renews it on purpose)";
+  }
+}
+
+TEST(WholeTurn, TwoTurnsLeaveTheGoldenTree) {
+  TempDir tmp;
+  ExpectTurnsLeaveTheGoldenTree(tmp, "");
+}
+
+// Every step is killed once at a random moment before it runs to its end:
+// the recovery at the next start and the step run again give the same files.
+// VARDUN_WHOLE_TURN_KILLS=N runs N kill patterns (by hand: a longer run).
+TEST(WholeTurn, KilledStepsLeaveTheGoldenTree) {
+  const char* rounds = std::getenv("VARDUN_WHOLE_TURN_KILLS");
+  const int n = rounds ? std::max(1, std::atoi(rounds)) : 1;
+  for (int seed = 1; seed <= n; ++seed) {
+    SCOPED_TRACE("kill seed " + std::to_string(seed));
+    TempDir tmp;
+    ExpectTurnsLeaveTheGoldenTree(tmp, "--kill " + std::to_string(seed));
+    if (HasFatalFailure()) return;
   }
 }
 

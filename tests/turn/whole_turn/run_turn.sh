@@ -3,7 +3,8 @@
 # of text files: the regression fixture of the turn, and the run behind its
 # golden tree and the sanitizer run of the large game.
 #
-#   run_turn.sh VARDUN OUT [--size small|standard|large] [--turns N] [--scripts PREFIX] [--no-dump]
+#   run_turn.sh VARDUN OUT [--size small|standard|large] [--turns N] [--scripts PREFIX]
+#               [--kill SEED] [--no-dump]
 #
 # OUT/game and OUT/alt hold the game; OUT/dump/turnN the files after turn N:
 # text files as they are, the binary record files as their `vardun show`
@@ -11,6 +12,12 @@
 # script/PREFIXturnN/ (PREFIX empty for the standard game, large_ for the
 # large one), run in file-name order; a step that does not end in the
 # main menu with status 0 ends the run with its last screen.
+#
+# --kill SEED: every step is first started and killed with SIGKILL after a
+# random moment (0 to 0.2 s, from SEED); the next start restores the game as
+# it was before the interrupted command. A step whose command finished
+# before the kill (its entry is in `vardun history`) is done; any other step
+# runs again from its start. The files must come out as without the kills.
 set -euo pipefail
 
 vardun=$(realpath "$1")
@@ -20,11 +27,13 @@ size=standard
 turns=2
 dump=1
 prefix=
+kill_seed=
 while [ $# -gt 0 ]; do
   case $1 in
     --size) size=$2; shift 2 ;;
     --turns) turns=$2; shift 2 ;;
     --scripts) prefix=$2; shift 2 ;;
+    --kill) kill_seed=$2; shift 2 ;;
     --no-dump) dump=0; shift ;;
     *) echo "run_turn.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -83,6 +92,28 @@ new_orders() {
   { head -n 1 "$game/bau.org" | sed "s/[0-9][0-9]*/$turn/"; } >"$game/bau.dat"
 }
 
+finished_commands() {
+  "$vardun" --game-dir "$game" history 2>/dev/null | grep -c '^[0-9]' || true
+}
+
+# Starts a step, kills it at a random moment, lets the next start recover;
+# true when the step's command had finished before the kill.
+killed_step_finished() {
+  local before after pid
+  before=$(finished_commands)
+  "$vardun" --game-dir "$game" --events "$1" --seed "$seed" >/dev/null 2>&1 &
+  pid=$!
+  sleep "0.$(printf '%03d' $((RANDOM % 200)))"
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  : >"$out/empty.events"
+  "$vardun" --game-dir "$game" --events "$out/empty.events" >/dev/null 2>&1
+  after=$(finished_commands)
+  [ "$after" -gt "$before" ]
+}
+
+if [ -n "$kill_seed" ]; then RANDOM=$kill_seed; fi
+
 for ((turn = 1; turn <= turns; turn++)); do
   script=$here/script/${prefix}turn$turn
   if [ ! -d "$script" ]; then echo "run_turn.sh: no scripts in $script" >&2; exit 2; fi
@@ -94,6 +125,7 @@ for ((turn = 1; turn <= turns; turn++)); do
   fi
   for events in "$script"/*.events; do
     step=$(basename "$events" .events)
+    if [ -n "$kill_seed" ] && killed_step_finished "$events"; then continue; fi
     status=0
     "$vardun" --game-dir "$game" --events "$events" --seed "$seed" \
       --screen-out "$out/screen.txt" >"$out/step.log" 2>&1 || status=$?
@@ -106,4 +138,4 @@ for ((turn = 1; turn <= turns; turn++)); do
   done
   if [ "$dump" -eq 1 ]; then dump_tree "$out/dump/turn$turn"; fi
 done
-rm -f "$out/screen.txt" "$out/step.log"
+rm -f "$out/screen.txt" "$out/step.log" "$out/empty.events"
