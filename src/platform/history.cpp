@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kDataFolder = "daten";
 constexpr const char* kJournal = "journal";
+constexpr std::uintmax_t kLargestGameFile = 64u << 20;
 
 [[noreturn]] void Fail(const fs::path& path, const char* what) {
   throw GameError(path.string() + ": " + what + " (" + std::strerror(errno) + ")");
@@ -112,6 +113,8 @@ FileState History::Current() const {
     if (name.empty() || name[0] == '.') continue;
     std::error_code ec2;
     if (!it->is_regular_file(ec2) || it->is_symlink(ec2)) continue;
+    // Far larger than any game file: not the game's (a picture, a copy).
+    if (it->file_size(ec2) > kLargestGameFile) continue;
     bool ok = false;
     const std::string bytes = ReadAll(it->path(), ok);
     if (!ok) continue;
