@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "platform/game_error.h"
@@ -254,6 +256,76 @@ std::vector<History::Entry> History::Finished() const {
     out.push_back(std::move(e));
   }
   return out;
+}
+
+void History::Prune(int currentTurn, int keepTurns) {
+  const fs::path journal = Folder() / kJournal;
+  std::ifstream in(journal, std::ios::binary);
+  if (!in) return;
+  std::vector<std::vector<std::string>> lines;
+  std::map<int, int> turnOf;
+  std::map<int, std::string> status;
+  std::string line;
+  while (std::getline(in, line)) {
+    auto f = Fields(line);
+    if (f.size() < 2) continue;
+    const int n = std::atoi(f[0].c_str());
+    status[n] = f[1];
+    if (f.size() >= 5) turnOf[n] = std::atoi(f[3].c_str());
+    lines.push_back(std::move(f));
+  }
+  in.close();
+  const int oldest = currentTurn - keepTurns + 1;
+  std::set<int> dropped;
+  for (const auto& [n, turn] : turnOf)
+    if (turn < oldest && status[n] != "laeuft") dropped.insert(n);
+  if (dropped.empty()) return;
+  std::string kept;
+  for (const auto& f : lines) {
+    if (dropped.count(std::atoi(f[0].c_str()))) continue;
+    for (std::size_t i = 0; i < f.size(); ++i) kept += (i ? "\t" : "") + f[i];
+    kept += "\n";
+  }
+  WriteDurably(journal, kept);
+  std::error_code ec;
+  for (int n : dropped) {
+    fs::remove(Folder() / ("vor-" + std::to_string(n)), ec);
+    fs::remove(Folder() / ("nach-" + std::to_string(n)), ec);
+  }
+  // The contents that no state left names.
+  std::set<std::string> used;
+  for (fs::directory_iterator it(Folder(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind("vor-", 0) != 0 && name.rfind("nach-", 0) != 0) continue;
+    for (const auto& [file, hash] : LoadState(name)) used.insert(hash);
+  }
+  for (fs::directory_iterator it(Folder() / kDataFolder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (!used.count(it->path().filename().string())) fs::remove(it->path(), ec);
+  }
+}
+
+std::vector<int> StepsOfLabel(const std::string& label) {
+  std::vector<int> steps;
+  for (std::size_t i = 0; i < label.size(); ++i) {
+    if (label[i] != '(') continue;
+    std::size_t j = i + 1;
+    int n = 0;
+    while (j < label.size() && label[j] >= '0' && label[j] <= '9' && n < 1000)
+      n = n * 10 + (label[j++] - '0');
+    if (j > i + 1 && j < label.size() && label[j] == ')' && n >= 1 && n <= 20) steps.push_back(n);
+  }
+  return steps;
+}
+
+std::set<int> History::StepsRunThisTurn() const {
+  std::set<int> run;
+  for (const Entry& e : Finished()) {
+    const auto steps = StepsOfLabel(e.label);
+    run.insert(steps.begin(), steps.end());
+    if (std::find(steps.begin(), steps.end(), 1) != steps.end()) break;
+  }
+  return run;
 }
 
 bool History::Undo(int n) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ namespace vardun {
 
 // Name -> content hash of the game files at one moment.
 using FileState = std::map<std::string, std::string>;
+
+// The steps of the turn a menu label carries: " (8) (11) Teleport  " gives
+// 8 and 11.
+std::vector<int> StepsOfLabel(const std::string& label);
 
 class History {
  public:
@@ -54,6 +59,15 @@ class History {
   // of its own ("vardun undo"), so an undo can be undone. False when there
   // is no such command.
   bool Undo(int n);
+
+  // Forgets the commands of turns before the last `keepTurns` ones (up to
+  // `currentTurn`), and the stored contents no state needs any more. A
+  // command still marked running is kept.
+  void Prune(int currentTurn, int keepTurns);
+
+  // The steps of the turn (1 to 20) run since the newest finished command
+  // with step (1).
+  std::set<int> StepsRunThisTurn() const;
 
  private:
   std::filesystem::path Folder() const;

@@ -142,6 +142,13 @@ Settings LoadSettings(const std::filesystem::path& gameDir, const std::filesyste
       s.sound = FlagOf(file, node, key);
     } else if (key == "ascii_glyphs") {
       s.asciiGlyphs = FlagOf(file, node, key);
+    } else if (key == "checklist") {
+      s.checklist = FlagOf(file, node, key);
+    } else if (key == "history_turns") {
+      const auto v = node.value<int64_t>();
+      if (!node.is_integer() || !v || *v < 1 || *v > 1000)
+        throw At(file, node, "history_turns muss eine ganze Zahl von 1 bis 1000 sein");
+      s.historyTurns = static_cast<int>(*v);
     } else if (key == "wordstar") {
       s.wordstar = CommandOf(file, node, key);
     } else if (key == "tse") {

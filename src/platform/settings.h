@@ -22,6 +22,8 @@ struct Settings {
   std::vector<std::string> afterGraphics;  // run after the graphics map; empty = none
   bool sound = true;
   bool asciiGlyphs = false;  // draw ASCII stand-ins whatever the locale says
+  int historyTurns = 2;      // turns whose commands the history keeps (history_turns)
+  bool checklist = true;     // mark the steps of the turn already run in the main menu
 };
 
 // Thrown for a malformed settings file; the text names the file and line.

@@ -102,6 +102,8 @@ int RunCommandLine(int argc, char** argv) {
 
   // history and undo: the commands run, and going back before one of them.
   auto* history = app.add_subcommand("history", "die ausgeführten Befehle, der neueste zuerst");
+  bool historyTurn = false;
+  history->add_flag("--turn", historyTurn, "die zwanzig Schritte des Spielzugs: gelaufen, offen");
   history->fallthrough();
   auto* undo = app.add_subcommand(
       "undo", "das Spiel auf den Stand vor dem letzten (oder N-letzten) Befehl zurücksetzen");
@@ -133,7 +135,7 @@ int RunCommandLine(int argc, char** argv) {
       return kExitStartFailed;
     }
     const auto dir = std::filesystem::absolute(gameDir, ec);
-    return *history ? HistoryCommand(dir, std::cout, std::cerr)
+    return *history ? HistoryCommand(dir, historyTurn, std::cout, std::cerr)
                     : UndoCommand(dir, undoCount, std::cout, std::cerr);
   }
   if (*newGame) {

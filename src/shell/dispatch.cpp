@@ -43,6 +43,7 @@ void RunMenuItem(Session& s, int item) {
       throw;
     }
     history.End(entry);
+    history.Prune(s.st.turnNumber, s.settings.historyTurns);
   } else {
     NotBuiltNotice(s, item);
   }

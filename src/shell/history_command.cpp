@@ -1,9 +1,12 @@
 #include "shell/history_command.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/game_error.h"
@@ -45,11 +48,52 @@ std::string ChangedFiles(const History::Entry& e) {
   return out;
 }
 
+// The twenty steps of the turn since " (1) Spielzug " last ran: when each
+// ran, which are open, which ran twice or out of order.
+void PrintTurn(const std::vector<History::Entry>& newestFirst, std::ostream& out) {
+  std::vector<const History::Entry*> turn;  // oldest first
+  for (const History::Entry& e : newestFirst) {
+    turn.insert(turn.begin(), &e);
+    const auto s = StepsOfLabel(e.label);
+    if (std::find(s.begin(), s.end(), 1) != s.end()) break;
+  }
+  std::map<int, std::vector<std::string>> ran;
+  std::set<int> outOfOrder;
+  int highest = 0;
+  for (const History::Entry* e : turn) {
+    const auto s = StepsOfLabel(e->label);
+    if (s.empty()) continue;
+    const int first = *std::min_element(s.begin(), s.end());
+    for (int step : s) {
+      ran[step].push_back(e->time);
+      if (first < highest) outOfOrder.insert(step);
+    }
+    highest = std::max(highest, *std::max_element(s.begin(), s.end()));
+  }
+  for (int step = 1; step <= 20; ++step) {
+    out << "(" << step << ")" << (step < 10 ? "  " : " ");
+    auto it = ran.find(step);
+    if (it == ran.end()) {
+      out << "offen\n";
+      continue;
+    }
+    for (std::size_t i = 0; i < it->second.size(); ++i) out << (i ? ", " : "") << it->second[i];
+    if (it->second.size() > 1) out << "  (" << it->second.size() << "-mal)";
+    if (outOfOrder.count(step)) out << "  (außer der Reihe)";
+    out << "\n";
+  }
+}
+
 }  // namespace
 
-int HistoryCommand(const std::filesystem::path& gameDir, std::ostream& out, std::ostream& err) {
+int HistoryCommand(const std::filesystem::path& gameDir, bool turn, std::ostream& out,
+                   std::ostream& err) {
   try {
     const History history(gameDir);
+    if (turn) {
+      PrintTurn(history.Finished(), out);
+      return 0;
+    }
     for (const History::Entry& e : history.Finished())
       out << e.time << "  Zug " << e.turn << "  " << Cp437ToUtf8(e.label) << "\n    "
           << ChangedFiles(e) << "\n";

@@ -1,21 +1,45 @@
 #include "shell/main_menu.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 
+#include "console/line_editor.h"
 #include "platform/cp437.h"
+#include "platform/format.h"
+#include "platform/game_error.h"
+#include "platform/history.h"
 #include "platform/numbers.h"
 #include "shell/dispatch.h"
 
 namespace vardun {
 namespace {
 
-void PrintItem(Console& con, const MenuItem& item, bool highlighted) {
+// The steps of the turn run so far, for the checklist marks; none when the
+// marks are off (`checklist = false`, the original screen).
+std::set<int> StepsDone(const Session& s) {
+  if (!s.settings.checklist) return {};
+  try {
+    return History(s.dir.root()).StepsRunThisTurn();
+  } catch (const GameError&) {
+    return {};
+  }
+}
+
+// A label whose steps have all run this turn carries a check mark in its
+// leading blank.
+void PrintItem(Console& con, const MenuItem& item, bool highlighted, const std::set<int>& done) {
   if (highlighted) {
     con.Color(colour::kHighlight);
   } else {
     con.Color(colour::kMenuLabel);
   }
-  con.PrintAt(item.row, item.col, item.label);
+  std::string label = item.label;
+  const auto steps = StepsOfLabel(label);
+  const bool ran = !steps.empty() && std::all_of(steps.begin(), steps.end(),
+                                                 [&](int step) { return done.count(step) > 0; });
+  if (ran && !label.empty() && label[0] == ' ') label[0] = static_cast<char>(251);  // √
+  con.PrintAt(item.row, item.col, label);
 }
 
 // Keyboard choice without a mouse, by the screen: Up/Down go to the next
@@ -65,6 +89,34 @@ int NextItem(int from, int scan) {
   return best;
 }
 
+// "U" in the main menu: after a yes/no question the game goes back to its
+// state before the last command (as `vardun undo`).
+void UndoLastCommand(Session& s) {
+  Console& con = s.con;
+  con.MouseCursor(0);
+  con.Color(colour::kPrompt);
+  con.PrintAt(24, 1, std::string(80, ' '));
+  con.PrintAt(24, 1, "Den letzten Befehl zurücknehmen? (J/N) "_cp);
+  const std::string key = con.WaitForKey();
+  con.Color(colour::kText);
+  con.PrintAt(24, 1, std::string(80, ' '));
+  if (key != "j" && key != "J") return;
+  std::string said;
+  try {
+    History history(s.dir.root());
+    const auto finished = history.Finished();
+    if (!finished.empty() && history.Undo(1))
+      said = "Das Spiel steht wieder wie vor \"" + Trim(finished.front().label) + "\".";
+    else
+      said = "Im Verlauf ist kein Befehl zum Zurücknehmen."_cp;
+  } catch (const GameError& e) {
+    said = e.what();
+  }
+  con.PrintAt(24, 1, said.substr(0, 79));
+  con.Locate(25, 1);
+  WaitKey(con);
+}
+
 }  // namespace
 
 int MenuHit(int row, int col) {
@@ -82,7 +134,8 @@ void DrawMainMenu(Session& s, int highlighted) {
   con.Color(colour::kPanel);
   con.Cls();
   const auto& table = MenuTable();
-  for (int i = 1; i <= kMenuItemCount; ++i) PrintItem(con, table[i], i == highlighted);
+  const std::set<int> done = StepsDone(s);
+  for (int i = 1; i <= kMenuItemCount; ++i) PrintItem(con, table[i], i == highlighted, done);
   con.Color(colour::kMenuHeader);
   std::string range = " von Reich ";
   range += static_cast<char>(s.st.firstRealm & 0xFF);
@@ -101,6 +154,7 @@ void MainMenu(Session& s) {
   int highlighted = 0;
   for (;;) {
     DrawMainMenu(s, highlighted);
+    const std::set<int> done = StepsDone(s);
     int chosen = 0;
     con.waitingInMainMenu = true;
     while (chosen == 0) {
@@ -118,14 +172,18 @@ void MainMenu(Session& s) {
           chosen = highlighted;
           break;
         }
+        if (key == "u" || key == "U") {
+          chosen = -1;
+          break;
+        }
         if (key.size() == 2 && key[0] == '\0') {
           int scan = static_cast<uint8_t>(key[1]);
           if (scan == 72 || scan == 80 || scan == 75 || scan == 77) {
             int next = NextItem(highlighted, scan);
             const auto& table = MenuTable();
-            if (highlighted > 0) PrintItem(con, table[highlighted], false);
+            if (highlighted > 0) PrintItem(con, table[highlighted], false, done);
             highlighted = next;
-            PrintItem(con, table[highlighted], true);
+            PrintItem(con, table[highlighted], true, done);
             con.Color(colour::kText);
             con.Locate(25, 1);
           }
@@ -135,6 +193,10 @@ void MainMenu(Session& s) {
     con.waitingInMainMenu = false;
     con.MouseCursor(0);
     if (chosen == kMenuEnde) return;
+    if (chosen == -1) {
+      UndoLastCommand(s);
+      continue;
+    }
     RunMenuItem(s, chosen);
   }
 }

@@ -159,5 +159,64 @@ TEST(History, UndoAndTheUndoOfTheUndo) {
   EXPECT_EQ(History(dir).Current(), s0);
 }
 
+// The turn's checklist: the steps since (1), with the open ones, a step run
+// twice and one run out of order marked.
+TEST(History, TheTurnChecklist) {
+  test::TempDir tmp;
+  const auto dir = tmp.path() / "spiel";
+  std::filesystem::create_directory(dir);
+  std::ofstream(dir / "spielzug.dat") << " 3\r\n";
+  History history(dir);
+  int n = 0;
+  for (const char* label : {" (10) Bewegen       ", " (1) Spielzug ", " (9) Startkontrolle ",
+                            " (10) Bewegen       ", " (10) Bewegen       ", " (2) Monster "}) {
+    const int e = history.Begin(label, 3);
+    std::ofstream(dir / "bericht.A", std::ios::app) << ++n << "\r\n";
+    history.End(e);
+  }
+  auto r = test::RunVardun("--game-dir " + dir.string() + " history --turn", tmp);
+  EXPECT_EQ(r.status, 0) << r.err;
+  auto line = [&](const std::string& start) {
+    const auto at = r.out.find("\n" + start);
+    return at == std::string::npos ? std::string()
+                                   : r.out.substr(at + 1, r.out.find('\n', at + 1) - at - 1);
+  };
+  EXPECT_EQ(line("(3)").substr(5), "offen") << r.out;
+  EXPECT_NE(line("(10)").find("(2-mal)"), std::string::npos) << r.out;
+  EXPECT_EQ(line("(10)").find("außer der Reihe"), std::string::npos) << r.out;
+  EXPECT_NE(line("(2)").find("(außer der Reihe)"), std::string::npos) << r.out;
+  EXPECT_EQ(line("(9)").find("("), 0u) << r.out;
+  EXPECT_EQ(line("(9)").find("offen"), std::string::npos) << r.out;
+}
+
+// The history keeps the commands of the last turns only, and the contents
+// only those need.
+TEST(History, OlderTurnsAreForgotten) {
+  test::TempDir tmp;
+  const auto dir = tmp.path() / "spiel";
+  std::filesystem::create_directory(dir);
+  History history(dir);
+  for (int turn = 1; turn <= 3; ++turn) {
+    const int e = history.Begin(" (10) Bewegen       ", turn);
+    std::ofstream(dir / "bericht.A") << "Zug " << turn << "\r\n";
+    history.End(e);
+    history.Prune(turn, 2);
+  }
+  const auto left = history.Finished();
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0].turn, 3);
+  EXPECT_EQ(left[1].turn, 2);
+  // Turn 2's state before it (bericht.A of turn 1) is still needed; the
+  // empty game before turn 1 is not.
+  int stored = 0;
+  for (const auto& f : std::filesystem::directory_iterator(dir / kHistoryFolder / "daten")) {
+    (void)f;
+    ++stored;
+  }
+  EXPECT_EQ(stored, 3);  // bericht.A of turns 1, 2 and 3
+  EXPECT_TRUE(history.Undo(2));
+  EXPECT_EQ(test::RunVardun("--game-dir " + dir.string() + " history", tmp).status, 0);
+}
+
 }  // namespace
 }  // namespace vardun
