@@ -14,9 +14,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/command_files.h"
+#include "platform/file_system.h"
 #include "platform/history.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
@@ -174,5 +176,41 @@ void BM_SnapshotLargeGame(benchmark::State& state) {
   Report(state, bare, ours);
 }
 BENCHMARK(BM_SnapshotLargeGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The write and sync calls of a command that rewrites every field of the map
+// (as the update of armies does), outside a command (each record written at
+// once) and inside one (written back when it ends).
+void WriteBackOfTheMap(benchmark::State& state, bool inCommand) {
+  BenchDir bench;
+  std::ofstream(bench.root() / "land.dat") << std::string(36 * 10000, '\0');
+  vardun::FaultyFileSystem fs;
+  const vardun::GameDir dir(bench.root(), &fs);
+  for (auto _ : state) {
+    const int writesBefore = fs.Calls(vardun::FaultyFileSystem::Call::kWrite);
+    const int syncsBefore = fs.Calls(vardun::FaultyFileSystem::Call::kSync);
+    {
+      std::optional<vardun::CommandFiles> command;
+      if (inCommand) command.emplace(dir);
+      vardun::RecordFile land(dir, "land.dat", 36);
+      for (int r = 1; r <= 10000; ++r)
+        if (!land.Write(r, vardun::ByteRecord(36))) state.SkipWithError("refused");
+      if (command) command->Commit();
+    }
+    state.counters["writes"] = fs.Calls(vardun::FaultyFileSystem::Call::kWrite) - writesBefore;
+    state.counters["syncs"] = fs.Calls(vardun::FaultyFileSystem::Call::kSync) - syncsBefore;
+  }
+}
+void BM_MapRewriteOutsideCommand(benchmark::State& state) {
+  WriteBackOfTheMap(state, false);
+}
+void BM_MapRewriteInCommand(benchmark::State& state) {
+  WriteBackOfTheMap(state, true);
+}
+BENCHMARK(BM_MapRewriteOutsideCommand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapRewriteInCommand)->Unit(benchmark::kMillisecond);
 
 }  // namespace
