@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -13,6 +14,7 @@
 
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
+#include "turn/game_consistency.h"
 
 namespace vardun::test {
 namespace {
@@ -57,6 +59,8 @@ TEST(WholeTurn, TwoTurnsLeaveTheGoldenTree) {
                           (tmp / "log").string() + " 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << tmp.Read("log");
 
+  ExpectConsistentGame(tmp / "run/game");
+
   const fs::path golden = kTurnDir / "golden";
   const fs::path now = tmp / "run/dump";
   const auto want = FilesBelow(golden), got = FilesBelow(now);
@@ -69,6 +73,28 @@ TEST(WholeTurn, TwoTurnsLeaveTheGoldenTree) {
     ASSERT_EQ(diff, "") << name << " differs from the golden tree at " << diff
                         << "\n(tests/turn/whole_turn/regenerate_golden.sh renews it on purpose)";
   }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+
+// The turn on the large game, where the files and the selection lists are
+// fullest: run in the sanitizer build (ctest --preset asan), where any
+// memory fault or undefined behaviour ends a step with a status other than 0.
+TEST(WholeTurn, LargeGameRunsCleanUnderTheSanitizers) {
+  if (!kSanitizedBuild && !std::getenv("VARDUN_WHOLE_TURN_LARGE"))
+    GTEST_SKIP() << "meaningful in the sanitizer build (ctest --preset asan); "
+                    "VARDUN_WHOLE_TURN_LARGE=1 runs it here";
+  TempDir tmp;
+  const std::string cmd = "bash " + (kTurnDir / "run_turn.sh").string() + " " + VARDUN_BINARY +
+                          " " + (tmp / "run").string() +
+                          " --size large --turns 1 --scripts large_ --no-dump >" +
+                          (tmp / "log").string() + " 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << tmp.Read("log");
+  ExpectConsistentGame(tmp / "run/game");
 }
 
 }  // namespace

@@ -181,38 +181,40 @@ jetziger Stand der Heere:
 
 Nr. Ort  Bewegung Anzahl RG  Hf  BP
 --- ---- -------- ------ --- -- ---
-101 0779            1230 A    0   0
-102 1673            1900 A    1   0
+101 0978            1230 A    0   0
+102 1375            1900 A    1   0
 103 0879            1310 A    1   0
-201 0785            1535 K    5   0
+201 0784            1537 K    5   0
 202 0685            2810 K    3   0
-203 0785             450 K    1  24
-204 1776            1160 K    4  18
-205 0684             588 K    6   0
+203 0983             450 K    1   0
+204 1577            1160 K    4   0
+205 0785             589 K    6   0
 206 1281            2105 K    6   0
-207 0981            1400 K    4   0
-301 0779             918 R    1  18
-302 0981             470 R    1   0
+207 0981             700 K    2   0
+301 0780             919 R    1   0
+302 1178             470 R    1   0
 303 0786            1276 R    4   0
-304 1478             580 R    3   0
-305 0785             200 R    0   0
-401 0382               4 TS   0   0
-402 0000               1 TS   0   0
-403 0686               6 TS   0   0
-501 1087               1 KS   1   0
-601 1173               1 ZL3  0   6
-602 0982               1 ZF1  0   9
-701 1376               1 HS   0   0
+304 1477             580 R    3   0
+305 0785             100 R    0   0
+401 0483               4 TS   0   0
+402 0285               1 TS   0   0
+403 0686               3 TS   0   0
+501 0887               1 KS   1   0
+601 1077               1 ZL3  0   0
+602 0883               1 ZF1  0   0
+701 1179               1 HS   0   0
 
 
 
 SICHTUNGEN:    |   1. Woche   |   2. Woche   |   3. Woche   |   4. Woche
 Dein Heer/Reich|Gmrk Anz. A Hf|Gmrk Anz. A Hf|Gmrk Anz. A Hf|Gmrk Anz. A Hf
 ---------------+--------------+--------------+--------------+--------------
-Dein Heer 303: |              |              |0786  1276R  4|0786  1276R  4
-Q Monster      |              |              |0787   440RK 0|0787   440RK 0
-Dein Heer 501: |0787     1KS 1|0887     1KS 1|              |              
-Q Monster      |0688   440RK 0|0886   440RK 0|              |              
+Dein Heer 303: |              |0786  1276R  4|              |              
+Q Monster      |              |0687   440RK 0|              |              
+Dein Heer 403: |              |0686     3TS 0|0686     3TS 0|0686     3TS 0
+Q Monster      |              |0687   440RK 0|0588   440RK 0|0588   440RK 0
+Dein Heer 501: |0887     1KS 1|0887     1KS 1|              |              
+Q Monster      |0886   440RK 0|0886   440RK 0|              |              
 
 
 Heer 201 falsche Anzahl!
@@ -250,68 +252,15 @@ Gem. Name           Art max.  Rest       2  3  4  5  6  7  8  9 10 11 12  1
 ---- -------------- --- ---- ------ ------ -- -- -- -- -- -- -- -- -- -- --
 0981 Rotberg         H  200k 178500      0  - 10  -  -  -  -  -  -  -  - 12
 0785 Goldried        S   40k  34100      0  -  -  -  -  -  -  -  1  -  2  4
-Heer 101 zieht von 0978 - anstatt von 1177 !
-Heer 102 zieht von 1375 - anstatt von 1076 !
-Heer 201 zieht von 0784 - anstatt von 0981 !
-Heer 201 falsche Anzahl!
-Heer 201 falsche Anzahl HeerfÅhrer!
-Heer 203 zieht von 0983 - anstatt von 1181 !
-Heer 204 zieht von 1577 - anstatt von 1378 !
-Heer 205 zieht von 0785 - anstatt von 0885 !
-Heer 205 falsche Anzahl!
-Heer 206 zieht von 1281 - anstatt von 1083 !
-Heer 206 falsche Anzahl!
-Heer 301 zieht von 0780 - anstatt von 0782 !
-Heer 301 falsche Anzahl!
-Heer 302 zieht von 1178 - anstatt von 1375 !
-Heer 303 zieht von 0786 - anstatt von 0983 !
-Heer 303 falsche Anzahl!
-Heer 304 zieht von 1477 - anstatt von 1573 !
-Heer 401 zieht von 0483 - anstatt von 0585 !
-Heer 402 zieht von 0285 - anstatt von 0681 !
-Heer 501 zieht von 0887 - anstatt von 0687 !
-Heer 601 zieht von 1077 - anstatt von 0981 !
-Heer 602 zieht von 0883 - anstatt von 0785 !
-Heer 701 zieht von 1179 - anstatt von 0981 !
-Falsche Bewegung: Heer 206 will von 1281 nach 1380 (Wasser!!!)
-Falsche Bewegung: Heer 303 will von 0786 nach 0687 (Wasser!!!)
-Falsche Bewegung: Heer 304 will von 1478 nach 1479 (Wasser!!!)
-Falsche Bewegung: Heer 101 will von 0779 nach 0680 (Wasser!!!)
-Heer 201: Der Sumpf auf der Gemark 0784 forderte leider 2 Opfer.
-Falsche Bewegung: Heer 201 will von 0785 nach 0686 (Wasser!!!)
-Heer 205: Der Sumpf auf der Gemark 0685 forderte leider 1 Opfer.
-Falsche Bewegung: Heer 206 will von 1281 nach 1380 (Wasser!!!)
-Falsche Bewegung: Heer 303 will von 0786 nach 0687 (Wasser!!!)
-Falsche Bewegung: Heer 304 will von 1478 nach 1479 (Wasser!!!)
-Falsche Bewegung: Heer 101 will von 0779 nach 0680 (Wasser!!!)
-Falsche Bewegung: Heer 201 will von 0785 nach 0686 (Wasser!!!)
-Falsche Bewegung: Heer 206 will von 1281 nach 1380 (Wasser!!!)
-Heer 301: Der Sumpf auf der Gemark 0779 forderte leider 1 Opfer.
-Falsche Bewegung: Heer 303 will von 0786 nach 0687 (Wasser!!!)
-Falsche Bewegung: Heer 304 will von 1478 nach 1479 (Wasser!!!)
-Falsche Bewegung: Heer 402 will von 0000 nach 0000 (Kartenrand!!!)
-Falsche Bewegung: Heer 101 will von 0779 nach 0680 (Wasser!!!)
-Falsche Bewegung: Heer 201 will von 0785 nach 0686 (Wasser!!!)
-Falsche Bewegung: Heer 205 will von 0684 nach 0683 (Wasser!!!)
-Falsche Bewegung: Heer 206 will von 1281 nach 1380 (Wasser!!!)
-Falsche Bewegung: Heer 303 will von 0786 nach 0687 (Wasser!!!)
-Falsche Bewegung: Heer 304 will von 1478 nach 1479 (Wasser!!!)
-Falsche Bewegung: Heer 402 will von 0000 nach 0000 (Kartenrand!!!)
 
 
 Reichsschatzberechnung:
 =======================
 alter Stand:              386.479
 ---------------------
-Steuereinnahmen:    +      95.264
-Heer 201:           -       3.500
-Heer 207:           -       8.000
-Heer 305:           -       2.000
-Heer 403:           -       1.500
-Stadt auf 1177      -       2.500    (3. Baumonat)
-Strassen auf 0981   -       2.000
+Steuereinnahmen:    +      89.409
 ---------------------
-neuer Stand:              462.243
+neuer Stand:              475.888
 
 
 Ruestkapazitaeten:
@@ -319,8 +268,8 @@ Ruestkapazitaeten:
 
 Gem. Name           Art max.  Rest       3  4  5  6  7  8  9 10 11 12  1  2
 ---- -------------- --- ---- ------ ------ -- -- -- -- -- -- -- -- -- -- --
-0981 Rotberg         H  200k 170500      0 10  -  -  -  -  -  -  -  - 12  8
-0785 Goldried        S   40k  30600      0  -  -  -  -  -  -  1  -  2  4  4
+0981 Rotberg         H  200k 178500      0 10  -  -  -  -  -  -  -  - 12  -
+0785 Goldried        S   40k  34100      0  -  -  -  -  -  -  1  -  2  4  -
 
 
 Bericht ueber Kaempfe:
@@ -330,8 +279,8 @@ Bericht ueber Kaempfe:
 Steuereinnahmen:
 -------------------------------------
 Hochland:   20 Gemarken zu je  2000 = +      40.000
-Tiefland:   12 Gemarken zu je  3000 = +      36.000
-Sumpf   :   27 Gemarken zu je  1000 = +      27.000
+Tiefland:   10 Gemarken zu je  3000 = +      30.000
+Sumpf   :   26 Gemarken zu je  1000 = +      26.000
 
 Hauptstadt Rotberg auf 0981:          +      12.000
 Stadt Goldried auf 0785:              +       6.000
@@ -344,15 +293,15 @@ Stadt Goldried auf 0785:              -         200
 
 Strassen:    8 * 10:                  -          80
 
-Heerfuehrer     :        41 *  50   = -       2.050
+Heerfuehrer     :        39 *  50   = -       1.950
 Arbeiter        :     4.440 *  .5   = -       2.220
-Krieger         :    10.048 *  1    = -      10.048
-Reiter          :     3.444 *  2    = -       6.888
-Transportschiffe:        11 *  50   = -         550
+Krieger         :     9.351 *  1    = -       9.351
+Reiter          :     3.345 *  2    = -       6.690
+Transportschiffe:         8 *  50   = -         400
 Kriegsschiffe   :         1 *  200  = -         200
 Zauberer        :         1 *  2500 = -       2.500
 ---------------------------------------------------
-Summe:                              = +      95.264
+Summe:                              = +      89.409
 ===================================================
 
 
@@ -362,72 +311,6 @@ neuer Sichtbereich und Reichsgebiet:
 
  Nr.  Topogr.  R  F S B   NO   O    SO   SW   W    NW
 ------------------------------------------------------
-0000: Wasser   -  0 0 0  ???? 0000 0086 ???? ???? ???? 
-0000: Wasser   -  0 0 0  ???? 0000 0087 0086 0000 ???? 
-0000: Wasser   -  0 0 0  ???? 0000 0088 0087 0000 ???? 
-0000: Wasser   -  0 0 0  ???? 0000 0089 0088 0000 ???? 
-0000: Wasser   -  0 0 0  ???? ???? 0090 0089 0000 ???? 
-0089: Wasser   -  0 0 0  0000 0090 0189 0188 0088 0000 
-0090: Wasser   -  0 0 0  ???? ???? ???? 0189 0089 0000 
-0183: Wasser   -  0 0 0  ???? 0184 0282 0281 ???? ???? 
-0184: Wasser   -  0 0 0  ???? 0185 0283 0282 0183 ???? 
-0189: Wasser   -  0 0 0  0090 ???? 0288 0287 0188 0089 
-0281: Wasser   -  0 0 0  0183 0282 0381 0380 ???? ???? 
-0282: Wasser   -  0 0 0  0184 0283 0382 0381 0281 0183 
-0380: Wasser   -  0 0 0  0281 0381 0479 ???? ???? ???? 
-0381: Wasser   -  0 0 0  0282 0382 0480 0479 0380 0281 
-0382: Wasser   -  0 0 0  0283 0383 0481 0480 0381 0282 
-0479: Wasser   -  0 0 0  0381 0480 0579 ???? ???? 0380 
-0480: Wasser   -  0 0 0  0382 0481 0580 0579 0479 0381 
-0579: Wasser   -  0 0 0  0480 0580 0678 ???? ???? 0479 
-0580: Wasser   -  0 0 0  0481 0581 0679 0678 0579 0480 
-0678: Wasser   -  0 0 0  0580 0679 0778 0777 ???? 0579 
-0777: Sumpf    -  0 0 0  0678 0778 0876 ???? ???? ???? 
-0779: Sumpf    B  0 0 0  0680 0780 0878 0877 0778 0679 
-0876: Sumpf    -  0 0 0  0778 0877 0976 0975 ???? 0777 
-0890: Wasser   -  0 0 0  ???? ???? 0990 0989 0889 ???? 
-0974: Tiefland -  0 0 0  ???? 0975 1073 1072 ???? ???? 
-0975: Hochland -  0 0 0  0876 0976 1074 1073 0974 ???? 
-0981: Tiefland B  0 7 0  0882 0982 1080 1079 0980 0881 
-0981: hier steht die Hauptstadt "Rotberg"
-0989: Wasser   -  0 0 0  0890 0990 1088 1087 0988 0889 
-0990: Wasser   -  0 0 0  ???? ???? 1089 1088 0989 0890 
-1072: Hochland -  0 0 0  0974 1073 1172 1171 ???? ???? 
-1073: Hochland -  0 0 0  0975 1074 1173 1172 1072 0974 
-1087: Wasser   -  0 0 0  0989 1088 1187 1186 1086 0988 
-1088: Wasser   -  0 0 0  0990 1089 1188 1187 1087 0989 
-1089: Wasser   -  0 0 0  ???? ???? ???? 1188 1088 0990 
-1171: Hochland -  0 0 0  1072 1172 1270 ???? ???? ???? 
-1172: Hochland -  0 0 0  1073 1173 1271 1270 1171 1072 
-1173: Hochland -  0 0 0  1074 1174 1272 1271 1172 1073 
-1185: Wasser   -  0 0 0  1086 1186 1284 1283 1184 1085 
-1186: Wasser   -  0 0 0  1087 1187 1285 1284 1185 1086 
-1187: Wasser   -  0 0 0  1088 1188 1286 1285 1186 1087 
-1188: Wasser   -  0 0 0  1089 ???? ???? 1286 1187 1088 
-1270: Hochland -  0 0 0  1172 1271 1370 ???? ???? 1171 
-1271: Hochland -  0 0 0  1173 1272 1371 1370 1270 1172 
-1272: Hochland -  0 0 0  1174 1273 1372 1371 1271 1173 
-1284: Wasser   -  0 0 0  1186 1285 ???? ???? 1283 1185 
-1285: Wasser   -  0 0 0  1187 1286 ???? ???? 1284 1186 
-1286: Wasser   -  0 0 0  1188 ???? ???? ???? 1285 1187 
-1370: Hochland -  0 0 0  1271 1371 ???? ???? ???? 1270 
-1371: Hochland -  0 0 0  1272 1372 ???? ???? 1370 1271 
-1372: Hochland -  0 0 0  1273 1373 ???? ???? 1371 1272 
-1676: Tiefland B  0 0 0  1578 1677 1776 1775 1675 1577 
-1678: Wasser   -  0 0 0  ???? ???? 1778 1777 1677 1579 
-1776: Tiefland B  0 0 0  1677 1777 1875 1874 1775 1676 
-1777: Wasser   -  0 0 0  1678 1778 1876 1875 1776 1677 
-1778: Wasser   -  0 0 0  ???? ???? ???? 1876 1777 1678 
-1870: Tiefland -  0 0 0  1772 1871 ???? ???? ???? 1771 
-1871: Tiefland -  0 0 0  1773 1872 ???? ???? 1870 1772 
-1872: Tiefland -  0 0 0  1774 1873 ???? ???? 1871 1773 
-1873: Tiefland -  0 0 0  1775 1874 1973 ???? 1872 1774 
-1874: Tiefland -  0 0 0  1776 1875 1974 1973 1873 1775 
-1875: Tiefland -  0 0 0  1777 1876 1975 1974 1874 1776 
-1876: Wasser   -  0 0 0  1778 ???? ???? 1975 1875 1777 
-1973: Tiefland -  0 0 0  1874 1974 ???? ???? ???? 1873 
-1974: Tiefland -  0 0 0  1875 1975 ???? ???? 1973 1874 
-1975: Wasser   -  0 0 0  1876 ???? ???? ???? 1974 1875 
-Reichsgebiet: 59   Sichtbereich: 170   Summe: 229 Gemarken
+Reichsgebiet: 56   Sichtbereich: 112   Summe: 168 Gemarken
 
 Osmerath, Bewahrer von Vardun

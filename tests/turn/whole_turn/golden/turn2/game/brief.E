@@ -163,25 +163,25 @@ jetziger Stand der Heere:
 
 Nr. Ort  Bewegung Anzahl RG  Hf  BP
 --- ---- -------- ------ --- -- ---
-101 1844            1318 A    0   8
-102 2046             730 A    2   8
+101 1945            1318 A    0   0
+102 2243             730 A    2   0
 103 1946             600 A    1   0
-104 2042             400 A    0   0
-201 2047            2384 K    6   6
-202 2444            1850 K    5  72
-203 2634             849 K    2  18
-204 1754            1979 K    4  18
-205 2139            1039 K    2   6
-206 2242            2090 K    6  12
-207 2243            1400 K    2   0
-301 2437            1300 R    1  27
-302 2344             800 R    2   0
-303 1941            1393 R    2   0
-304 2239             410 R    2   9
-305 2444             490 R    2   0
-306 1848             400 R    0   0
-601 2438               1 ZW3  0   0
-602 1646               1 ZL1  0  27
+104 2042             200 A    0   0
+201 2146            2390 K    6   0
+202 2444            1850 K    5   0
+203 2537             850 K    2   0
+204 1752            1979 K    4   0
+205 2141            1040 K    2   0
+206 2243            2090 K    6   0
+207 2243             700 K    1   0
+301 2240            1300 R    1   0
+302 2442             800 R    2   0
+303 2040            1399 R    2   0
+304 2238             410 R    2   0
+305 2345             490 R    2   0
+306 1848             200 R    0   0
+601 2341               1 ZW3  0   0
+602 1844               1 ZL1  0   0
 701 2243               1 HS   0   0
 
 Heer 201 falsche Anzahl!
@@ -226,58 +226,17 @@ Minensuche:
 ===========
 Heer  103: Mine auf Gemark 1946 gefunden!
 Kupfermine mit 180 GS/Monat
-Heer 101 zieht von 1945 - anstatt von 2045 !
-Heer 101 falsche Anzahl!
-Heer 102 zieht von 2243 - anstatt von 2439 !
-Heer 201 zieht von 2146 - anstatt von 2243 !
-Heer 201 falsche Anzahl!
-Heer 201 falsche Anzahl HeerfÅhrer!
-Heer 202 zieht von 2444 - anstatt von 2443 !
-Heer 203 zieht von 2537 - anstatt von 2638 !
-Heer 204 zieht von 1752 - anstatt von 1849 !
-Heer 204 falsche Anzahl!
-Heer 205 zieht von 2141 - anstatt von 2241 !
-Heer 206 zieht von 2243 - anstatt von 2146 !
-Heer 301 zieht von 2240 - anstatt von 1944 !
-Heer 302 zieht von 2442 - anstatt von 2541 !
-Heer 303 zieht von 2040 - anstatt von 2141 !
-Heer 303 falsche Anzahl!
-Heer 304 zieht von 2238 - anstatt von 2139 !
-Heer 305 zieht von 2345 - anstatt von 2246 !
-Heer 601 zieht von 2341 - anstatt von 2243 !
-Heer 602 zieht von 1844 - anstatt von 2042 !
-Heer 303: Der Sumpf auf der Gemark 2040 forderte leider 2 Opfer.
-Heer 303: Der Sumpf auf der Gemark 1942 forderte leider 2 Opfer.
-Heer 205: Der Sumpf auf der Gemark 2140 forderte leider 1 Opfer.
-Falsche Bewegung: Heer 305 will von 2444 nach 2543 (Reiter ins Gebirge!!!)
-Heer 203: Der Sumpf auf der Gemark 2536 forderte leider 1 Opfer.
-Heer 303: Der Sumpf auf der Gemark 1941 forderte leider 2 Opfer.
-Falsche Bewegung: Heer 303 will von 1941 nach 1940 (Wasser!!!)
-Falsche Bewegung: Heer 305 will von 2444 nach 2543 (Reiter ins Gebirge!!!)
-Heer 201: Schluchten im Gebirge der Gemark 2047 forderten leider 6 Opfer.
-Falsche Bewegung: Heer 303 will von 1941 nach 1940 (Wasser!!!)
-Falsche Bewegung: Heer 305 will von 2444 nach 2543 (Reiter ins Gebirge!!!)
-
-Dein Bauwerk auf 2439 wurde in diesem Monat fertig.
-
 
 
 Reichsschatzberechnung:
 =======================
 alter Stand:              417.399
 ---------------------
-Steuereinnahmen:    +      77.829
-Heer 201:           -       3.500
-Heer 207:           -       7.500
-Heer 104:           -       1.000
-Heer 306:           -       4.000
-Burg auf 2439       -       5.000    (fertig!)
-Burg auf 2639       -       2.500    (2. Baumonat)
-Strasse auf 2043    -       1.000
+Steuereinnahmen:    +      79.059
 K.-Mine *2 auf 1946 +         360
 E.-Mine *1 auf 2045 +         180
 ---------------------
-neuer Stand:              471.268
+neuer Stand:              496.998
 
 
 Ruestkapazitaeten:
@@ -285,16 +244,10 @@ Ruestkapazitaeten:
 
 Gem. Name           Art max.  Rest       3  4  5  6  7  8  9 10 11 12  1  2
 ---- -------------- --- ---- ------ ------ -- -- -- -- -- -- -- -- -- -- --
-2243 Kaltental       H  200k 181500  20000  -  -  -  -  -  -  -  -  - 11  8
-2042 MÅhlau          S   40k  38000      0  -  -  -  -  -  -  -  -  -  1  1
-1848 Burg Ulmenhage  B   20k  12000      0  -  -  -  -  -  -  -  -  -  4  4
+2243 Kaltental       H  200k 189000  20000  -  -  -  -  -  -  -  -  - 11  -
+2042 MÅhlau          S   40k  39000      0  -  -  -  -  -  -  -  -  -  1  -
+1848 Burg Ulmenhage  B   20k  16000      0  -  -  -  -  -  -  -  -  -  4  -
 2439 Burg Lerchenro  B   20k  20000      0  -  -  -  -  -  -  -  -  -  -  -
-
-
-Minensuche:
-===========
-Heer  103: Mine auf Gemark 1946 gefunden!
-Kupfermine mit 180 GS/Monat
 
 
 Bericht ueber Kaempfe:
@@ -324,13 +277,13 @@ Burg Burg Lerchenrode auf 2439:       -         100
 Strassen:   11 * 10:                  -         110
 Bruecken:    1 * 10:                  -          10
 
-Heerfuehrer     :        39 *  50   = -       1.950
-Arbeiter        :     3.048 *  .5   = -       1.524
-Krieger         :    11.591 *  1    = -      11.591
-Reiter          :     4.793 *  2    = -       9.586
+Heerfuehrer     :        38 *  50   = -       1.900
+Arbeiter        :     2.848 *  .5   = -       1.424
+Krieger         :    10.899 *  1    = -      10.899
+Reiter          :     4.599 *  2    = -       9.198
 Zauberer        :         1 *  2500 = -       2.500
 ---------------------------------------------------
-Summe:                              = +      77.829
+Summe:                              = +      79.059
 ===================================================
 
 
@@ -340,40 +293,6 @@ neuer Sichtbereich und Reichsgebiet:
 
  Nr.  Topogr.  R  F S B   NO   O    SO   SW   W    NW
 ------------------------------------------------------
-1447: Sumpf    -  0 0 0  ???? 1448 1547 1546 ???? ???? 
-1448: Sumpf    -  0 0 0  ???? 1449 1548 1547 1447 ???? 
-1449: Tiefland -  0 0 0  ???? ???? 1549 1548 1448 ???? 
-1454: Hochland -  0 0 0  ???? 1455 1554 1553 ???? ???? 
-1455: Hochland -  0 0 0  ???? 1456 1555 1554 1454 ???? 
-1456: Hochland -  0 0 0  ???? 1457 1556 1555 1455 ???? 
-1457: Hochland -  0 0 0  ???? ???? 1557 1556 1456 ???? 
-1546: Sumpf    -  0 0 0  1447 1547 1645 1644 ???? ???? 
-1547: Sumpf    -  0 0 0  1448 1548 1646 1645 1546 1447 
-1548: Tiefland -  0 0 0  1449 1549 1647 1646 1547 1448 
-1549: Hochland -  0 0 0  ???? ???? 1648 1647 1548 1449 
-1556: Bergland -  0 0 0  1457 1557 1655 1654 1555 1456 
-1557: Bergland -  0 0 0  ???? ???? 1656 1655 1556 1457 
-1644: Wasser   -  0 0 0  1546 1645 1744 1743 ???? ???? 
-1655: Bergland -  0 0 0  1557 1656 1755 1754 1654 1556 
-1656: Bergland -  0 0 0  ???? ???? 1756 1755 1655 1557 
-1742: Wasser   -  0 0 0  ???? 1743 1841 1840 ???? ???? 
-1743: Wasser   -  0 0 0  1644 1744 1842 1841 1742 ???? 
-1755: Bergland -  0 0 0  1656 1756 1854 1853 1754 1655 
-1756: Bergland -  0 0 0  ???? ???? ???? 1854 1755 1656 
-1840: Wasser   -  0 0 0  1742 1841 1940 1939 ???? ???? 
-1853: Bergland -  0 0 0  1755 1854 1953 1952 1852 1754 
-1854: Bergland -  0 0 0  1756 ???? ???? 1953 1853 1755 
-1939: Wasser   -  0 0 0  1840 1940 2038 ???? ???? ???? 
-1952: Bergland -  0 0 0  1853 1953 ???? ???? 1951 1852 
-1953: Bergland -  0 0 0  1854 ???? ???? ???? 1952 1853 
-2043: Hochland E  0 7 0  1945 2044 2143 2142 2042 1944 
-2534: Wasser   -  0 0 0  2435 2535 2633 2632 ???? ???? 
-2632: Wasser   -  0 0 0  2534 2633 2732 ???? ???? ???? 
-2633: Sumpf    -  0 0 0  2535 2634 2733 2732 2632 2534 
-2732: Wasser   -  0 0 0  2633 2733 2831 ???? ???? 2632 
-2733: Sumpf    -  0 0 0  2634 2734 2832 2831 2732 2633 
-2831: Sumpf    -  0 0 0  2733 2832 ???? ???? ???? 2732 
-2832: Sumpf    -  0 0 0  2734 2833 ???? ???? 2831 2733 
-Reichsgebiet: 56   Sichtbereich: 126   Summe: 182 Gemarken
+Reichsgebiet: 56   Sichtbereich: 93   Summe: 149 Gemarken
 
 Osmerath, Bewahrer von Vardun

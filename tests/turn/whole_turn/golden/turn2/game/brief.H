@@ -148,25 +148,25 @@ jetziger Stand der Heere:
 
 Nr. Ort  Bewegung Anzahl RG  Hf  BP
 --- ---- -------- ------ --- -- ---
-101 5320            1060 A    0  24
+101 5222            1060 A    0   0
 102 4626             340 A    1   0
-103 5132            1920 A    1  18
-201 5221            1916 K    4   8
-202 5320            2364 K    6   0
-203 4033             730 K    6   8
-204 4730             430 K    5   0
-205 5229             900 K    6   0
-206 5121            2150 K    2   0
-207 4729            1600 K    2   0
-301 5222             870 R    3   0
-302 4331            1160 R    4  42
-303 4431             569 R    2  27
-304 4925             350 R    1   6
-305 4828             400 R    1   0
-601 4034               1 ZL3  0   0
-602 3838               1 ZE1  0   0
-603 4729               2 Z1   0   0
-701 4534               1 HS   0   0
+103 4933            1920 A    1   0
+201 4926            1920 K    4   0
+202 5123            2364 K    6   0
+203 4332             730 K    6   0
+204 4729             430 K    5   0
+205 5033             900 K    6   0
+206 5221            2150 K    2   0
+207 4729             800 K    1   0
+301 5123             870 R    3   0
+302 4431            1160 R    4   0
+303 4136             569 R    2   0
+304 4729             350 R    1   0
+305 4629             400 R    1   0
+601 4134               1 ZL3  0   0
+602 4135               1 ZE1  0   0
+603 4729               1 Z1   0   0
+701 4631               1 HS   0   0
 
 Heer 201 falsche Anzahl!
 Heer 202: der Fluss zwischen 4926 und 5024 forderte leider 6 Opfer.
@@ -203,52 +203,17 @@ Minensuche:
 ===========
 Heer  102: Mine auf Gemark 4626 gefunden!
 Zinkmine mit 230 GS/Monat
-Heer 101 zieht von 5222 - anstatt von 5125 !
-Heer 103 zieht von 4933 - anstatt von 4733 !
-Heer 201 zieht von 4926 - anstatt von 4729 !
-Heer 201 falsche Anzahl!
-Heer 202 zieht von 5123 - anstatt von 4926 !
-Heer 202 falsche Anzahl!
-Heer 203 zieht von 4332 - anstatt von 4531 !
-Heer 204 zieht von 4729 - anstatt von 4628 !
-Heer 205 zieht von 5033 - anstatt von 4936 !
-Heer 206 zieht von 5221 - anstatt von 5322 !
-Heer 301 zieht von 5123 - anstatt von 5023 !
-Heer 302 zieht von 4431 - anstatt von 4631 !
-Heer 303 zieht von 4136 - anstatt von 3939 !
-Heer 303 falsche Anzahl!
-Heer 304 zieht von 4729 - anstatt von 4534 !
-Heer 305 zieht von 4629 - anstatt von 4429 !
-Heer 602 zieht von 4135 - anstatt von 4431 !
-Heer 701 zieht von 4631 - anstatt von 4729 !
-Heer 201: der Fluss zwischen 4926 und 5024 forderte leider 4 Opfer.
-Falsche Bewegung: Heer 305 will von 4828 nach 4829 (Wasser!!!)
-Falsche Bewegung: Heer 305 will von 4828 nach 4829 (Wasser!!!)
-Falsche Bewegung: Heer 204 will von 4730 nach 4829 (Wasser!!!)
-Falsche Bewegung: Heer 205 will von 5229 nach 5328 (Wasser!!!)
-Falsche Bewegung: Heer 305 will von 4828 nach 4829 (Wasser!!!)
-Falsche Bewegung: Heer 204 will von 4730 nach 4829 (Wasser!!!)
-Falsche Bewegung: Heer 205 will von 5229 nach 5328 (Wasser!!!)
-Falsche Bewegung: Heer 305 will von 4828 nach 4829 (Wasser!!!)
-
-Dein Bauwerk auf 5125 wurde in diesem Monat fertig.
-
 
 
 Reichsschatzberechnung:
 =======================
 alter Stand:              357.008
 ---------------------
-Steuereinnahmen:    +     134.472
-Heer 201:           -       3.500
-Heer 207:           -       8.500
-Heer 603:           -      25.000
-Stadt auf 5125      -       5.000    (fertig!)
-Burg auf 4529       -       2.500    (2. Baumonat)
+Steuereinnahmen:    +     130.818
 Z.-Mine *1 auf 4626 +         230
 D.-Mine *1 auf 4724 +       2.290
 ---------------------
-neuer Stand:              449.500
+neuer Stand:              490.346
 
 
 Ruestkapazitaeten:
@@ -256,15 +221,8 @@ Ruestkapazitaeten:
 
 Gem. Name           Art max.  Rest       3  4  5  6  7  8  9 10 11 12  1  2
 ---- -------------- --- ---- ------ ------ -- -- -- -- -- -- -- -- -- -- --
-4729 Kupferstedt     H  200k 129500      0  -  -  -  -  -  -  -  -  - 37 34
+4729 Kupferstedt     H  200k 163000      0  -  -  -  -  -  -  -  -  - 37  -
 4431 Feste Hohenwal  F  100k  96000      0  -  -  -  -  4  -  -  -  -  -  -
-5125 B„renhorn       S   40k  40000      0  -  -  -  -  -  -  -  -  -  -  -
-
-
-Minensuche:
-===========
-Heer  102: Mine auf Gemark 4626 gefunden!
-Zinkmine mit 230 GS/Monat
 
 
 Bericht ueber Kaempfe:
@@ -274,8 +232,8 @@ Bericht ueber Kaempfe:
 Steuereinnahmen:
 -------------------------------------
 Wueste  :    1 Gemarken zu je  1000 = +       1.000
-Hochland:   21 Gemarken zu je  2000 = +      42.000
-Tiefland:   33 Gemarken zu je  3000 = +      99.000
+Hochland:   19 Gemarken zu je  2000 = +      38.000
+Tiefland:   32 Gemarken zu je  3000 = +      96.000
 Bergland:    4 Gemarken zu je  1000 = +       4.000
 
 Hauptstadt Kupferstedt auf 4729:      +      12.000
@@ -290,13 +248,13 @@ Festung Feste Hohenwald auf 4431:     -         300
 Strassen:    7 * 10:                  -          70
 Bruecken:    1 * 10:                  -          10
 
-Heerfuehrer     :        44 *  50   = -       2.200
+Heerfuehrer     :        43 *  50   = -       2.150
 Arbeiter        :     3.320 *  .5   = -       1.660
-Krieger         :    10.090 *  1    = -      10.090
+Krieger         :     9.294 *  1    = -       9.294
 Reiter          :     3.349 *  2    = -       6.698
-Zauberer        :         3 *  2500 = -       7.500
+Zauberer        :         2 *  2500 = -       5.000
 ---------------------------------------------------
-Summe:                              = +     134.472
+Summe:                              = +     130.818
 ===================================================
 
 
@@ -306,43 +264,6 @@ neuer Sichtbereich und Reichsgebiet:
 
  Nr.  Topogr.  R  F S B   NO   O    SO   SW   W    NW
 ------------------------------------------------------
-3639: Hochland -  0 0 0  ???? 3640 3739 3738 ???? ???? 
-3640: Tiefland -  0 0 0  ???? 3641 3740 3739 3639 ???? 
-3641: Sumpf    -  0 0 0  ???? ???? 3741 3740 3640 ???? 
-3738: Hochland -  0 0 0  3639 3739 3837 3836 ???? ???? 
-3739: Hochland -  0 0 0  3640 3740 3838 3837 3738 3639 
-3834: Hochland -  0 0 0  ???? 3835 3934 3933 ???? ???? 
-3835: Hochland -  0 0 0  ???? 3836 3935 3934 3834 ???? 
-3836: Hochland -  0 0 0  3738 3837 3936 3935 3835 ???? 
-3837: Hochland -  0 0 0  3739 3838 3937 3936 3836 3738 
-3933: Hochland -  0 0 0  3834 3934 4032 4031 ???? ???? 
-3934: Hochland -  0 0 0  3835 3935 4033 4032 3933 3834 
-4031: Bergland -  0 0 0  3933 4032 4131 ???? ???? ???? 
-4032: Hochland -  0 0 0  3934 4033 4132 4131 4031 3933 
-4131: Bergland -  0 0 0  4032 4132 4230 ???? ???? 4031 
-4922: Bergland -  0 0 0  4823 4923 5021 5020 ???? ???? 
-5020: Bergland -  0 0 0  4922 5021 5120 5119 ???? ???? 
-5119: Bergland -  0 0 0  5020 5120 5218 ???? ???? ???? 
-5120: Bergland -  0 0 0  5021 5121 5219 5218 5119 5020 
-5218: Bergland -  0 0 0  5120 5219 5318 ???? ???? 5119 
-5221: Hochland H  0 0 0  5123 5222 5321 5320 5220 5122 
-5222: Tiefland H  0 0 0  5124 5223 5322 5321 5221 5123 
-5227: Wasser   -  0 0 0  5129 5228 5327 ???? ???? ???? 
-5228: Wasser   -  0 0 0  5130 5229 5328 5327 5227 5129 
-5229: Tiefland -  0 0 0  5131 5230 5329 5328 5228 5130 
-5318: Bergland -  0 0 0  5219 5319 5417 ???? ???? 5218 
-5320: Hochland H  0 0 0  5221 5321 5419 5418 5319 5220 
-5327: Wasser   -  0 0 0  5228 5328 5426 ???? ???? 5227 
-5328: Wasser   -  0 0 0  5229 5329 5427 5426 5327 5228 
-5329: Tiefland -  0 0 0  5230 5330 5428 5427 5328 5229 
-5330: Tiefland -  0 0 0  5231 5331 ???? 5428 5329 5230 
-5331: Wueste   -  0 0 0  5232 ???? ???? ???? 5330 5231 
-5417: Hochland -  0 0 0  5319 5418 5517 ???? ???? 5318 
-5426: Wasser   -  0 0 0  5328 5427 ???? ???? ???? 5327 
-5427: Wasser   -  0 0 0  5329 5428 ???? ???? 5426 5328 
-5428: Tiefland -  0 0 0  5330 ???? ???? ???? 5427 5329 
-5517: Hochland -  0 0 0  5418 5518 ???? ???? ???? 5417 
-5518: Tiefland -  0 0 0  5419 5519 ???? ???? 5517 5418 
-Reichsgebiet: 59   Sichtbereich: 153   Summe: 212 Gemarken
+Reichsgebiet: 56   Sichtbereich: 122   Summe: 178 Gemarken
 
 Osmerath, Bewahrer von Vardun

@@ -213,27 +213,27 @@ jetziger Stand der Heere:
 
 Nr. Ort  Bewegung Anzahl RG  Hf  BP
 --- ---- -------- ------ --- -- ---
-101 4573             800 A    1  24
-102 4568             456 A    2   0
-103 5359            1744 A    1   0
-104 5163             800 A    0   0
-201 5261            2258 K    5  18
+101 4673             800 A    1   0
+102 4670             456 A    2   0
+103 5360            1748 A    1   0
+104 5163             400 A    0   0
+201 5163            2260 K    5   0
 202 4866            1220 K    2   0
-203 5361            1836 K    1   0
-204 4473            2347 K    3   6
-205 5663             850 K    4   0
-206 5065            2160 K    1  36
-207 5067             800 K    4   0
-301 5082             760 R    3   0
-302 5561             370 R    4   0
-303 4776             470 R    2   9
-304 5368            1030 R    1   0
-401 4266               5 TS   1   0
-402 5058               8 TS   0   0
-501 5255               4 KS   1   0
-601 4570               1 ZE3  0   9
-602 4965               1 ZL1  0   6
-701 4668               1 HS   0   0
+203 5163            1836 K    1   0
+204 4571            2347 K    3   0
+205 5464             850 K    4   0
+206 4866            2161 K    1   0
+207 5067             400 K    2   0
+301 5079             760 R    3   0
+302 5663             370 R    4   0
+303 4874             470 R    2   0
+304 5467            1030 R    1   0
+401 4664               5 TS   1   0
+402 5060               8 TS   0   0
+501 5158               4 KS   1   0
+601 4769               1 ZE3  0   0
+602 5264               1 ZL1  0   0
+701 4867               1 HS   0   0
 
 Falscher Baubefehl:
 -------------------
@@ -273,52 +273,16 @@ Gem. Name           Art max.  Rest       2  3  4  5  6  7  8  9 10 11 12  1
 5067 Birkenborn      H  200k 193000      0  -  -  -  -  -  -  -  -  -  -  7
 5463 Feste Hagenrod  F  100k  95000      0  -  -  -  -  -  2  3  -  -  -  -
 5163 Burg Ulmenrode  B   20k  18000      0  -  -  -  -  -  -  -  -  -  -  2
-Heer 101 zieht von 4673 - anstatt von 4772 !
-Heer 102 zieht von 4670 - anstatt von 4771 !
-Heer 102 falsche Anzahl!
-Heer 103 zieht von 5360 - anstatt von 5362 !
-Heer 103 falsche Anzahl!
-Heer 201 zieht von 5163 - anstatt von 5067 !
-Heer 201 falsche Anzahl!
-Heer 203 zieht von 5163 - anstatt von 5065 !
-Heer 203 falsche Anzahl!
-Heer 204 zieht von 4571 - anstatt von 4768 !
-Heer 204 falsche Anzahl!
-Heer 205 zieht von 5464 - anstatt von 5265 !
-Heer 206 zieht von 4866 - anstatt von 4666 !
-Heer 206 falsche Anzahl!
-Heer 301 zieht von 5079 - anstatt von 5076 !
-Heer 302 zieht von 5663 - anstatt von 5764 !
-Heer 303 zieht von 4874 - anstatt von 4970 !
-Heer 304 zieht von 5467 - anstatt von 5565 !
-Heer 401 zieht von 4664 - anstatt von 5062 !
-Heer 402 zieht von 5060 - anstatt von 5062 !
-Heer 501 zieht von 5158 - anstatt von 5062 !
-Heer 601 zieht von 4769 - anstatt von 5067 !
-Heer 602 zieht von 5264 - anstatt von 5463 !
-Heer 701 zieht von 4867 - anstatt von 5067 !
-Heer 103: Der Sumpf auf der Gemark 5360 forderte leider 2 Opfer.
-Heer 103: Der Sumpf auf der Gemark 5359 forderte leider 2 Opfer.
-Falsche Bewegung: Heer 103 will von 5359 nach 5358 (Wasser!!!)
-Heer 206: Der Sumpf auf der Gemark 4866 forderte leider 1 Opfer.
-Falsche Bewegung: Heer 103 will von 5359 nach 5358 (Wasser!!!)
-Falsche Bewegung: Heer 103 will von 5359 nach 5358 (Wasser!!!)
-Heer 201: Der Sumpf auf der Gemark 5261 forderte leider 2 Opfer.
-Falsche Bewegung: Heer 103 will von 5359 nach 5358 (Wasser!!!)
 
 
 Reichsschatzberechnung:
 =======================
 alter Stand:              398.814
 ---------------------
-Steuereinnahmen:    +     126.109
-Heer 201:           -       2.000
-Heer 207:           -       5.000
-Heer 104:           -       2.000
-Burg auf 4772       -       2.500    (3. Baumonat)
+Steuereinnahmen:    +     123.804
 E.-Mine *1 auf 5459 +         110
 ---------------------
-neuer Stand:              513.533
+neuer Stand:              522.728
 
 
 Ruestkapazitaeten:
@@ -326,9 +290,9 @@ Ruestkapazitaeten:
 
 Gem. Name           Art max.  Rest       3  4  5  6  7  8  9 10 11 12  1  2
 ---- -------------- --- ---- ------ ------ -- -- -- -- -- -- -- -- -- -- --
-5067 Birkenborn      H  200k 188000      0  -  -  -  -  -  -  -  -  -  7  5
+5067 Birkenborn      H  200k 193000      0  -  -  -  -  -  -  -  -  -  7  -
 5463 Feste Hagenrod  F  100k  95000      0  -  -  -  -  2  3  -  -  -  -  -
-5163 Burg Ulmenrode  B   20k  16000      0  -  -  -  -  -  -  -  -  -  2  2
+5163 Burg Ulmenrode  B   20k  18000      0  -  -  -  -  -  -  -  -  -  2  -
 
 
 Bericht ueber Kaempfe:
@@ -337,10 +301,10 @@ Bericht ueber Kaempfe:
 
 Steuereinnahmen:
 -------------------------------------
-Hochland:   30 Gemarken zu je  2000 = +      60.000
+Hochland:   29 Gemarken zu je  2000 = +      58.000
 Tiefland:   21 Gemarken zu je  3000 = +      63.000
 Sumpf   :    5 Gemarken zu je  1000 = +       5.000
-Bergland:    3 Gemarken zu je  1000 = +       3.000
+Bergland:    2 Gemarken zu je  1000 = +       2.000
 
 Hauptstadt Birkenborn auf 5067:       +      12.000
 Festung Feste Hagenrode auf 5463:     +       6.000
@@ -355,15 +319,15 @@ Burg Burg Ulmenrode auf 5163:         -         100
 
 Strassen:   11 * 10:                  -         110
 
-Heerfuehrer     :        36 *  50   = -       1.800
-Arbeiter        :     3.800 *  .5   = -       1.900
-Krieger         :    11.471 *  1    = -      11.471
+Heerfuehrer     :        34 *  50   = -       1.700
+Arbeiter        :     3.404 *  .5   = -       1.702
+Krieger         :    11.074 *  1    = -      11.074
 Reiter          :     2.630 *  2    = -       5.260
 Transportschiffe:        13 *  50   = -         650
 Kriegsschiffe   :         4 *  200  = -         800
 Zauberer        :         1 *  2500 = -       2.500
 ---------------------------------------------------
-Summe:                              = +     126.109
+Summe:                              = +     123.804
 ===================================================
 
 
@@ -373,88 +337,6 @@ neuer Sichtbereich und Reichsgebiet:
 
  Nr.  Topogr.  R  F S B   NO   O    SO   SW   W    NW
 ------------------------------------------------------
-4067: Tiefland -  0 0 0  ???? 4068 4166 4165 ???? ???? 
-4068: Tiefland -  0 0 0  ???? 4069 4167 4166 4067 ???? 
-4069: Tiefland -  0 0 0  ???? ???? 4168 4167 4068 ???? 
-4165: Wasser   -  0 0 0  4067 4166 4265 4264 ???? ???? 
-4166: Tiefland -  0 0 0  4068 4167 4266 4265 4165 4067 
-4167: Tiefland -  0 0 0  4069 4168 4267 4266 4166 4068 
-4168: Tiefland -  0 0 0  ???? ???? 4268 4267 4167 4069 
-4264: Wasser   -  0 0 0  4165 4265 4363 ???? ???? ???? 
-4265: Wasser   -  0 0 0  4166 4266 4364 4363 4264 4165 
-4266: Wasser   -  0 0 0  4167 4267 4365 4364 4265 4166 
-4267: Tiefland -  0 0 0  4168 4268 4366 4365 4266 4167 
-4268: Tiefland -  0 0 0  ???? ???? 4367 4366 4267 4168 
-4274: Gebirge  -  0 0 0  ???? 4275 4373 4372 ???? ???? 
-4275: Gebirge  -  4 0 0  ???? 4276 4374 4373 4274 ???? 
-4276: Gebirge  -  0 0 0  ???? ???? 4375 4374 4275 ???? 
-4363: Wasser   -  0 0 0  4265 4364 4463 ???? ???? 4264 
-4364: Wasser   -  0 0 0  4266 4365 4464 4463 4363 4265 
-4365: Wasser   -  0 0 0  4267 4366 4465 4464 4364 4266 
-4366: Tiefland -  0 0 0  4268 4367 4466 4465 4365 4267 
-4367: Tiefland -  0 0 0  ???? ???? 4467 4466 4366 4268 
-4369: Tiefland -  0 0 0  ???? 4370 4469 4468 ???? ???? 
-4370: Hochland -  0 0 0  ???? 4371 4470 4469 4369 ???? 
-4371: Bergland -  0 0 0  ???? 4372 4471 4470 4370 ???? 
-4375: Gebirge  -  0 0 0  ???? 4376 4475 4474 4374 4276 
-4376: Gebirge  -  0 0 0  ???? 4377 4476 4475 4375 ???? 
-4377: Gebirge  -  0 0 0  ???? ???? 4477 4476 4376 ???? 
-4463: Wasser   -  0 0 0  4364 4464 4562 ???? ???? 4363 
-4464: Wasser   -  0 0 0  4365 4465 4563 4562 4463 4364 
-4470: Hochland -  0 0 0  4371 4471 4569 4568 4469 4370 
-4473: Bergland I  1 0 0  4374 4474 4572 4571 4472 4373 
-4562: Wasser   -  0 0 0  4464 4563 4662 ???? ???? 4463 
-4577: Bergland -  0 0 0  ???? 4578 4677 4676 4576 ???? 
-4578: Bergland -  0 0 0  ???? 4579 4678 4677 4577 ???? 
-4579: Gebirge  -  0 0 0  ???? ???? 4679 4678 4578 ???? 
-4678: Bergland -  0 0 0  4579 4679 4777 4776 4677 4578 
-4679: Gebirge  -  0 0 0  ???? ???? 4778 4777 4678 4579 
-4777: Bergland -  0 0 0  4679 4778 4877 4876 4776 4678 
-4778: Gebirge  -  0 0 0  ???? ???? 4878 4877 4777 4679 
-4859: Wasser   -  0 0 0  ???? 4860 4958 4957 ???? ???? 
-4860: Wasser   -  0 0 0  4761 4861 4959 4958 4859 ???? 
-4883: Hochland -  0 0 0  ???? 4884 4982 4981 4882 ???? 
-4884: Tiefland -  0 0 0  ???? 4885 4983 4982 4883 ???? 
-4885: Tiefland -  0 0 0  ???? ???? 4984 4983 4884 ???? 
-4957: Wasser   -  0 0 0  4859 4958 5057 5056 ???? ???? 
-4958: Wasser   -  0 0 0  4860 4959 5058 5057 4957 4859 
-4982: Hochland -  0 0 0  4884 4983 5082 5081 4981 4883 
-4983: Hochland -  0 0 0  4885 4984 5083 5082 4982 4884 
-4984: Tiefland -  0 0 0  ???? ???? 5084 5083 4983 4885 
-5056: Wasser   -  0 0 0  4957 5057 5155 5154 ???? ???? 
-5057: Wasser   -  0 0 0  4958 5058 5156 5155 5056 4957 
-5082: Hochland -  0 0 0  4983 5083 5181 5180 5081 4982 
-5083: Hochland -  0 0 0  4984 5084 5182 5181 5082 4983 
-5084: Tiefland -  0 0 0  ???? ???? ???? 5182 5083 4984 
-5154: Wasser   -  0 0 0  5056 5155 5254 5253 ???? ???? 
-5155: Wasser   -  0 0 0  5057 5156 5255 5254 5154 5056 
-5170: Hochland -  0 0 0  5072 5171 5270 5269 5169 5071 
-5171: Hochland -  0 0 0  5073 ???? 5271 5270 5170 5072 
-5180: Bergland -  0 0 0  5082 5181 5280 5279 5179 5081 
-5181: Hochland -  0 0 0  5083 5182 5281 5280 5180 5082 
-5182: Hochland -  0 0 0  5084 ???? ???? 5281 5181 5083 
-5253: Wasser   -  0 0 0  5154 5254 5352 ???? ???? ???? 
-5254: Wasser   -  0 0 0  5155 5255 5353 5352 5253 5154 
-5255: Wasser   -  0 0 0  5156 5256 5354 5353 5254 5155 
-5271: Hochland -  0 0 0  ???? ???? 5370 5369 5270 5171 
-5279: Bergland -  0 0 0  5180 5280 ???? ???? 5278 5179 
-5280: Bergland -  0 0 0  5181 5281 ???? ???? 5279 5180 
-5281: Bergland -  0 0 0  5182 ???? ???? ???? 5280 5181 
-5352: Wasser   -  0 0 0  5254 5353 5452 ???? ???? 5253 
-5353: Wasser   -  0 0 0  5255 5354 5453 5452 5352 5254 
-5354: Wasser   -  0 0 0  5256 5355 5454 5453 5353 5255 
-5368: Hochland I  0 0 0  5270 5369 5468 5467 5367 5269 
-5370: Hochland -  0 0 0  ???? ???? ???? 5469 5369 5271 
-5452: Wasser   -  0 0 0  5353 5453 ???? ???? ???? 5352 
-5453: Wasser   -  0 0 0  5354 5454 ???? ???? 5452 5353 
-5454: Wasser   -  0 0 0  5355 5455 ???? ???? 5453 5354 
-5455: Wasser   -  0 0 0  5356 ???? ???? ???? 5454 5355 
-5457: Wasser   -  0 0 0  5358 5458 5556 ???? ???? 5357 
-5556: Wasser   -  0 0 0  5458 5557 ???? ???? ???? 5457 
-5659: Tiefland -  0 0 0  5560 5660 5758 ???? ???? 5559 
-5758: Tiefland -  0 0 0  5660 5759 ???? ???? ???? 5659 
-5759: Tiefland -  0 0 0  5661 5760 5859 ???? 5758 5660 
-5859: Hochland -  0 0 0  5760 5860 ???? ???? ???? 5759 
-Reichsgebiet: 59   Sichtbereich: 255   Summe: 314 Gemarken
+Reichsgebiet: 57   Sichtbereich: 177   Summe: 234 Gemarken
 
 Osmerath, Bewahrer von Vardun

@@ -165,26 +165,26 @@ jetziger Stand der Heere:
 
 Nr. Ort  Bewegung Anzahl RG  Hf  BP
 --- ---- -------- ------ --- -- ---
-101 5833            1300 A    1   0
-102 5930            1770 A    2  24
-103 6326            1700 A    0   0
-201 5737            1220 K    3   0
+101 5931            1300 A    1   0
+102 5932            1770 A    2   0
+103 6228            1700 A    0   0
+201 5835            1220 K    3   0
 202 5333            2410 K    6   0
-203 6622            1870 K    1   0
-204 5435            1540 K    4   0
-205 5636             960 K    1   0
-206 5734            1070 K    6   0
-207 6131            1200 K    4   0
-301 6032            1210 R    3  12
-302 5137             540 R    4   0
+203 6524            1870 K    1   0
+204 5732            1540 K    4   0
+205 5833             960 K    1   0
+206 6030            1070 K    6   0
+207 6131             600 K    2   0
+301 6031            1210 R    3   0
+302 5436             540 R    4   0
 303 6428            1100 R    3   0
-304 6230             310 R    1   0
-401 6038               2 TS   1   0
-402 7028               7 TS   0   0
-501 5445               4 KS   2   0
-601 5731               1 ZE3  0   0
+304 6033             310 R    1   0
+401 6234               2 TS   1   0
+402 6630               7 TS   0   0
+501 5542               4 KS   2   0
+601 5931               1 ZE3  0   0
 602 5537               1 ZW1  0   0
-701 5735               1 HS   0   0
+701 5933               1 HS   0   0
 
 Heer 101 falsche Anzahl!
 Heer 201 falsche Anzahl!
@@ -210,47 +210,15 @@ Gem. Name           Art max.  Rest       2  3  4  5  6  7  8  9 10 11 12  1
 ---- -------------- --- ---- ------ ------ -- -- -- -- -- -- -- -- -- -- --
 6131 Weiáhagen       H  200k 179500      0  -  -  - 12  -  -  -  -  -  -  9
 5833 Feste Weiáhage  F  100k  98000      0  -  -  -  -  -  -  -  2  -  -  -
-Heer 101 zieht von 5931 - anstatt von 6128 !
-Heer 101 falsche Anzahl!
-Heer 102 zieht von 5932 - anstatt von 5934 !
-Heer 103 zieht von 6228 - anstatt von 6230 !
-Heer 201 zieht von 5835 - anstatt von 6131 !
-Heer 201 falsche Anzahl!
-Heer 203 zieht von 6524 - anstatt von 6425 !
-Heer 204 zieht von 5732 - anstatt von 5929 !
-Heer 205 zieht von 5833 - anstatt von 6030 !
-Heer 206 zieht von 6030 - anstatt von 6228 !
-Heer 301 zieht von 6031 - anstatt von 5831 !
-Heer 302 zieht von 5436 - anstatt von 5736 !
-Heer 304 zieht von 6033 - anstatt von 5836 !
-Heer 401 zieht von 6234 - anstatt von 6430 !
-Heer 402 zieht von 6630 - anstatt von 6232 !
-Heer 501 zieht von 5542 - anstatt von 5638 !
-Heer 601 zieht von 5931 - anstatt von 6131 !
-Heer 602 zieht von 5537 - anstatt von 5833 !
-Heer 701 zieht von 5933 - anstatt von 6131 !
-Falsche Bewegung: Heer 602 will von 5537 nach 5538 (Wasser!!!)
-Falsche Bewegung: Heer 201 will von 5737 nach 5638 (Wasser!!!)
-Falsche Bewegung: Heer 602 will von 5537 nach 5538 (Wasser!!!)
-Falsche Bewegung: Heer 201 will von 5737 nach 5638 (Wasser!!!)
-Falsche Bewegung: Heer 205 will von 5636 nach 5538 (Wasser!!!)
-Falsche Bewegung: Heer 602 will von 5537 nach 5538 (Wasser!!!)
-Falsche Bewegung: Heer 201 will von 5737 nach 5638 (Wasser!!!)
-Falsche Bewegung: Heer 205 will von 5636 nach 5538 (Wasser!!!)
-Falsche Bewegung: Heer 602 will von 5537 nach 5538 (Wasser!!!)
 
 
 Reichsschatzberechnung:
 =======================
 alter Stand:              510.915
 ---------------------
-Steuereinnahmen:    +     151.805
-Heer 201:           -       1.500
-Heer 207:           -       7.000
-Burg auf 6128       -       2.500    (3. Baumonat)
-Strasse auf 6127    -       1.000
+Steuereinnahmen:    +     149.505
 ---------------------
-neuer Stand:              650.720
+neuer Stand:              660.420
 
 
 Ruestkapazitaeten:
@@ -258,7 +226,7 @@ Ruestkapazitaeten:
 
 Gem. Name           Art max.  Rest       3  4  5  6  7  8  9 10 11 12  1  2
 ---- -------------- --- ---- ------ ------ -- -- -- -- -- -- -- -- -- -- --
-6131 Weiáhagen       H  200k 172500      0  -  - 12  -  -  -  -  -  -  9  7
+6131 Weiáhagen       H  200k 179500      0  -  - 12  -  -  -  -  -  -  9  -
 5833 Feste Weiáhage  F  100k  98000      0  -  -  -  -  -  -  2  -  -  -  -
 
 
@@ -269,7 +237,7 @@ Bericht ueber Kaempfe:
 Steuereinnahmen:
 -------------------------------------
 Hochland:   11 Gemarken zu je  2000 = +      22.000
-Tiefland:   46 Gemarken zu je  3000 = +     138.000
+Tiefland:   45 Gemarken zu je  3000 = +     135.000
 
 Hauptstadt Weiáhagen auf 6131:        +      12.000
 Festung Feste Weiáhagen auf 5833:     +       6.000
@@ -282,15 +250,15 @@ Festung Feste Weiáhagen auf 5833:     -         300
 
 Strassen:    7 * 10:                  -          70
 
-Heerfuehrer     :        42 *  50   = -       2.100
+Heerfuehrer     :        40 *  50   = -       2.000
 Arbeiter        :     4.770 *  .5   = -       2.385
-Krieger         :    10.270 *  1    = -      10.270
+Krieger         :     9.670 *  1    = -       9.670
 Reiter          :     3.160 *  2    = -       6.320
 Transportschiffe:         9 *  50   = -         450
 Kriegsschiffe   :         4 *  200  = -         800
 Zauberer        :         1 *  2500 = -       2.500
 ---------------------------------------------------
-Summe:                              = +     151.805
+Summe:                              = +     149.505
 ===================================================
 
 
@@ -300,76 +268,6 @@ neuer Sichtbereich und Reichsgebiet:
 
  Nr.  Topogr.  R  F S B   NO   O    SO   SW   W    NW
 ------------------------------------------------------
-0000: Wasser   -  0 0 0  0000 5446 0000 5544 5445 5346 
-0000: Wasser   -  0 0 0  0000 5644 0000 5742 5643 5544 
-0000: Wasser   -  0 0 0  0000 ???? 0000 6138 6039 5940 
-0000: Wasser   -  0 0 0  0000 ???? 0000 7128 7029 6930 
-0000: Wasser   -  0 0 0  5248 5347 5446 0000 5346 ???? 
-0000: Wasser   -  0 0 0  5446 5545 5644 0000 5544 0000 
-0000: Wasser   -  0 0 0  5644 ???? ???? ???? 5742 0000 
-0000: Wasser   -  0 0 0  ???? ???? ???? 0000 5940 ???? 
-0000: Wasser   -  0 0 0  ???? ???? ???? 0000 6930 ???? 
-0000: Wasser   -  0 0 0  ???? ???? ???? ???? 6138 0000 
-0000: Wasser   -  0 0 0  ???? ???? ???? ???? 7128 0000 
-4938: Tiefland -  0 0 0  ???? 4939 5037 5036 ???? ???? 
-4939: Tiefland -  0 0 0  ???? 4940 5038 5037 4938 ???? 
-4940: Tiefland -  0 0 0  ???? ???? 5039 5038 4939 ???? 
-5036: Wueste   -  0 0 0  4938 5037 5136 5135 ???? ???? 
-5037: Wueste   -  0 0 0  4939 5038 5137 5136 5036 4938 
-5038: Tiefland -  0 0 0  4940 5039 5138 5137 5037 4939 
-5039: Tiefland -  0 0 0  ???? ???? 5139 5138 5038 4940 
-5137: Tiefland -  0 0 0  5038 5138 5236 5235 5136 5037 
-5138: Tiefland -  0 0 0  5039 5139 5237 5236 5137 5038 
-5139: Tiefland -  0 0 0  ???? 5140 5238 5237 5138 5039 
-5140: Tiefland -  0 0 0  ???? ???? 5239 5238 5139 ???? 
-5236: Tiefland -  0 0 0  5138 5237 5336 5335 5235 5137 
-5246: Wasser   -  0 0 0  ???? 5247 5346 5345 ???? ???? 
-5247: Wasser   -  0 0 0  ???? ???? 0000 5346 5246 ???? 
-5248: Wasser   -  0 0 0  ???? ???? 5347 0000 ???? ???? 
-5346: Wasser   -  0 0 0  5247 0000 5445 5444 5345 5246 
-5347: Wasser   -  0 0 0  ???? ???? ???? 5446 0000 5248 
-5445: Wasser   -  0 0 0  0000 0000 0000 5544 5444 5346 
-5446: Wasser   -  0 0 0  5347 ???? 5545 0000 0000 0000 
-5545: Wasser   -  0 0 0  ???? ???? ???? 5644 0000 5446 
-5630: Hochland -  0 0 0  5532 5631 5730 5729 ???? 5531 
-5643: Wasser   -  0 0 0  0000 0000 0000 5742 5642 5544 
-5644: Wasser   -  0 0 0  5545 ???? ???? 0000 0000 0000 
-5729: Hochland -  0 0 0  5630 5730 5828 ???? ???? ???? 
-5742: Wasser   -  0 0 0  5643 0000 5841 5840 5741 5642 
-5840: Wasser   -  0 0 0  5742 5841 5940 5939 5839 5741 
-5841: Wasser   -  0 0 0  0000 ???? 0000 5940 5840 5742 
-5938: Wasser   -  0 0 0  5839 5939 6037 6036 5937 5838 
-5939: Wasser   -  0 0 0  5840 5940 6038 6037 5938 5839 
-5940: Wasser   -  0 0 0  5841 0000 6039 6038 5939 5840 
-6038: Wasser   -  0 0 0  5940 6039 6138 6137 6037 5939 
-6039: Wasser   -  0 0 0  0000 0000 0000 6138 6038 5940 
-6127: Tiefland J  0 4 0  6028 6128 6226 6225 6126 6027 
-6138: Wasser   -  0 0 0  6039 0000 6237 6236 6137 6038 
-6237: Wasser   -  0 0 0  0000 ???? ???? ???? 6236 6138 
-6324: Tiefland -  0 0 0  6225 6325 6423 ???? ???? ???? 
-6620: Tiefland -  0 0 0  6522 6621 6720 ???? ???? ???? 
-6622: Tiefland J  0 0 0  6524 6623 6722 6721 6621 6523 
-6720: Hochland -  0 0 0  6621 6721 6819 ???? ???? 6620 
-6732: Wasser   -  0 0 0  ???? ???? 6831 6830 6731 6632 
-6819: Hochland -  0 0 0  6721 6820 ???? ???? ???? 6720 
-6820: Tiefland -  0 0 0  6722 6821 ???? ???? 6819 6721 
-6821: Tiefland -  0 0 0  6723 ???? ???? ???? 6820 6722 
-6830: Wasser   -  0 0 0  6732 6831 6930 6929 6829 6731 
-6831: Wasser   -  0 0 0  ???? ???? 0000 6930 6830 6732 
-6927: Wasser   -  0 0 0  6828 6928 7026 ???? ???? 6827 
-6928: Wasser   -  0 0 0  6829 6929 7027 7026 6927 6828 
-6929: Wasser   -  0 0 0  6830 6930 7028 7027 6928 6829 
-6930: Wasser   -  0 0 0  6831 0000 7029 7028 6929 6830 
-7026: Wasser   -  0 0 0  6928 7027 7126 ???? ???? 6927 
-7027: Wasser   -  0 0 0  6929 7028 7127 7126 7026 6928 
-7028: Wasser   -  0 0 0  6930 7029 7128 7127 7027 6929 
-7029: Wasser   -  0 0 0  0000 0000 0000 7128 7028 6930 
-7126: Wasser   -  0 0 0  7027 7127 7225 ???? ???? 7026 
-7127: Wasser   -  0 0 0  7028 7128 7226 7225 7126 7027 
-7128: Wasser   -  0 0 0  7029 0000 7227 7226 7127 7028 
-7225: Wasser   -  0 0 0  7127 7226 ???? ???? ???? 7126 
-7226: Wasser   -  0 0 0  7128 7227 ???? ???? 7225 7127 
-7227: Wasser   -  0 0 0  0000 ???? ???? ???? 7226 7128 
-Reichsgebiet: 57   Sichtbereich: 203   Summe: 260 Gemarken
+Reichsgebiet: 56   Sichtbereich: 136   Summe: 192 Gemarken
 
 Osmerath, Bewahrer von Vardun

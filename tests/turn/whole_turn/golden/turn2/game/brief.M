@@ -192,26 +192,26 @@ jetziger Stand der Heere:
 
 Nr. Ort  Bewegung Anzahl RG  Hf  BP
 --- ---- -------- ------ --- -- ---
-101 8600            1590 A    1   0
-102 7908             780 A    0  16
+101 8601            1590 A    1   0
+102 8009             780 A    0   0
 103 9002            1890 A    1   0
-201 8411            2190 K    3   0
-202 8901            1960 K    1   0
+201 8510            2190 K    3   0
+202 8903            1960 K    1   0
 203 9004             900 K    5   0
 204 8794             480 K    1   0
 205 9003            1548 K    5   0
-206 8308            1700 K    5   0
-207 8607            1200 K    2   0
+206 8306            1700 K    5   0
+207 8607             600 K    1   0
 301 8407             780 R    1   0
-302 7710            1280 R    4  18
+302 8007            1280 R    4   0
 303 8901            1160 R    1   0
-304 8409             500 R    1  12
-401 8712               8 TS   1   0
+304 8209             500 R    1   0
+401 8413               8 TS   1   0
 402 8313               3 TS   1   0
-501 0000               3 KS   1   0
-502 8115               4 KS   2   0
-601 8014               1 ZF3  0  30
-602 7616               1 ZW1  0   0
+501 8315               3 KS   1   0
+502 8115               2 KS   1   0
+601 8311               1 ZF3  0   0
+602 7915               1 ZW1  0   0
 701 8607               1 HS   0   0
 
 Heer 201 falsche Anzahl!
@@ -246,48 +246,6 @@ Gem. Name           Art max.  Rest       2  3  4  5  6  7  8  9 10 11 12  1
 ---- -------------- --- ---- ------ ------ -- -- -- -- -- -- -- -- -- -- --
 8607 Wei·burg        H  200k 191500      0  -  -  -  -  -  -  -  -  -  -  9
 8114 Feste Eichenfe  F  100k  67500      0  9  -  -  -  -  -  -  8  - 11  5
-Heer 101 zieht von 8601 - anstatt von 8505 !
-Heer 102 zieht von 8009 - anstatt von 8111 !
-Heer 103 zieht von 9002 - anstatt von 8802 !
-Heer 201 zieht von 8510 - anstatt von 8607 !
-Heer 201 falsche Anzahl!
-Heer 201 falsche Anzahl HeerfÅhrer!
-Heer 202 zieht von 8903 - anstatt von 8906 !
-Heer 203 zieht von 9004 - anstatt von 8805 !
-Heer 204 zieht von 8794 - anstatt von 8598 !
-Heer 206 zieht von 8306 - anstatt von 8402 !
-Heer 302 zieht von 8007 - anstatt von 8404 !
-Heer 303 zieht von 8901 - anstatt von 8705 !
-Heer 304 zieht von 8209 - anstatt von 8109 !
-Heer 401 zieht von 8413 - anstatt von 8115 !
-Heer 501 zieht von 8315 - anstatt von 8808 !
-Heer 601 zieht von 8311 - anstatt von 8607 !
-Heer 602 zieht von 7915 - anstatt von 8114 !
-Falsche Bewegung: Heer 103 will von 9002 nach 9102 (Wasser!!!)
-Falsche Bewegung: Heer 201 will von 8411 nach 8412 (Wasser!!!)
-Falsche Bewegung: Heer 203 will von 9004 nach 9104 (Wasser!!!)
-Falsche Bewegung: Heer 204 will von 8794 nach 8893 (Wasser!!!)
-Falsche Bewegung: Heer 303 will von 8901 nach 8999 (Wasser!!!)
-Falsche Bewegung: Heer 101 will von 8600 nach 8699 (Wasser!!!)
-Falsche Bewegung: Heer 103 will von 9002 nach 9102 (Wasser!!!)
-Falsche Bewegung: Heer 201 will von 8411 nach 8412 (Wasser!!!)
-Falsche Bewegung: Heer 203 will von 9004 nach 9104 (Wasser!!!)
-Falsche Bewegung: Heer 204 will von 8794 nach 8893 (Wasser!!!)
-Falsche Bewegung: Heer 303 will von 8901 nach 8999 (Wasser!!!)
-Falsche Bewegung: Heer 101 will von 8600 nach 8699 (Wasser!!!)
-Falsche Bewegung: Heer 103 will von 9002 nach 9102 (Wasser!!!)
-Falsche Bewegung: Heer 201 will von 8411 nach 8412 (Wasser!!!)
-Falsche Bewegung: Heer 202 will von 8901 nach 8900 (Wasser!!!)
-Falsche Bewegung: Heer 203 will von 9004 nach 9104 (Wasser!!!)
-Falsche Bewegung: Heer 204 will von 8794 nach 8893 (Wasser!!!)
-Falsche Bewegung: Heer 303 will von 8901 nach 8999 (Wasser!!!)
-Falsche Bewegung: Heer 101 will von 8600 nach 8699 (Wasser!!!)
-Falsche Bewegung: Heer 103 will von 9002 nach 9102 (Wasser!!!)
-Falsche Bewegung: Heer 201 will von 8411 nach 8412 (Wasser!!!)
-Falsche Bewegung: Heer 202 will von 8901 nach 8900 (Wasser!!!)
-Falsche Bewegung: Heer 203 will von 9004 nach 9104 (Wasser!!!)
-Falsche Bewegung: Heer 204 will von 8794 nach 8893 (Wasser!!!)
-Falsche Bewegung: Heer 303 will von 8901 nach 8999 (Wasser!!!)
 
 Aussergewoehnliche Todesfaelle:
 ===============================
@@ -300,15 +258,9 @@ Reichsschatzberechnung:
 =======================
 alter Stand:              369.511
 ---------------------
-Steuereinnahmen:    +     126.782
-Heer 201:           -       2.000
-Heer 207:           -       6.500
-Heer 502:           -       4.500
-Heer 305:           -      74.000
-Festung auf 8505    -       2.500    (9. Baumonat)
-Strassen auf 8904   -       3.000
+Steuereinnahmen:    +     127.882
 ---------------------
-neuer Stand:              403.793
+neuer Stand:              497.393
 
 
 Ruestkapazitaeten:
@@ -316,8 +268,8 @@ Ruestkapazitaeten:
 
 Gem. Name           Art max.  Rest       3  4  5  6  7  8  9 10 11 12  1  2
 ---- -------------- --- ---- ------ ------ -- -- -- -- -- -- -- -- -- -- --
-8607 Wei·burg        H  200k 185000      0  -  -  -  -  -  -  -  -  -  9  7
-8114 Feste Eichenfe  F  100k  72000   9000  -  -  -  -  -  -  8  - 11  5  5
+8607 Wei·burg        H  200k 191500      0  -  -  -  -  -  -  -  -  -  9  -
+8114 Feste Eichenfe  F  100k  76500   9000  -  -  -  -  -  -  8  - 11  5  -
 
 
 Bericht ueber Kaempfe:
@@ -341,15 +293,15 @@ Festung Feste Eichenfeld auf 8114:    -         300
 
 Strassen:   12 * 10:                  -         120
 
-Heerfuehrer     :        36 *  50   = -       1.800
+Heerfuehrer     :        34 *  50   = -       1.700
 Arbeiter        :     4.260 *  .5   = -       2.130
-Krieger         :     9.978 *  1    = -       9.978
+Krieger         :     9.378 *  1    = -       9.378
 Reiter          :     3.720 *  2    = -       7.440
 Transportschiffe:        11 *  50   = -         550
-Kriegsschiffe   :         7 *  200  = -       1.400
+Kriegsschiffe   :         5 *  200  = -       1.000
 Zauberer        :         1 *  2500 = -       2.500
 ---------------------------------------------------
-Summe:                              = +     126.782
+Summe:                              = +     127.882
 ===================================================
 
 
@@ -359,72 +311,6 @@ neuer Sichtbereich und Reichsgebiet:
 
  Nr.  Topogr.  R  F S B   NO   O    SO   SW   W    NW
 ------------------------------------------------------
-0000: Wasser   -  0 0 0  0000 7822 0000 7920 7821 7722 
-0000: Wasser   -  0 0 0  0000 8020 0000 8118 8019 7920 
-0000: Wasser   -  0 0 0  0000 8614 0000 8712 8613 8514 
-0000: Wasser   -  0 0 0  7624 7723 7822 0000 7722 0000 
-0000: Wasser   -  0 0 0  7822 7921 8020 0000 7920 0000 
-0000: Wasser   -  0 0 0  8614 8713 8812 ???? 8712 0000 
-0000: Wasser   -  0 0 0  8812 ???? ???? ???? 8910 ???? 
-0000: Wasser   -  0 0 0  ???? 7624 0000 7722 7623 ???? 
-7417: Wueste   -  0 0 0  ???? 7418 7517 7516 ???? ???? 
-7418: Hochland -  0 0 0  ???? 7419 7518 7517 7417 ???? 
-7419: Hochland -  0 0 0  ???? ???? 7519 7518 7418 ???? 
-7511: Hochland -  0 0 0  ???? 7512 7610 7609 ???? ???? 
-7512: Tiefland -  0 0 0  ???? 7513 7611 7610 7511 ???? 
-7513: Tiefland -  0 0 0  ???? ???? 7612 7611 7512 ???? 
-7516: Wueste   -  0 0 0  7417 7517 7615 7614 ???? ???? 
-7517: Hochland -  0 0 0  7418 7518 7616 7615 7516 7417 
-7518: Hochland -  0 0 0  7419 7519 7617 7616 7517 7418 
-7519: Tiefland -  0 0 0  ???? ???? 7618 7617 7518 7419 
-7609: Hochland -  0 0 0  7511 7610 7709 7708 ???? ???? 
-7610: Hochland -  0 0 0  7512 7611 7710 7709 7609 7511 
-7611: Tiefland -  0 0 0  7513 7612 7711 7710 7610 7512 
-7612: Tiefland -  0 0 0  ???? ???? 7712 7711 7611 7513 
-7614: Wueste   -  0 0 0  7516 7615 7714 7713 ???? ???? 
-7615: Hochland -  0 0 0  7517 7616 7715 7714 7614 7516 
-7616: Hochland -  0 0 0  7518 7617 7716 7715 7615 7517 
-7617: Hochland -  0 0 0  7519 7618 7717 7716 7616 7518 
-7618: Hochland -  0 0 0  ???? 7619 7718 7717 7617 7519 
-7619: Tiefland -  0 0 0  ???? ???? 7719 7718 7618 ???? 
-7622: Wasser   -  0 0 0  ???? 7623 7722 ???? ???? ???? 
-7623: Wasser   -  0 0 0  ???? 0000 0000 7722 7622 ???? 
-7624: Wasser   -  0 0 0  ???? 7625 7723 0000 0000 ???? 
-7625: Wasser   -  0 0 0  ???? ???? 7724 7723 7624 ???? 
-7708: Hochland -  0 0 0  7609 7709 7807 ???? ???? ???? 
-7709: Hochland -  0 0 0  7610 7710 7808 7807 7708 7609 
-7710: Tiefland -  0 0 0  7611 7711 7809 7808 7709 7610 
-7711: Tiefland -  0 0 0  7612 7712 7810 7809 7710 7611 
-7712: Tiefland -  0 0 0  ???? 7713 7811 7810 7711 7612 
-7713: Tiefland -  0 0 0  7614 7714 7812 7811 7712 ???? 
-7714: Tiefland -  0 0 0  7615 7715 7813 7812 7713 7614 
-7715: Hochland -  0 0 0  7616 7716 7814 7813 7714 7615 
-7719: Wasser   -  0 0 0  ???? ???? 7818 7817 7718 7619 
-7722: Wasser   -  0 0 0  7623 0000 7821 7820 ???? 7622 
-7723: Wasser   -  0 0 0  7625 7724 7823 7822 0000 7624 
-7724: Wasser   -  0 0 0  ???? ???? 7824 7823 7723 7625 
-7807: Tiefland -  0 0 0  7709 7808 7907 7906 ???? 7708 
-7820: Wasser   -  0 0 0  7722 7821 7920 7919 ???? ???? 
-7821: Wasser   -  0 0 0  0000 0000 0000 7920 7820 7722 
-7822: Wasser   -  0 0 0  7723 7823 7921 0000 0000 0000 
-7823: Wasser   -  0 0 0  7724 7824 7922 7921 7822 7723 
-7824: Wasser   -  0 0 0  ???? ???? ???? 7922 7823 7724 
-7906: Sumpf    -  0 0 0  7807 7907 8005 ???? ???? ???? 
-7920: Wasser   -  0 0 0  7821 0000 8019 8018 7919 7820 
-7921: Wasser   -  0 0 0  7823 7922 8021 8020 0000 7822 
-7922: Wasser   -  0 0 0  7824 ???? ???? 8021 7921 7823 
-8019: Wasser   -  0 0 0  0000 0000 0000 8118 8018 7920 
-8020: Wasser   -  0 0 0  7921 8021 8119 0000 0000 0000 
-8021: Wasser   -  0 0 0  7922 ???? ???? 8119 8020 7921 
-8119: Wasser   -  0 0 0  8021 ???? ???? 8218 0000 8020 
-8218: Wasser   -  0 0 0  8119 ???? 8317 0000 0000 0000 
-8515: Wasser   -  0 0 0  ???? ???? ???? 8614 0000 8416 
-8614: Wasser   -  0 0 0  8515 ???? 8713 0000 0000 0000 
-8713: Wasser   -  0 0 0  ???? ???? ???? 8812 0000 8614 
-8811: Wasser   -  0 0 0  0000 ???? 0000 8910 8810 8712 
-8812: Wasser   -  0 0 0  8713 ???? ???? 0000 ???? 0000 
-8904: Tiefland M  0 7 0  8805 8905 9003 9002 8903 8804 
-8910: Wasser   -  0 0 0  8811 0000 ???? ???? 8909 8810 
-Reichsgebiet: 56   Sichtbereich: 235   Summe: 291 Gemarken
+Reichsgebiet: 56   Sichtbereich: 170   Summe: 226 Gemarken
 
 Osmerath, Bewahrer von Vardun

@@ -1,6 +1,2 @@
 RÅstung Reich B
-Spielzug 1
-201 0981 300 K 1
-207 0981 700 K 2
-305 0785 100 R
-403 0686 3 TS
+Spielzug 2

@@ -1,7 +1,2 @@
 RÅstung Reich C
-Spielzug 1
-201 1218 150 K
-207 1218 400 K 1
-603 1218 1 Z
-104 0919 300 A
-208 0924 500 K 1
+Spielzug 2

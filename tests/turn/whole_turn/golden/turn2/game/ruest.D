@@ -1,6 +1,2 @@
 RÅstung Reich D
-Spielzug 1
-201 1396 300 K
-207 1396 800 K 1
-603 1396 1 Z
-305 1693 400 R
+Spielzug 2

@@ -1,6 +1,2 @@
 RÅstung Reich E
-Spielzug 1
-201 2243 300 K 1
-207 2243 700 K 1
-104 2042 200 A
-306 1848 200 R
+Spielzug 2

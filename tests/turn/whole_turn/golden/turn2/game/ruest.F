@@ -1,6 +1,2 @@
 RÅstung Reich F
-Spielzug 1
-201 3058 200 K
-207 3058 800 K 2
-305 2562 300 R
-306 2962 100 R
+Spielzug 2

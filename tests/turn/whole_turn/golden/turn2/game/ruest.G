@@ -1,6 +1,2 @@
 RÅstung Reich G
-Spielzug 1
-201 3604 400 K 1
-207 3604 700 K 1
-603 3604 1 Z
-306 3707 200 R
+Spielzug 2

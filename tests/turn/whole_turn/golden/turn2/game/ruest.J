@@ -1,4 +1,2 @@
 RÅstung Reich J
-Spielzug 1
-201 6131 150 K
-207 6131 600 K 2
+Spielzug 2

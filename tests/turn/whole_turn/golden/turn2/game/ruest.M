@@ -1,6 +1,2 @@
 RÅstung Reich M
-Spielzug 1
-201 8607 150 K 1
-207 8607 600 K 1
-502 8115 2 KS 1
-305 8114 3700 R
+Spielzug 2

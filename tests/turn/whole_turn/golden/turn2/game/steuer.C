@@ -1,7 +1,6 @@
 Steuereinnahmen:
 -------------------------------------
-Hochland:   30 Gemarken zu je  2000 = +      60.000
-Tiefland:    1 Gemarken zu je  3000 = +       3.000
+Hochland:   28 Gemarken zu je  2000 = +      56.000
 Bergland:   27 Gemarken zu je  1000 = +      27.000
 Gebirge :    2 Gemarken zu je   500 = +       1.000
 
@@ -18,11 +17,11 @@ Festung Feste Lindenfeld auf 0919:    -         300
 
 Strassen:   11 * 10:                  -         110
 
-Heerfuehrer     :        37 *  50   = -       1.850
-Arbeiter        :     5.230 *  .5   = -       2.615
-Krieger         :    13.673 *  1    = -      13.673
+Heerfuehrer     :        36 *  50   = -       1.800
+Arbeiter        :     4.930 *  .5   = -       2.465
+Krieger         :    13.123 *  1    = -      13.123
 Reiter          :     5.260 *  2    = -      10.520
-Zauberer        :         3 *  2500 = -       7.500
+Zauberer        :         2 *  2500 = -       5.000
 ---------------------------------------------------
-Summe:                              = +      77.132
+Summe:                              = +      73.382
 ===================================================

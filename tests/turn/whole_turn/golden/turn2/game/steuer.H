@@ -1,8 +1,8 @@
 Steuereinnahmen:
 -------------------------------------
 Wueste  :    1 Gemarken zu je  1000 = +       1.000
-Hochland:   21 Gemarken zu je  2000 = +      42.000
-Tiefland:   33 Gemarken zu je  3000 = +      99.000
+Hochland:   19 Gemarken zu je  2000 = +      38.000
+Tiefland:   32 Gemarken zu je  3000 = +      96.000
 Bergland:    4 Gemarken zu je  1000 = +       4.000
 
 Hauptstadt Kupferstedt auf 4729:      +      12.000
@@ -17,11 +17,11 @@ Festung Feste Hohenwald auf 4431:     -         300
 Strassen:    7 * 10:                  -          70
 Bruecken:    1 * 10:                  -          10
 
-Heerfuehrer     :        44 *  50   = -       2.200
+Heerfuehrer     :        43 *  50   = -       2.150
 Arbeiter        :     3.320 *  .5   = -       1.660
-Krieger         :    10.090 *  1    = -      10.090
+Krieger         :     9.294 *  1    = -       9.294
 Reiter          :     3.349 *  2    = -       6.698
-Zauberer        :         3 *  2500 = -       7.500
+Zauberer        :         2 *  2500 = -       5.000
 ---------------------------------------------------
-Summe:                              = +     134.472
+Summe:                              = +     130.818
 ===================================================

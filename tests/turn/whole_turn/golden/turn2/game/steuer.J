@@ -1,7 +1,7 @@
 Steuereinnahmen:
 -------------------------------------
 Hochland:   11 Gemarken zu je  2000 = +      22.000
-Tiefland:   46 Gemarken zu je  3000 = +     138.000
+Tiefland:   45 Gemarken zu je  3000 = +     135.000
 
 Hauptstadt Weiáhagen auf 6131:        +      12.000
 Festung Feste Weiáhagen auf 5833:     +       6.000
@@ -14,13 +14,13 @@ Festung Feste Weiáhagen auf 5833:     -         300
 
 Strassen:    7 * 10:                  -          70
 
-Heerfuehrer     :        42 *  50   = -       2.100
+Heerfuehrer     :        40 *  50   = -       2.000
 Arbeiter        :     4.770 *  .5   = -       2.385
-Krieger         :    10.270 *  1    = -      10.270
+Krieger         :     9.670 *  1    = -       9.670
 Reiter          :     3.160 *  2    = -       6.320
 Transportschiffe:         9 *  50   = -         450
 Kriegsschiffe   :         4 *  200  = -         800
 Zauberer        :         1 *  2500 = -       2.500
 ---------------------------------------------------
-Summe:                              = +     151.805
+Summe:                              = +     149.505
 ===================================================

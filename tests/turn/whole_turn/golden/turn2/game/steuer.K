@@ -2,9 +2,9 @@ Steuereinnahmen:
 -------------------------------------
 Wueste  :    4 Gemarken zu je  1000 = +       4.000
 Hochland:   22 Gemarken zu je  2000 = +      44.000
-Tiefland:    6 Gemarken zu je  3000 = +      18.000
+Tiefland:    5 Gemarken zu je  3000 = +      15.000
 Bergland:   24 Gemarken zu je  1000 = +      24.000
-Gebirge :    2 Gemarken zu je   500 = +       1.000
+Gebirge :    1 Gemarken zu je   500 = +         500
 
 Hauptstadt Waldhall auf 6581:         +      12.000
 Stadt Sonnenwacht auf 6781:           +       6.000
@@ -19,11 +19,11 @@ Burg Burg Frostfels auf 6677:         -         100
 
 Strassen:   13 * 10:                  -         130
 
-Heerfuehrer     :        42 *  50   = -       2.100
-Arbeiter        :     3.438 *  .5   = -       1.719
-Krieger         :    10.815 *  1    = -      10.815
-Reiter          :     3.986 *  2    = -       7.972
+Heerfuehrer     :        41 *  50   = -       2.050
+Arbeiter        :     3.440 *  .5   = -       1.720
+Krieger         :    10.420 *  1    = -      10.420
+Reiter          :     3.690 *  2    = -       7.380
 Zauberer        :         1 *  2500 = -       2.500
 ---------------------------------------------------
-Summe:                              = +      85.464
+Summe:                              = +      83.000
 ===================================================

@@ -15,13 +15,13 @@ Festung Feste Eichenfeld auf 8114:    -         300
 
 Strassen:   12 * 10:                  -         120
 
-Heerfuehrer     :        36 *  50   = -       1.800
+Heerfuehrer     :        34 *  50   = -       1.700
 Arbeiter        :     4.260 *  .5   = -       2.130
-Krieger         :     9.978 *  1    = -       9.978
+Krieger         :     9.378 *  1    = -       9.378
 Reiter          :     3.720 *  2    = -       7.440
 Transportschiffe:        11 *  50   = -         550
-Kriegsschiffe   :         7 *  200  = -       1.400
+Kriegsschiffe   :         5 *  200  = -       1.000
 Zauberer        :         1 *  2500 = -       2.500
 ---------------------------------------------------
-Summe:                              = +     126.782
+Summe:                              = +     127.882
 ===================================================

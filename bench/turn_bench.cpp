@@ -1,0 +1,175 @@
+// The whole turn: the twenty steps of turn 1, scripted as in the whole-turn
+// test (tests/turn/whole_turn/script), run headless in-process on a new game
+// of each size. Reports the time of the turn and of every step, and each
+// against its I/O floor: reading every file of the game and writing the
+// files the step changed, with plain read, write and fsync calls. The
+// processor time of each step is shown too: on a busy machine the waits for
+// the disk make the wall clock noisy.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shell/program.h"
+#include "worldgen/new_game.h"
+
+namespace vardun {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+const fs::path kScripts = fs::path(__FILE__).parent_path() / "../tests/turn/whole_turn/script";
+
+std::string Slurp(const fs::path& p) {
+  std::string bytes;
+  const int fd = ::open(p.c_str(), O_RDONLY);
+  if (fd < 0) return bytes;
+  char buf[65536];
+  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) bytes.append(buf, static_cast<size_t>(n));
+  ::close(fd);
+  return bytes;
+}
+
+std::map<std::string, std::string> Contents(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.is_regular_file()) files[e.path().filename().string()] = Slurp(e.path());
+  return files;
+}
+
+double Seconds(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
+
+// The plain-call floor of a step: read every file the game had before it,
+// write every file it changed (to a scratch directory, then renamed).
+double IoFloor(const fs::path& game, const std::vector<std::string>& written,
+               const std::map<std::string, std::string>& after, const fs::path& scratch) {
+  const auto start = Clock::now();
+  for (const auto& e : fs::directory_iterator(game))
+    if (e.is_regular_file()) benchmark::DoNotOptimize(Slurp(e.path()));
+  for (const auto& name : written) {
+    const std::string& bytes = after.at(name);
+    const fs::path tmp = scratch / (name + ".tmp");
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) continue;
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);  // as durable as the program's own writes
+    ::close(fd);
+    std::rename(tmp.c_str(), (scratch / name).c_str());
+  }
+  return Seconds(start, Clock::now());
+}
+
+struct StepTime {
+  std::string name;
+  double run = 0, floor = 0, cpu = 0;
+};
+
+double CpuSeconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+void WholeTurn(benchmark::State& state, GameSize size, const char* prefix) {
+  std::string pattern = (fs::temp_directory_path() / "vardun-turn-bench-XXXXXX").string();
+  const fs::path root = ::mkdtemp(pattern.data());
+  NewGameOptions opt;
+  opt.seed = 18;
+  opt.size = size;
+  GenerateGame(root / "original" / "game", opt);
+  fs::create_directories(root / "scratch");
+
+  std::vector<fs::path> steps;
+  for (const auto& e : fs::directory_iterator(kScripts / (std::string(prefix) + "turn1")))
+    if (e.path().extension() == ".events") steps.push_back(e.path());
+  std::sort(steps.begin(), steps.end());
+
+  std::vector<StepTime> times(steps.size());
+  int rounds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::error_code ec;
+    fs::remove_all(root / "work", ec);
+    fs::copy(root / "original", root / "work", fs::copy_options::recursive);
+    const fs::path game = root / "work" / "game";
+    state.ResumeTiming();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      state.PauseTiming();
+      const auto before = Contents(game);
+      ProgramOptions po;
+      po.gameDir = game;
+      po.eventsFile = steps[i];
+      po.seed = 18;
+      state.ResumeTiming();
+      const auto start = Clock::now();
+      const double cpuStart = CpuSeconds();
+      const int status = RunProgram(po);
+      const double run = Seconds(start, Clock::now());
+      const double cpu = CpuSeconds() - cpuStart;
+      state.PauseTiming();
+      if (status != kExitOk) {
+        state.SkipWithError(
+            ("step " + steps[i].stem().string() + " ended with status " + std::to_string(status))
+                .c_str());
+        fs::remove_all(root, ec);
+        return;
+      }
+      const auto after = Contents(game);
+      std::vector<std::string> written;
+      for (const auto& [name, bytes] : after) {
+        auto it = before.find(name);
+        if (it == before.end() || it->second != bytes) written.push_back(name);
+      }
+      times[i].name = steps[i].stem().string();
+      times[i].run += run;
+      times[i].cpu += cpu;
+      times[i].floor += IoFloor(game, written, after, root / "scratch");
+      state.ResumeTiming();
+    }
+    ++rounds;
+  }
+
+  double run = 0, floor = 0, cpu = 0;
+  std::printf("\n%s game, %d rounds: step, ms, floor ms, ratio to the floor, cpu ms\n",
+              std::string(GameSizeName(size)).c_str(), rounds);
+  for (const auto& t : times) {
+    run += t.run;
+    floor += t.floor;
+    cpu += t.cpu;
+    std::printf("  %-20s %8.2f %8.2f %6.1fx %8.2f\n", t.name.c_str(), 1e3 * t.run / rounds,
+                1e3 * t.floor / rounds, t.floor > 0 ? t.run / t.floor : 0.0, 1e3 * t.cpu / rounds);
+  }
+  std::printf("  %-20s %8.2f %8.2f %6.1fx %8.2f\n", "whole turn", 1e3 * run / rounds,
+              1e3 * floor / rounds, floor > 0 ? run / floor : 0.0, 1e3 * cpu / rounds);
+  state.counters["turn_ms"] = 1e3 * run / rounds;
+  state.counters["floor_ms"] = 1e3 * floor / rounds;
+  state.counters["ratio"] = floor > 0 ? run / floor : 0.0;
+  state.counters["cpu_ms"] = 1e3 * cpu / rounds;
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+
+BENCHMARK_CAPTURE(WholeTurn, small, GameSize::kSmall, "small_")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(WholeTurn, standard, GameSize::kStandard, "")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(WholeTurn, large, GameSize::kLarge, "large_")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace
+}  // namespace vardun
