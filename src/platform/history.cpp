@@ -233,6 +233,13 @@ std::optional<std::string> History::Recover() {
 }
 
 std::vector<History::Entry> History::Finished() const {
+  std::vector<Entry> out;
+  for (Entry& e : Ran())
+    if (!e.after.empty()) out.push_back(std::move(e));
+  return out;
+}
+
+std::vector<History::Entry> History::Ran() const {
   std::map<int, Entry> entries;
   std::map<int, std::string> status;
   std::ifstream in(Folder() / kJournal, std::ios::binary);
@@ -252,10 +259,13 @@ std::vector<History::Entry> History::Finished() const {
   }
   std::vector<Entry> out;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    if (status[it->first] != "fertig") continue;
+    const std::string& how = status[it->first];
+    if (how != "fertig" && how != "leer") continue;
     Entry e = it->second;
-    e.before = LoadState("vor-" + std::to_string(e.number));
-    e.after = LoadState("nach-" + std::to_string(e.number));
+    if (how == "fertig") {
+      e.before = LoadState("vor-" + std::to_string(e.number));
+      e.after = LoadState("nach-" + std::to_string(e.number));
+    }
     out.push_back(std::move(e));
   }
   return out;
@@ -323,7 +333,7 @@ std::vector<int> StepsOfLabel(const std::string& label) {
 
 std::set<int> History::StepsRunThisTurn() const {
   std::set<int> run;
-  for (const Entry& e : Finished()) {
+  for (const Entry& e : Ran()) {
     const auto steps = StepsOfLabel(e.label);
     run.insert(steps.begin(), steps.end());
     if (std::find(steps.begin(), steps.end(), 1) != steps.end()) break;
