@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kDataFolder = "daten";
 constexpr const char* kJournal = "journal";
+constexpr std::uintmax_t kLargestGameFile = 64u << 20;
 
 [[noreturn]] void Fail(const fs::path& path, const char* what) {
   throw GameError(path.string() + ": " + what + " (" + std::strerror(errno) + ")");
@@ -112,6 +113,8 @@ FileState History::Current() const {
     if (name.empty() || name[0] == '.') continue;
     std::error_code ec2;
     if (!it->is_regular_file(ec2) || it->is_symlink(ec2)) continue;
+    // Far larger than any game file: not the game's (a picture, a copy).
+    if (it->file_size(ec2) > kLargestGameFile) continue;
     bool ok = false;
     const std::string bytes = ReadAll(it->path(), ok);
     if (!ok) continue;
@@ -230,6 +233,13 @@ std::optional<std::string> History::Recover() {
 }
 
 std::vector<History::Entry> History::Finished() const {
+  std::vector<Entry> out;
+  for (Entry& e : Ran())
+    if (!e.after.empty()) out.push_back(std::move(e));
+  return out;
+}
+
+std::vector<History::Entry> History::Ran() const {
   std::map<int, Entry> entries;
   std::map<int, std::string> status;
   std::ifstream in(Folder() / kJournal, std::ios::binary);
@@ -249,10 +259,13 @@ std::vector<History::Entry> History::Finished() const {
   }
   std::vector<Entry> out;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    if (status[it->first] != "fertig") continue;
+    const std::string& how = status[it->first];
+    if (how != "fertig" && how != "leer") continue;
     Entry e = it->second;
-    e.before = LoadState("vor-" + std::to_string(e.number));
-    e.after = LoadState("nach-" + std::to_string(e.number));
+    if (how == "fertig") {
+      e.before = LoadState("vor-" + std::to_string(e.number));
+      e.after = LoadState("nach-" + std::to_string(e.number));
+    }
     out.push_back(std::move(e));
   }
   return out;
@@ -320,7 +333,7 @@ std::vector<int> StepsOfLabel(const std::string& label) {
 
 std::set<int> History::StepsRunThisTurn() const {
   std::set<int> run;
-  for (const Entry& e : Finished()) {
+  for (const Entry& e : Ran()) {
     const auto steps = StepsOfLabel(e.label);
     run.insert(steps.begin(), steps.end());
     if (std::find(steps.begin(), steps.end(), 1) != steps.end()) break;

@@ -52,8 +52,12 @@ class History {
     int turn = 0;
     FileState before, after;
   };
-  // The finished commands, newest first.
+  // The finished commands that changed files, newest first.
   std::vector<Entry> Finished() const;
+  // Every command that ran to its end, newest first, also those that changed
+  // nothing (their states are empty): what the turn's checklist counts, since
+  // a step such as the start control may rightly leave every file alone.
+  std::vector<Entry> Ran() const;
   // Puts the files back to their state before the n-th last finished
   // command (1 = the last). The state it replaces is recorded as a command
   // of its own ("vardun undo"), so an undo can be undone. False when there

@@ -91,7 +91,7 @@ int HistoryCommand(const std::filesystem::path& gameDir, bool turn, std::ostream
   try {
     const History history(gameDir);
     if (turn) {
-      PrintTurn(history.Finished(), out);
+      PrintTurn(history.Ran(), out);
       return 0;
     }
     for (const History::Entry& e : history.Finished())

@@ -168,12 +168,16 @@ TEST(History, TheTurnChecklist) {
   std::ofstream(dir / "spielzug.dat") << " 3\r\n";
   History history(dir);
   int n = 0;
-  for (const char* label : {" (10) Bewegen       ", " (1) Spielzug ", " (9) Startkontrolle ",
-                            " (10) Bewegen       ", " (10) Bewegen       ", " (2) Monster "}) {
+  for (const char* label :
+       {" (10) Bewegen       ", " (1) Spielzug ", " (9) Startkontrolle ", " (10) Bewegen       ",
+        " (10) Bewegen       ", " (2) Monster ", " (17) Minen suchen "}) {
     const int e = history.Begin(label, 3);
-    std::ofstream(dir / "bericht.A", std::ios::app) << ++n << "\r\n";
+    // The mine search finds nothing and changes no file: it ran all the same.
+    if (std::string(label) != " (17) Minen suchen ")
+      std::ofstream(dir / "bericht.A", std::ios::app) << ++n << "\r\n";
     history.End(e);
   }
+  EXPECT_TRUE(history.StepsRunThisTurn().count(17));
   auto r = test::RunVardun("--game-dir " + dir.string() + " history --turn", tmp);
   EXPECT_EQ(r.status, 0) << r.err;
   auto line = [&](const std::string& start) {
@@ -187,6 +191,7 @@ TEST(History, TheTurnChecklist) {
   EXPECT_NE(line("(2)").find("(außer der Reihe)"), std::string::npos) << r.out;
   EXPECT_EQ(line("(9)").find("("), 0u) << r.out;
   EXPECT_EQ(line("(9)").find("offen"), std::string::npos) << r.out;
+  EXPECT_EQ(line("(17)").find("offen"), std::string::npos) << r.out;
 }
 
 // The history keeps the commands of the last turns only, and the contents
