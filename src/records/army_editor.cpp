@@ -75,13 +75,9 @@ void Notice(Console& con, const std::string& text) {
 
 void ArmyEditor(Session& s) {
   Console& con = s.con;
-  con.Color(colour::kText);
-  con.ResetTextWindow();
-  con.ClearScreen();
-  auto realm = FirstRealmOrSay(s);
+  auto realm = BeginRealmCommand(s);
   if (!realm) return;
-  con.PrintAt(1, 1, "        Reich " + realm->text());
-  con.SetTextWindow(2, kScreenRows);
+  RealmHeading(con, "        Reich " + realm->text());
 
   OpenMap map(s.dir, FileAccess::kReadOnly);
   ArmyFile armies(s.dir, *realm);

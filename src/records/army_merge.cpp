@@ -27,13 +27,9 @@ std::string MergeLine(int number, const std::string& field, int32_t count, const
 
 void MergeArmies(Session& s) {
   Console& con = s.con;
-  con.Color(colour::kText);
-  con.ResetTextWindow();
-  con.ClearScreen();
-  auto realm = FirstRealmOrSay(s);
+  auto realm = BeginRealmCommand(s);
   if (!realm) return;
-  con.PrintAt(1, 1, "Heere zusammenfügen    Reich "_cp + realm->text());
-  con.SetTextWindow(2, kScreenRows);
+  RealmHeading(con, "Heere zusammenfügen    Reich "_cp + realm->text());
   ArmyFile armies(s.dir, *realm);
   OpenMap map(s.dir, FileAccess::kReadOnly);
 

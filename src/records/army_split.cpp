@@ -26,13 +26,9 @@ std::string SplitLine(const std::string& field, int number, int32_t count, const
 
 void SplitArmy(Session& s) {
   Console& con = s.con;
-  con.Color(colour::kText);
-  con.ResetTextWindow();
-  con.ClearScreen();
-  auto realm = FirstRealmOrSay(s);
+  auto realm = BeginRealmCommand(s);
   if (!realm) return;
-  con.PrintAt(1, 1, "Heere aufteilen        Reich " + realm->text());
-  con.SetTextWindow(2, kScreenRows);
+  RealmHeading(con, "Heere aufteilen        Reich " + realm->text());
   ArmyFile armies(s.dir, *realm);
   OpenMap map(s.dir, FileAccess::kReadOnly);
 

@@ -77,13 +77,9 @@ bool EditBuilding(Console& con, const OpenMap& map, BuildingRecord& b) {
 
 void BuildingEditor(Session& s) {
   Console& con = s.con;
-  con.Color(colour::kText);
-  con.ResetTextWindow();
-  con.ClearScreen();
-  auto realm = FirstRealmOrSay(s);
+  auto realm = BeginRealmCommand(s);
   if (!realm) return;
-  con.PrintAt(1, 1, " Reich " + realm->text() + " Spielzug" + NumText(s.st.turnNumber));
-  con.SetTextWindow(2, kScreenRows);
+  RealmHeading(con, " Reich " + realm->text() + " Spielzug" + NumText(s.st.turnNumber));
 
   OpenMap map(s.dir, FileAccess::kReadOnly);
   BuildingFile buildings(s.dir, *realm);

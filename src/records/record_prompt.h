@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/line_editor.h"
 #include "console/session.h"
@@ -34,6 +35,21 @@ inline std::optional<RealmLetter> FirstRealmOrSay(Session& s) {
     WaitKey(s.con);
   }
   return realm;
+}
+
+// The start of a command on one realm: a cleared screen and the first realm
+// of the range (nullopt, after saying so, when none is chosen).
+inline std::optional<RealmLetter> BeginRealmCommand(Session& s) {
+  s.con.Color(colour::kText);
+  s.con.ResetTextWindow();
+  s.con.ClearScreen();
+  return FirstRealmOrSay(s);
+}
+
+// Row 1 shows `heading`; rows 2 to 25 scroll below it.
+inline void RealmHeading(Console& con, const std::string& heading) {
+  con.PrintAt(1, 1, heading);
+  con.SetTextWindow(2, kScreenRows);
 }
 
 }  // namespace vardun
