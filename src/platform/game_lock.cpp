@@ -9,6 +9,8 @@
 #include <ctime>
 #include <utility>
 
+#include "platform/local_time.h"
+
 namespace vardun {
 namespace {
 
@@ -18,15 +20,6 @@ std::string ReadHolder(int fd) {
   long got = ::pread(fd, buf, sizeof buf, 0);
   if (got > 0) text.assign(buf, static_cast<std::size_t>(got));
   return text;
-}
-
-std::string NowText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%d.%m.%Y %H:%M:%S", &local);
-  return buf;
 }
 
 }  // namespace
@@ -64,7 +57,7 @@ std::optional<GameLock> GameLock::Take(const std::filesystem::path& gameDir, std
       ::close(fd);
       continue;
     }
-    const std::string note = std::to_string(::getpid()) + "\n" + NowText() + "\n";
+    const std::string note = std::to_string(::getpid()) + "\n" + LocalTimeText() + "\n";
     if (::ftruncate(fd, 0) == 0) {
       long put = ::pwrite(fd, note.data(), note.size(), 0);
       (void)put;  // the lock holds without the note

@@ -15,6 +15,7 @@
 
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
+#include "platform/local_time.h"
 
 namespace vardun {
 namespace fs = std::filesystem;
@@ -76,15 +77,6 @@ void SyncFolder(const fs::path& dir) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
-}
-
-std::string NowText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%d.%m.%Y %H:%M:%S", &local);
-  return buf;
 }
 
 std::vector<std::string> Fields(const std::string& line) {
@@ -167,8 +159,8 @@ int History::Begin(const std::string& label, int turn) {
   }
   StoreState("vor-" + std::to_string(entry), Current());
   SyncFolder(Folder() / kDataFolder);
-  AppendJournal(std::to_string(entry) + "\tlaeuft\t" + NowText() + "\t" + std::to_string(turn) +
-                "\t" + label);
+  AppendJournal(std::to_string(entry) + "\tlaeuft\t" + LocalTimeText() + "\t" +
+                std::to_string(turn) + "\t" + label);
   return entry;
 }
 
