@@ -122,6 +122,7 @@ void SightingPass(MoveRun& run) {
   con.PrintLine();
 
   ArmySnapshot snapshot(run);
+  OrderLookups orders(run.s.dir);
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.PrintLine();
     con.Color(colour::kPrompt);
@@ -171,7 +172,7 @@ void SightingPass(MoveRun& run) {
               meeting.secondRealm = *m;
               meeting.secondArmy = b.number;
               meeting.fieldRecord = n;
-              BattleCheck(run.s, run.map, run.week, meeting);
+              BattleCheck(run.s, run.map, run.week, meeting, orders);
             }
           }
         }
@@ -263,6 +264,7 @@ void CrossingPass(MoveRun& run) {
   // kreuz.log is the scratch of one realm at a time; it is written once, with
   // the pairs of the last realm checked, which is what it holds at the end.
   std::optional<std::string> scratch;
+  OrderLookups orders(run.s.dir);
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.Print(l.text());
     if (!run.s.dir.Exists(SightingFileName(l))) continue;
@@ -271,7 +273,8 @@ void CrossingPass(MoveRun& run) {
     const std::vector<std::string> pairs = CrossingPairs(l.value(), run.SightingsOf(l), run.week);
     scratch.emplace();
     for (const std::string& line : pairs) *scratch += line + "\r\n";
-    for (const Meeting& m : CrossingMeetings(l, pairs)) BattleCheck(run.s, run.map, run.week, m);
+    for (const Meeting& m : CrossingMeetings(l, pairs))
+      BattleCheck(run.s, run.map, run.week, m, orders);
   }
   if (scratch) {
     CreateEmptyTextFile(run.s.dir, kCrossingFile);
