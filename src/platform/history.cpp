@@ -11,8 +11,9 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <set>
-#include <sstream>
+#include <string_view>
 
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
@@ -103,12 +104,32 @@ void SyncFolder(const fs::path& dir) {
   ::close(fd);
 }
 
-std::vector<std::string> Fields(const std::string& line) {
+// The tab-separated fields of a line (a tab at its end opens no field).
+std::vector<std::string> Fields(std::string_view line) {
   std::vector<std::string> out;
-  std::string field;
-  std::istringstream in(line);
-  while (std::getline(in, field, '\t')) out.push_back(field);
+  while (!line.empty()) {
+    const auto tab = line.find('\t');
+    out.emplace_back(line.substr(0, tab));
+    if (tab == std::string_view::npos) break;
+    line.remove_prefix(tab + 1);
+  }
   return out;
+}
+
+// A file descriptor closed with the scope.
+struct OpenFd {
+  explicit OpenFd(int f) : fd(f) {}
+  ~OpenFd() {
+    if (fd >= 0) ::close(fd);
+  }
+  OpenFd(const OpenFd&) = delete;
+  OpenFd& operator=(const OpenFd&) = delete;
+  const int fd;
+};
+
+// True when the content is in the folder open as dataFd.
+bool Stored(int dataFd, const std::string& content) {
+  return ::faccessat(dataFd, content.c_str(), F_OK, 0) == 0;
 }
 
 }  // namespace
@@ -117,10 +138,6 @@ History::History(fs::path gameDir) : dir_(std::move(gameDir)) {}
 
 fs::path History::Folder() const {
   return dir_ / kHistoryFolder;
-}
-
-bool History::Stored(const std::string& content) const {
-  return ::access((Folder() / kDataFolder / content).c_str(), F_OK) == 0;
 }
 
 FileState History::Current() const {
@@ -134,10 +151,13 @@ FileState History::Current() const {
   const std::optional<FsMoment> moment = TakeFsMoment(Folder() / kClockFile);
   const StampCache known = moment ? ReadStampCache(Folder() / kStampFile) : StampCache{};
   StampCache settled;
-  DIR* dir = ::opendir(dir_.c_str());
+  const OpenFd data(::open((Folder() / kDataFolder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (data.fd < 0) Fail(Folder() / kDataFolder, "nicht zu öffnen");
+  const int dataFd = data.fd;
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(dir_.c_str()), ::closedir);
   if (!dir) return state;
-  const int dirFd = ::dirfd(dir);
-  while (const dirent* e = ::readdir(dir)) {
+  const int dirFd = ::dirfd(dir.get());
+  while (const dirent* e = ::readdir(dir.get())) {
     const std::string name = e->d_name;
     if (name.empty() || name[0] == '.') continue;
     struct stat st {};
@@ -150,17 +170,14 @@ FileState History::Current() const {
     bool whole = true;  // the content has the stamp's size
     const auto k = known.find(name);
     if (moment && SettledAt(stamp, *moment) && k != known.end() && k->second.stamp == stamp &&
-        Stored(k->second.content)) {
+        Stored(dataFd, k->second.content)) {
       content = k->second.content;
     } else {
-      const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-      if (fd < 0) continue;
+      const OpenFd file(::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
       std::string bytes;
-      const bool ok = ReadOpen(fd, bytes, stamp);
-      ::close(fd);
-      if (!ok) continue;
+      if (file.fd < 0 || !ReadOpen(file.fd, bytes, stamp)) continue;
       content = ContentName(bytes);
-      if (!Stored(content)) WriteDurably(Folder() / kDataFolder / content, bytes);
+      if (!Stored(dataFd, content)) WriteDurably(Folder() / kDataFolder / content, bytes);
       whole = bytes.size() == stamp.size;
     }
     // Only a stamp settled before the file was read vouches for the content
@@ -169,7 +186,6 @@ FileState History::Current() const {
     if (moment && SettledAt(stamp, *moment) && whole) settled[name] = {stamp, content};
     state[name] = std::move(content);
   }
-  ::closedir(dir);
   if (moment && settled != known) WriteStampCache(Folder() / kStampFile, settled);
   return state;
 }

@@ -86,7 +86,6 @@ class History {
   FileState LoadState(const std::string& name) const;  // empty when missing
   void Restore(const FileState& state);
   void AppendJournal(const std::string& line);
-  bool Stored(const std::string& content) const;
   std::vector<std::pair<Entry, std::string>> Journal() const;
   // The state to take command `entry` back to: kept from Begin, else read
   // from vor-N. Throws GameError when vor-N is missing.
