@@ -1,12 +1,12 @@
 #include "economy/sight_report.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "console/session.h"
 #include "economy/territory_file.h"
-#include "map/building_lookup.h"
 #include "map/hex.h"
 #include "map/map_store.h"
 #include "map/realm_files.h"
@@ -44,15 +44,31 @@ std::string FieldLine(const OpenMap& map, const TerritoryList& known, const MapR
   return line;
 }
 
+// The owners' building files, each opened (or found missing) once for the
+// whole report: the report writes no building file.
+class OwnersBuildings {
+ public:
+  explicit OwnersBuildings(const GameDir& dir) : dir_(dir) {}
+  // The building file of the realm named by `letter`; nullptr when the
+  // letter names no realm or the realm has no building file.
+  const BuildingFile* Of(char letter) {
+    auto it = files_.find(letter);
+    if (it == files_.end()) it = files_.emplace(letter, BuildingsToRead(dir_, letter)).first;
+    return it->second ? &*it->second : nullptr;
+  }
+
+ private:
+  const GameDir& dir_;
+  std::map<char, std::optional<BuildingFile>> files_;
+};
+
 // The line of the building on field r, from the building file of the field's
 // owner; nullopt when the field has no owner, the owner has no building file
 // or no building stands there.
-std::optional<std::string> BuildingLine(const Session& s, const OpenMap& map,
-                                        const MapRecord& field, int r) {
-  auto buildings = BuildingsToRead(s.dir, field.owner);
+std::optional<std::string> BuildingLine(OwnersBuildings& owners, const MapRecord& field, int r) {
+  const BuildingFile* buildings = owners.Of(field.owner);
   if (!buildings) return std::nullopt;
-  MapRecord lastLookedAt;  // the lookup reads each building's field into it
-  const int k = FindBuildingRecord(*buildings, map, MapRecordNo(r), lastLookedAt);
+  const int k = buildings->FindFirstOn(MapRecordNo(r));
   if (k == 0) return std::nullopt;
   auto b = buildings->Read(k);
   if (!b) return std::nullopt;
@@ -64,7 +80,8 @@ std::optional<std::string> BuildingLine(const Session& s, const OpenMap& map,
   return line;
 }
 
-void ReportRealm(Session& s, const OpenMap& map, RealmLetter realm, char mode) {
+void ReportRealm(Session& s, const OpenMap& map, OwnersBuildings& owners, RealmLetter realm,
+                 char mode) {
   Console& con = s.con;
   con.PrintLine();
   con.PrintLine();
@@ -83,7 +100,7 @@ void ReportRealm(Session& s, const OpenMap& map, RealmLetter realm, char mode) {
     lines.push_back(FieldLine(map, known, *field, entry.mapRecord.value()));
     con.PrintLine(lines.back());
     if (field->building > 0) {
-      if (auto line = BuildingLine(s, map, *field, entry.mapRecord.value())) {
+      if (auto line = BuildingLine(owners, *field, entry.mapRecord.value())) {
         lines.push_back(*line);
         con.PrintLine(*line);
       }
@@ -103,7 +120,8 @@ void SightReport(Session& s, char mode) {
   s.con.Color(colour::kText);
   s.con.Cls();
   const OpenMap map(s.dir);
-  for (RealmLetter realm : RealmRange(s.st)) ReportRealm(s, map, realm, mode);
+  OwnersBuildings owners(s.dir);
+  for (RealmLetter realm : RealmRange(s.st)) ReportRealm(s, map, owners, realm, mode);
 }
 
 }  // namespace vardun

@@ -87,6 +87,19 @@ TEST(FindOrderLine, ThreeOutcomes) {
   EXPECT_EQ(noFile.line, " 201      kein Spielzug");
   EXPECT_EQ(noFile.kindWord, "");
   EXPECT_FALSE(t.Has("zug.D"));
+
+  // The kept files of a pass give the same answers.
+  OrderLookups orders(t.dir());
+  for (const auto& [realm, army] :
+       {std::pair{kC, 201}, {kC, 202}, {*RealmLetter::From('D'), 201}}) {
+    const FoundOrder kept = orders.Find(realm, army);
+    const FoundOrder read = FindOrderLine(t.dir(), realm, army);
+    EXPECT_EQ(kept.outcome, read.outcome);
+    EXPECT_EQ(kept.line, read.line);
+    EXPECT_EQ(kept.kindWord, read.kindWord);
+    EXPECT_EQ(kept.actionWord, read.actionWord);
+    EXPECT_EQ(kept.targetWord, read.targetWord);
+  }
 }
 
 TEST(FindOrderLine, TheMonstersFileIsFoundForRealmQ) {
@@ -98,8 +111,8 @@ TEST(FindOrderLine, TheMonstersFileIsFoundForRealmQ) {
   EXPECT_EQ(found.targetWord, "*");
 }
 
-// The lookups of one run see the order file as the battles rewrite it and as
-// lines are added to it.
+// A lookup sees the order file as the battles rewrite it and as lines are
+// added to it.
 TEST(FindOrderLine, FollowsTheFileAsItChanges) {
   TempGameDir t;
   t.WriteText("zug.C", kOrders);
