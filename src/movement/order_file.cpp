@@ -75,21 +75,29 @@ std::optional<OrderFile> ReadOrderFile(const GameDir& dir, std::string_view name
 namespace {
 
 // What identifies one version of a file: a rewrite (a new file renamed into
-// place) or any write changes it.
+// place) or any write changes it. A version the running command holds in
+// memory is told by its number.
 struct FileIdentity {
   dev_t device = 0;
   ino_t inode = 0;
   off_t size = 0;
   long long seconds = 0;
   long nanoseconds = 0;
+  uint64_t pendingVersion = 0;
   friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
-std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path) {
+std::optional<FileIdentity> IdentityOf(const GameDir& dir, const std::filesystem::path& path) {
+  if (const auto* pending = dir.PendingTextFor(path.filename().string())) {
+    if (pending->removed || pending->name != path.filename().string()) return std::nullopt;
+    FileIdentity identity;
+    identity.pendingVersion = pending->version;
+    return identity;
+  }
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   return FileIdentity{st.st_dev, st.st_ino, st.st_size, static_cast<long long>(st.st_mtim.tv_sec),
-                      st.st_mtim.tv_nsec};
+                      st.st_mtim.tv_nsec, 0};
 }
 
 // The lines of one version of an order file and, per army number, its first
@@ -120,7 +128,7 @@ std::map<std::string, OrderLookup>& Lookups() {
 
 const OrderLookup* CachedLookup(const GameDir& dir, RealmLetter realm) {
   const std::filesystem::path exact = dir.root() / OrderFileName(realm);
-  const auto identity = IdentityOf(exact);
+  const auto identity = IdentityOf(dir, exact);
   if (!identity) return nullptr;  // no file of exactly this name: read as usual
   auto& lookups = Lookups();
   auto it = lookups.find(exact.string());
