@@ -96,7 +96,8 @@ std::optional<FileIdentity> IdentityOf(const GameDir& dir, const std::filesystem
   }
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return FileIdentity{st.st_dev, st.st_ino, st.st_size, static_cast<long long>(st.st_mtim.tv_sec),
+  return FileIdentity{st.st_dev,          st.st_ino,
+                      st.st_size,         static_cast<long long>(st.st_mtim.tv_sec),
                       st.st_mtim.tv_nsec, 0};
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "platform/command_files.h"
 #include "platform/text_file.h"
 #include "support/temp_game_dir.h"
 
@@ -99,22 +102,27 @@ TEST(FindOrderLine, TheMonstersFileIsFoundForRealmQ) {
 }
 
 // The lookups of one run see the order file as the battles rewrite it and as
-// lines are added to it.
+// lines are added to it, on the disk and in a command's memory.
 TEST(FindOrderLine, FollowsTheFileAsItChanges) {
-  TempGameDir t;
-  t.WriteText("zug.C", kOrders);
-  EXPECT_EQ(FindOrderLine(t.dir(), kC, 201).kindWord, "K");
-  EXPECT_EQ(FindOrderLine(t.dir(), kC, 201).kindWord, "K");
-  RewriteWithBackup(t.dir(), "zug.C", "zug.alt",
-                    {"Reich Amber", "Zug 12", "201  0512  0  1000  R  3  A  -  "});
-  const FoundOrder rewritten = FindOrderLine(t.dir(), kC, 201);
-  EXPECT_EQ(rewritten.line, "201  0512  0  1000  R  3  A  -  ");
-  EXPECT_EQ(rewritten.kindWord, "R");
-  EXPECT_EQ(FindOrderLine(t.dir(), kC, 305).outcome, OrderOutcome::kNotFound);
-  AppendTextLines(t.dir(), "zug.C", {"305 0600 0 500 R 1 E"});
-  EXPECT_EQ(FindOrderLine(t.dir(), kC, 305).outcome, OrderOutcome::kFound);
-  std::filesystem::remove(t.Path("zug.C"));
-  EXPECT_EQ(FindOrderLine(t.dir(), kC, 201).outcome, OrderOutcome::kNoOrderFile);
+  for (const bool inCommand : {false, true}) {
+    SCOPED_TRACE(inCommand ? "in a command" : "outside a command");
+    TempGameDir t;
+    t.WriteText("zug.C", kOrders);
+    std::optional<CommandFiles> command;
+    if (inCommand) command.emplace(t.dir());
+    EXPECT_EQ(FindOrderLine(t.dir(), kC, 201).kindWord, "K");
+    EXPECT_EQ(FindOrderLine(t.dir(), kC, 201).kindWord, "K");
+    RewriteWithBackup(t.dir(), "zug.C", "zug.alt",
+                      {"Reich Amber", "Zug 12", "201  0512  0  1000  R  3  A  -  "});
+    const FoundOrder rewritten = FindOrderLine(t.dir(), kC, 201);
+    EXPECT_EQ(rewritten.line, "201  0512  0  1000  R  3  A  -  ");
+    EXPECT_EQ(rewritten.kindWord, "R");
+    EXPECT_EQ(FindOrderLine(t.dir(), kC, 305).outcome, OrderOutcome::kNotFound);
+    AppendTextLines(t.dir(), "zug.C", {"305 0600 0 500 R 1 E"});
+    EXPECT_EQ(FindOrderLine(t.dir(), kC, 305).outcome, OrderOutcome::kFound);
+    EXPECT_TRUE(RemoveGameFile(t.dir(), "zug.C"));
+    EXPECT_EQ(FindOrderLine(t.dir(), kC, 201).outcome, OrderOutcome::kNoOrderFile);
+  }
 }
 
 }  // namespace
