@@ -332,10 +332,10 @@ float Factor(Console& con, RealmLetter realm) {
 
 }  // namespace
 
-void BattleCheck(Session& s, OpenMap& map, int week, const Meeting& m) {
+void BattleCheck(Session& s, OpenMap& map, int week, const Meeting& m, OrderLookups& orders) {
   if (week == 0) return;
-  const FoundOrder first = FindOrderLine(s.dir, m.firstRealm, m.firstArmy);
-  const FoundOrder second = FindOrderLine(s.dir, m.secondRealm, m.secondArmy);
+  const FoundOrder first = orders.Find(m.firstRealm, m.firstArmy);
+  const FoundOrder second = orders.Find(m.secondRealm, m.secondArmy);
   if (!Attacks(first, m.secondRealm) && !Attacks(second, m.firstRealm)) return;
   if (!(m.firstRealm < m.secondRealm)) return;
   if (m.kind == MeetingKind::kSameField) {

@@ -9,6 +9,7 @@
 
 #include "console/session.h"
 #include "map/map_store.h"
+#include "movement/order_file.h"
 #include "records/realm.h"
 
 namespace vardun {
@@ -35,8 +36,9 @@ struct Meeting {
 
 // Called by the sighting and crossing passes for every meeting; does nothing
 // in week 0, for a pair that is not aggressive, or from the side of the later
-// realm letter (each meeting is reported from both sides).
-void BattleCheck(Session& s, OpenMap& map, int week, const Meeting& meeting);
+// realm letter (each meeting is reported from both sides). The two armies'
+// order lines are looked up in `orders`, the pass's view of the order files.
+void BattleCheck(Session& s, OpenMap& map, int week, const Meeting& meeting, OrderLookups& orders);
 
 // Fights the battles of kampf.dat at the end of the week.
 void ResolveBattles(Session& s, OpenMap& map, int week);

@@ -1,11 +1,6 @@
 #include "movement/order_file.h"
 
-#include <sys/stat.h>
-
 #include <cmath>
-#include <filesystem>
-#include <map>
-#include <unordered_map>
 
 #include "platform/ascii.h"
 #include "platform/numbers.h"
@@ -74,91 +69,17 @@ std::optional<OrderFile> ReadOrderFile(const GameDir& dir, std::string_view name
 
 namespace {
 
-// What identifies one version of a file: a rewrite (a new file renamed into
-// place) or any write changes it. A version the running command holds in
-// memory is told by its number.
-struct FileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  long long seconds = 0;
-  long nanoseconds = 0;
-  uint64_t pendingVersion = 0;
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-
-std::optional<FileIdentity> IdentityOf(const GameDir& dir, const std::filesystem::path& path) {
-  if (const auto* pending = dir.PendingTextFor(path.filename().string())) {
-    if (pending->removed || pending->name != path.filename().string()) return std::nullopt;
-    FileIdentity identity;
-    identity.pendingVersion = pending->version;
-    return identity;
-  }
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return FileIdentity{st.st_dev,          st.st_ino,
-                      st.st_size,         static_cast<long long>(st.st_mtim.tv_sec),
-                      st.st_mtim.tv_nsec, 0};
+// The army number word 1 of an order line names, when it is a whole number
+// an int holds.
+std::optional<int> LineArmyNumber(const std::string& line) {
+  const double v = WordValue(SplitLine(line)[1]);
+  if (v != std::floor(v) || v < -2147483648.0 || v > 2147483647.0) return std::nullopt;
+  return static_cast<int>(v);
 }
 
-// The lines of one version of an order file and, per army number, its first
-// line whose word 1 has that value.
-struct OrderLookup {
-  FileIdentity identity;
-  std::vector<std::string> lines;
-  std::unordered_map<int, std::size_t> firstLine;
-};
-
-OrderLookup MakeLookup(const FileIdentity& identity, std::vector<std::string> lines) {
-  OrderLookup lookup{identity, std::move(lines), {}};
-  for (std::size_t i = 0; i < lookup.lines.size(); ++i) {
-    const double v = WordValue(SplitLine(lookup.lines[i])[1]);
-    if (v != std::floor(v) || v < -2147483648.0 || v > 2147483647.0) continue;
-    lookup.firstLine.emplace(static_cast<int>(v), i);
-  }
-  return lookup;
-}
-
-// The order files read during this process, by path; an entry is used only
-// while the file is unchanged. The battle check looks up two order lines for
-// every meeting of armies, thousands in a week of a large game.
-std::map<std::string, OrderLookup>& Lookups() {
-  static std::map<std::string, OrderLookup> lookups;
-  return lookups;
-}
-
-const OrderLookup* CachedLookup(const GameDir& dir, RealmLetter realm) {
-  const std::filesystem::path exact = dir.root() / OrderFileName(realm);
-  const auto identity = IdentityOf(dir, exact);
-  if (!identity) return nullptr;  // no file of exactly this name: read as usual
-  auto& lookups = Lookups();
-  auto it = lookups.find(exact.string());
-  if (it != lookups.end() && it->second.identity == *identity) return &it->second;
-  auto lines = ReadTextLines(dir, OrderFileName(realm));
-  if (!lines) return nullptr;
-  if (lookups.size() > 64) lookups.clear();
-  return &(lookups[exact.string()] = MakeLookup(*identity, std::move(*lines)));
-}
-
-}  // namespace
-
-FoundOrder FindOrderLine(const GameDir& dir, RealmLetter realm, int armyNumber) {
+FoundOrder Outcome(const std::vector<std::string>* lines, std::optional<std::size_t> at,
+                   int armyNumber) {
   FoundOrder found;
-  std::optional<std::vector<std::string>> read;
-  const std::vector<std::string>* lines = nullptr;
-  std::optional<std::size_t> at;
-  if (const OrderLookup* lookup = CachedLookup(dir, realm)) {
-    lines = &lookup->lines;
-    if (auto it = lookup->firstLine.find(armyNumber); it != lookup->firstLine.end())
-      at = it->second;
-  } else {
-    read = ReadTextLines(dir, OrderFileName(realm));
-    if (read) {
-      lines = &*read;
-      for (std::size_t i = 0; i < read->size() && !at; ++i)
-        if (WordValue(SplitLine((*read)[i])[1]) == armyNumber) at = i;
-    }
-  }
   if (!lines) {
     found.outcome = OrderOutcome::kNoOrderFile;
     found.line = NumText(armyNumber) + "      kein Spielzug";
@@ -177,6 +98,31 @@ FoundOrder FindOrderLine(const GameDir& dir, RealmLetter realm, int armyNumber) 
   found.actionWord = UpperAscii(words[7]);
   found.targetWord = UpperAscii(words[9]);
   return found;
+}
+
+}  // namespace
+
+FoundOrder FindOrderLine(const GameDir& dir, RealmLetter realm, int armyNumber) {
+  const auto lines = ReadTextLines(dir, OrderFileName(realm));
+  std::optional<std::size_t> at;
+  if (lines)
+    for (std::size_t i = 0; i < lines->size() && !at; ++i)
+      if (LineArmyNumber((*lines)[i]) == armyNumber) at = i;
+  return Outcome(lines ? &*lines : nullptr, at, armyNumber);
+}
+
+FoundOrder OrderLookups::Find(RealmLetter realm, int armyNumber) {
+  File& file = files_[static_cast<std::size_t>(realm.value() - 'A')];
+  if (!file.read) {
+    file.read = true;
+    file.lines = ReadTextLines(dir_, OrderFileName(realm));
+    if (file.lines)
+      for (std::size_t i = 0; i < file.lines->size(); ++i)
+        if (const auto n = LineArmyNumber((*file.lines)[i])) file.firstLine.emplace(*n, i);
+  }
+  std::optional<std::size_t> at;
+  if (auto it = file.firstLine.find(armyNumber); it != file.firstLine.end()) at = it->second;
+  return Outcome(file.lines ? &*file.lines : nullptr, at, armyNumber);
 }
 
 }  // namespace vardun

@@ -4,9 +4,11 @@
 // one army's order line used by the battle check.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/format.h"
@@ -84,9 +86,28 @@ struct FoundOrder {
 
 // The order line of army `armyNumber` in the realm's order file: the first
 // line of the file (its heading lines included) whose word 1 has that value.
-// A file once read is kept with its lines by army number and read again only
-// when it has changed (another size, time or file), so the many lookups of
-// the battle check in one week cost no rereading.
+// Reads the file.
 FoundOrder FindOrderLine(const GameDir& dir, RealmLetter realm, int armyNumber);
+
+// The order files of the realms as one pass of lookups sees them (the battle
+// checks of a week's sighting pass, or of its crossing pass): each file is
+// read on its first lookup and kept with its first line per army number.
+// No order file may change while the pass lasts: the battles that rewrite
+// them come after the passes, and each pass makes its own OrderLookups.
+class OrderLookups {
+ public:
+  explicit OrderLookups(const GameDir& dir) : dir_(dir) {}
+  // As FindOrderLine, from the kept file.
+  FoundOrder Find(RealmLetter realm, int armyNumber);
+
+ private:
+  struct File {
+    bool read = false;
+    std::optional<std::vector<std::string>> lines;  // nullopt: no order file
+    std::unordered_map<int, std::size_t> firstLine;
+  };
+  const GameDir& dir_;
+  std::array<File, 26> files_;
+};
 
 }  // namespace vardun

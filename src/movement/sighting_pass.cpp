@@ -90,10 +90,25 @@ class ArmySnapshot {
 
 std::string SightingLine(const ArmyRecord& watcher, int watcherField, char seenRealm,
                          const ArmyRecord& seen, int seenField, int week) {
-  return NumText(watcher.number) + " " + std::string(1, seenRealm) + " " + NumText(seen.number) +
-         " " + std::to_string(week) + " " + RightAligned(watcher.count, 6) +
-         KindAndLeaders(watcher) + " " + FieldNo4(watcherField) + "  " + FieldNo4(seenField) +
-         RightAligned(seen.count, 6) + KindAndLeaders(seen);
+  std::string line;
+  line.reserve(64);
+  line += NumText(watcher.number);
+  line += ' ';
+  line += seenRealm;
+  line += ' ';
+  line += NumText(seen.number);
+  line += ' ';
+  line += std::to_string(week);
+  line += ' ';
+  line += RightAligned(watcher.count, 6);
+  line += KindAndLeaders(watcher);
+  line += ' ';
+  line += FieldNo4(watcherField);
+  line += "  ";
+  line += FieldNo4(seenField);
+  line += RightAligned(seen.count, 6);
+  line += KindAndLeaders(seen);
+  return line;
 }
 
 void SightingPass(MoveRun& run) {
@@ -107,6 +122,7 @@ void SightingPass(MoveRun& run) {
   con.PrintLine();
 
   ArmySnapshot snapshot(run);
+  OrderLookups orders(run.s.dir);
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.PrintLine();
     con.Color(colour::kPrompt);
@@ -156,7 +172,7 @@ void SightingPass(MoveRun& run) {
               meeting.secondRealm = *m;
               meeting.secondArmy = b.number;
               meeting.fieldRecord = n;
-              BattleCheck(run.s, run.map, run.week, meeting);
+              BattleCheck(run.s, run.map, run.week, meeting, orders);
             }
           }
         }
@@ -180,23 +196,30 @@ std::vector<std::string> CrossingPairs(char realm, const std::vector<std::string
   for (const std::string& line : lines)
     if (LineWeek(line) >= week - 1) kept.push_back(line);
   SortLines(kept);
+  // The week and the pair key of every kept line, taken once.
+  std::vector<int> weeks(kept.size());
+  std::vector<std::string> keys(kept.size());
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    weeks[i] = LineWeek(kept[i]);
+    keys[i] = LineKey(kept[i]);
+  }
 
   std::vector<std::string> out;
   std::string key, first, second;
   bool pending = false;
   const std::string slots = "|" + std::string(14, ' ') + "|" + std::string(14, ' ');
   for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (LineWeek(kept[i]) != week - 1 || LineKey(kept[i]) == key) continue;
+    if (weeks[i] != week - 1 || keys[i] == key) continue;
     if (pending) {
       out.push_back(first);
       out.push_back(second);
     }
-    key = LineKey(kept[i]);
+    key = keys[i];
     first = std::string(1, realm) + " " + Columns(kept[i], 2, 4) + " " + slots;
     second = Columns(kept[i], 6, 6) + " " + Columns(kept[i], 9, 11) + " " + slots;
     pending = true;
-    for (std::size_t j = i; j < kept.size() && LineKey(kept[j]) == key; ++j) {
-      const int w = LineWeek(kept[j]);
+    for (std::size_t j = i; j < kept.size() && keys[j] == key; ++j) {
+      const int w = weeks[j];
       if (w != week - 1 && w != week) continue;
       const int at = 8 + 15 * (w - (week - 1));
       const std::string& l = kept[j];
@@ -241,6 +264,7 @@ void CrossingPass(MoveRun& run) {
   // kreuz.log is the scratch of one realm at a time; it is written once, with
   // the pairs of the last realm checked, which is what it holds at the end.
   std::optional<std::string> scratch;
+  OrderLookups orders(run.s.dir);
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.Print(l.text());
     if (!run.s.dir.Exists(SightingFileName(l))) continue;
@@ -249,7 +273,8 @@ void CrossingPass(MoveRun& run) {
     const std::vector<std::string> pairs = CrossingPairs(l.value(), run.SightingsOf(l), run.week);
     scratch.emplace();
     for (const std::string& line : pairs) *scratch += line + "\r\n";
-    for (const Meeting& m : CrossingMeetings(l, pairs)) BattleCheck(run.s, run.map, run.week, m);
+    for (const Meeting& m : CrossingMeetings(l, pairs))
+      BattleCheck(run.s, run.map, run.week, m, orders);
   }
   if (scratch) {
     CreateEmptyTextFile(run.s.dir, kCrossingFile);

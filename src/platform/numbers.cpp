@@ -48,6 +48,14 @@ double WordValue(std::string_view word) {
     }
   }
   if (!any) return 0;
+  // A whole number of up to 15 digits (every army number, count and field
+  // number) is exact as a double: no string is made for it.
+  if (i - start <= 15 && word.substr(start, i - start).find('.') == std::string_view::npos) {
+    long long whole = 0;
+    for (std::size_t k = start; k < i; ++k) whole = whole * 10 + (word[k] - '0');
+    const double value = static_cast<double>(whole);
+    return negative ? -value : value;
+  }
   // The digits found are read in one go, so that the value is the double
   // nearest to the decimal number (12.3 reads as 12.3, not as 12 + 3 x 0.1).
   std::string digits(word.substr(start, i - start));

@@ -77,7 +77,8 @@ class BattleGame : public ::testing::Test {
       m.secondRealm = kB;
       m.secondArmy = 201;
       m.fieldRecord = kField;
-      BattleCheck(rig.session(), map, week, m);
+      OrderLookups orders(rig.dir());
+      BattleCheck(rig.session(), map, week, m, orders);
     }));
   }
   bool Resolve(const std::string& script, int week = 1) {
@@ -199,7 +200,8 @@ TEST_F(BattleGame, WhoFightsIsDecidedByOrdersKindsAndLetters) {
     m.secondRealm = kA;
     m.secondArmy = 201;
     m.fieldRecord = kField;
-    BattleCheck(rig.session(), map, 1, m);
+    OrderLookups orders(rig.dir());
+    BattleCheck(rig.session(), map, 1, m, orders);
   }));
   EXPECT_FALSE(rig_.dir().Exists("kampf.dat"));
 }
@@ -223,7 +225,8 @@ TEST_F(BattleGame, ACrossingAsksForTheFieldUntilItIsOneOfTheTwo) {
     m.secondArmy = 201;
     m.crossingFirst = "A 201 |" + a + "  1000K  1|" + b + "  1000K  1";
     m.crossingSecond = "B 201 |" + b + "   500K  1|" + a + "   500K  1";
-    BattleCheck(rig.session(), map, 2, m);
+    OrderLookups orders(rig.dir());
+    BattleCheck(rig.session(), map, 2, m, orders);
   }));
   EXPECT_EQ(FileBytes(rig_.dir(), "kampf.dat").substr(0, 5), "A" + b);
   EXPECT_EQ(ArmyOf(kA, 201)->mapRecord.value(), kField + 1);

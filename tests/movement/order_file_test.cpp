@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "platform/command_files.h"
 #include "platform/text_file.h"
 #include "support/temp_game_dir.h"
 
@@ -90,6 +87,19 @@ TEST(FindOrderLine, ThreeOutcomes) {
   EXPECT_EQ(noFile.line, " 201      kein Spielzug");
   EXPECT_EQ(noFile.kindWord, "");
   EXPECT_FALSE(t.Has("zug.D"));
+
+  // The kept files of a pass give the same answers.
+  OrderLookups orders(t.dir());
+  for (const auto& [realm, army] :
+       {std::pair{kC, 201}, {kC, 202}, {*RealmLetter::From('D'), 201}}) {
+    const FoundOrder kept = orders.Find(realm, army);
+    const FoundOrder read = FindOrderLine(t.dir(), realm, army);
+    EXPECT_EQ(kept.outcome, read.outcome);
+    EXPECT_EQ(kept.line, read.line);
+    EXPECT_EQ(kept.kindWord, read.kindWord);
+    EXPECT_EQ(kept.actionWord, read.actionWord);
+    EXPECT_EQ(kept.targetWord, read.targetWord);
+  }
 }
 
 TEST(FindOrderLine, TheMonstersFileIsFoundForRealmQ) {
@@ -101,28 +111,23 @@ TEST(FindOrderLine, TheMonstersFileIsFoundForRealmQ) {
   EXPECT_EQ(found.targetWord, "*");
 }
 
-// The lookups of one run see the order file as the battles rewrite it and as
-// lines are added to it, on the disk and in a command's memory.
+// A lookup sees the order file as the battles rewrite it and as lines are
+// added to it.
 TEST(FindOrderLine, FollowsTheFileAsItChanges) {
-  for (const bool inCommand : {false, true}) {
-    SCOPED_TRACE(inCommand ? "in a command" : "outside a command");
-    TempGameDir t;
-    t.WriteText("zug.C", kOrders);
-    std::optional<CommandFiles> command;
-    if (inCommand) command.emplace(t.dir());
-    EXPECT_EQ(FindOrderLine(t.dir(), kC, 201).kindWord, "K");
-    EXPECT_EQ(FindOrderLine(t.dir(), kC, 201).kindWord, "K");
-    RewriteWithBackup(t.dir(), "zug.C", "zug.alt",
-                      {"Reich Amber", "Zug 12", "201  0512  0  1000  R  3  A  -  "});
-    const FoundOrder rewritten = FindOrderLine(t.dir(), kC, 201);
-    EXPECT_EQ(rewritten.line, "201  0512  0  1000  R  3  A  -  ");
-    EXPECT_EQ(rewritten.kindWord, "R");
-    EXPECT_EQ(FindOrderLine(t.dir(), kC, 305).outcome, OrderOutcome::kNotFound);
-    AppendTextLines(t.dir(), "zug.C", {"305 0600 0 500 R 1 E"});
-    EXPECT_EQ(FindOrderLine(t.dir(), kC, 305).outcome, OrderOutcome::kFound);
-    EXPECT_TRUE(RemoveGameFile(t.dir(), "zug.C"));
-    EXPECT_EQ(FindOrderLine(t.dir(), kC, 201).outcome, OrderOutcome::kNoOrderFile);
-  }
+  TempGameDir t;
+  t.WriteText("zug.C", kOrders);
+  EXPECT_EQ(FindOrderLine(t.dir(), kC, 201).kindWord, "K");
+  EXPECT_EQ(FindOrderLine(t.dir(), kC, 201).kindWord, "K");
+  RewriteWithBackup(t.dir(), "zug.C", "zug.alt",
+                    {"Reich Amber", "Zug 12", "201  0512  0  1000  R  3  A  -  "});
+  const FoundOrder rewritten = FindOrderLine(t.dir(), kC, 201);
+  EXPECT_EQ(rewritten.line, "201  0512  0  1000  R  3  A  -  ");
+  EXPECT_EQ(rewritten.kindWord, "R");
+  EXPECT_EQ(FindOrderLine(t.dir(), kC, 305).outcome, OrderOutcome::kNotFound);
+  AppendTextLines(t.dir(), "zug.C", {"305 0600 0 500 R 1 E"});
+  EXPECT_EQ(FindOrderLine(t.dir(), kC, 305).outcome, OrderOutcome::kFound);
+  std::filesystem::remove(t.Path("zug.C"));
+  EXPECT_EQ(FindOrderLine(t.dir(), kC, 201).outcome, OrderOutcome::kNoOrderFile);
 }
 
 }  // namespace
