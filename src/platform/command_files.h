@@ -25,8 +25,7 @@ class CommandFiles {
   CommandFiles& operator=(const CommandFiles&) = delete;
 
   // The command is done: its changed records and text files go to the disk
-  // now. Throws
-  // GameFileError when the disk refuses.
+  // now. Throws GameFileError when the disk refuses.
   void Commit();
 
  private:

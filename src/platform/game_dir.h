@@ -3,7 +3,6 @@
 // and heere.A are one file; a new file gets the name as the program writes it.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -32,8 +31,8 @@ class GameDir {
   // pending text files; the appenders of report and letter files, open until
   // the command ends; the record files the command opened, so that a second
   // open finds their bytes; the text files the command replaced or removed,
-  // in memory until it ends. Copies of a
-  // GameDir share it. Outside a command nothing is kept.
+  // in memory until it ends. Copies of a GameDir share it. Outside a command
+  // nothing is kept.
   struct CommandState {
     FileSystem* fs = nullptr;
     int depth = 0;  // CommandFiles scopes open on this directory
@@ -56,7 +55,6 @@ class GameDir {
       bool fresh = false;    // removed, then made anew: new permissions
       std::string content;
       long long modified = 0;  // when the version was made (seconds)
-      uint64_t version = 0;    // different for every version of the process
     };
     // lower-case name -> the file's pending version
     std::map<std::string, PendingText> texts;

@@ -181,16 +181,9 @@ PendingText* FindPending(const GameDir& dir, std::string_view name) {
   return const_cast<PendingText*>(dir.PendingTextFor(name));
 }
 
-// A new number for every pending version made in this process, so that a
-// cache of a file's contents can tell its versions apart.
-uint64_t NextVersion() {
-  static uint64_t version = 0;
-  return ++version;
-}
-
+// The time of the new version, which the listings show.
 void Stamp(PendingText& p) {
   p.modified = static_cast<long long>(std::time(nullptr));
-  p.version = NextVersion();
 }
 
 // The pending entry of file `name`, made on the first change: it remembers
@@ -268,9 +261,8 @@ void WritePendingText(const GameDir& dir, std::string_view name) {
   auto& texts = dir.state().texts;
   auto it = texts.find(LowerAscii(name));
   if (it == texts.end()) return;
-  const PendingText p = std::move(it->second);
+  WriteOut(dir, it->second);
   texts.erase(it);
-  WriteOut(dir, p);
   SyncDirectory(dir);
 }
 
