@@ -16,9 +16,24 @@ void Console::Locate(int row, int col) {
   col_ = std::clamp(col, 1, kScreenCols);
 }
 
+Cell* Console::RowCells(int row) {
+  if (scrolled_ != 0 && row >= top_ && row <= bottom_) {
+    const int height = bottom_ - top_ + 1;
+    row = top_ + (row - top_ + scrolled_) % height;
+  }
+  return &screen_.at(row, 1);
+}
+
+void Console::Settle() const {
+  if (scrolled_ == 0) return;
+  std::rotate(&screen_.at(top_, 1), &screen_.at(top_ + scrolled_, 1),
+              &screen_.at(bottom_, 1) + kScreenCols);
+  scrolled_ = 0;
+}
+
 void Console::PutCell(int row, int col, uint8_t ch, int fg, int bg) {
   if (row < 1 || row > kScreenRows || col < 1 || col > kScreenCols) return;
-  Cell& c = screen_.at(row, col);
+  Cell& c = RowCells(row)[col - 1];
   c.ch = ch;
   c.fg = static_cast<uint8_t>(fg & 15);
   c.blink = (fg & 16) != 0;
@@ -26,13 +41,11 @@ void Console::PutCell(int row, int col, uint8_t ch, int fg, int bg) {
 }
 
 void Console::ScrollWindow() {
-  // The rows of the window move up by one in a single copy (rows are
-  // contiguous in the screen's cells).
-  if (top_ < bottom_)
-    std::copy(&screen_.at(top_ + 1, 1), &screen_.at(bottom_, 1) + kScreenCols,
-              &screen_.at(top_, 1));
-  for (int c = 1; c <= kScreenCols; ++c)
-    screen_.at(bottom_, c) = Cell{' ', 7, static_cast<uint8_t>(bg_), false};
+  // The rows of the window move up by one: the window's first row becomes
+  // its last (see scrolled_) and is cleared.
+  if (top_ < bottom_) scrolled_ = (scrolled_ + 1) % (bottom_ - top_ + 1);
+  Cell* last = RowCells(bottom_);
+  std::fill(last, last + kScreenCols, Cell{' ', 7, static_cast<uint8_t>(bg_), false});
 }
 
 void Console::NewLine() {
@@ -54,7 +67,20 @@ void Console::PutChar(uint8_t ch) {
 }
 
 void Console::Print(std::string_view text) {
-  for (char c : text) PutChar(static_cast<uint8_t>(c));
+  // As PutChar for each character, a row's run at a time.
+  const Cell cell{' ', static_cast<uint8_t>(fg_ & 15), static_cast<uint8_t>(bg_ & 15),
+                  (fg_ & 16) != 0};
+  while (!text.empty()) {
+    if (col_ > kScreenCols) NewLine();
+    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(kScreenCols + 1 - col_));
+    Cell* at = RowCells(row_) + (col_ - 1);
+    for (std::size_t i = 0; i < n; ++i) {
+      at[i] = cell;
+      at[i].ch = static_cast<uint8_t>(text[i]);
+    }
+    col_ += static_cast<int>(n);
+    text.remove_prefix(n);
+  }
 }
 
 void Console::PrintLine(std::string_view text) {
@@ -92,6 +118,7 @@ void Console::ClearScreen() {
 }
 
 void Console::SetTextWindow(int top, int bottom) {
+  Settle();
   top = std::clamp(top, 1, kScreenRows);
   bottom = std::clamp(bottom, top, kScreenRows);
   top_ = top;
@@ -102,9 +129,11 @@ void Console::SetTextWindow(int top, int bottom) {
 
 void Console::RestoreScreen(const TextScreen& saved) {
   screen_ = saved;
+  scrolled_ = 0;
 }
 
 void Console::Present() {
+  Settle();
   backend_.Present(screen_, PointerView{pointerVisible_, mouseX, mouseY});
 }
 

@@ -18,7 +18,10 @@ class Console {
   explicit Console(ConsoleBackend& backend);
 
   ConsoleBackend& backend() { return backend_; }
-  const TextScreen& screen() const { return screen_; }
+  const TextScreen& screen() const {
+    Settle();
+    return screen_;
+  }
 
   // --- text output (all texts are code page 437 bytes) ---
   // Foreground 0-31 (16 added = blinking), background 0-15.
@@ -47,7 +50,10 @@ class Console {
   void SetTextWindow(int top, int bottom);
   void ResetTextWindow() { SetTextWindow(1, kScreenRows); }
   // The second screen page: the whole screen saved and put back.
-  TextScreen SaveScreen() const { return screen_; }
+  TextScreen SaveScreen() const {
+    Settle();
+    return screen_;
+  }
   void RestoreScreen(const TextScreen& saved);
   // Writes one cell directly (no cursor movement).
   void PutCell(int row, int col, uint8_t ch, int fg, int bg);
@@ -96,9 +102,17 @@ class Console {
   void NewLine();
   void ScrollWindow();
   void PutChar(uint8_t ch);
+  // The cells of screen row `row` (1..25) as the screen shows it.
+  Cell* RowCells(int row);
+  // Puts the window's rows back in screen order (see scrolled_).
+  void Settle() const;
 
   ConsoleBackend& backend_;
-  TextScreen screen_;
+  // A scroll of the window only turns its rows: while scrolled_ is not 0,
+  // window row top_ + i is stored in row top_ + (i + scrolled_) mod height.
+  // Everything that shows or hands out the screen settles it first.
+  mutable TextScreen screen_;
+  mutable int scrolled_ = 0;
   int row_ = 1;
   int col_ = 1;
   int fg_ = 7;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/session.h"
@@ -29,15 +30,32 @@ void PauseOrKey(Console& con, double seconds) {
   }
 }
 
-void WriteLines(TextAppender& letter, const std::vector<std::string>& lines) {
+// A realm's letter as it is put together: its lines, each ended by CR LF,
+// go to the open letter file in one write when the letter is complete (a
+// command that fails is taken back as a whole, so no partial letter is kept).
+class Letter {
+ public:
+  explicit Letter(TextAppender& file) : file_(file) {}
+  void WriteLine(std::string_view line) {
+    text_ += line;
+    text_ += "\r\n";
+  }
+  void Finish() { file_.Write(text_); }
+
+ private:
+  TextAppender& file_;
+  std::string text_;
+};
+
+void WriteLines(Letter& letter, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) letter.WriteLine(line);
 }
 
-void WriteEmpty(TextAppender& letter, int n) {
+void WriteEmpty(Letter& letter, int n) {
   for (int i = 0; i < n; ++i) letter.WriteLine("");
 }
 
-void ArmyList(const Session& s, RealmLetter realm, TextAppender& letter) {
+void ArmyList(const Session& s, RealmLetter realm, Letter& letter) {
   auto lines = ReadTextLines(s.dir, RealmFileName("heerprnt", realm));
   if (!lines) return;
   letter.WriteLine("");
@@ -47,7 +65,7 @@ void ArmyList(const Session& s, RealmLetter realm, TextAppender& letter) {
   letter.WriteLine("");
 }
 
-void Sightings(Session& s, RealmLetter realm, TextAppender& letter) {
+void Sightings(Session& s, RealmLetter realm, Letter& letter) {
   auto lines = ReadTextLines(s.dir, RealmFileName("sichtung", realm));
   if (!lines) return;
   Console& con = s.con;
@@ -69,14 +87,14 @@ void Sightings(Session& s, RealmLetter realm, TextAppender& letter) {
   WriteEmpty(letter, 2);
 }
 
-void Report(const Session& s, RealmLetter realm, TextAppender& letter) {
+void Report(const Session& s, RealmLetter realm, Letter& letter) {
   auto lines = ReadTextLines(s.dir, ReportFileName(realm));
   if (!lines) return;
   WriteLines(letter, *lines);
   WriteEmpty(letter, 2);
 }
 
-void Battles(const Session& s, RealmLetter realm, TextAppender& letter) {
+void Battles(const Session& s, RealmLetter realm, Letter& letter) {
   auto log = ReadTextLines(s.dir, kBattleLog);
   if (!log) return;
   letter.WriteLine("Bericht ueber Kaempfe:");
@@ -85,14 +103,14 @@ void Battles(const Session& s, RealmLetter realm, TextAppender& letter) {
   WriteEmpty(letter, 2);
 }
 
-void Taxes(const Session& s, RealmLetter realm, TextAppender& letter) {
+void Taxes(const Session& s, RealmLetter realm, Letter& letter) {
   auto lines = ReadTextLines(s.dir, RealmFileName("steuer", realm));
   if (!lines) return;
   WriteLines(letter, *lines);
   WriteEmpty(letter, 3);
 }
 
-void SightRange(const Session& s, RealmLetter realm, TextAppender& letter) {
+void SightRange(const Session& s, RealmLetter realm, Letter& letter) {
   auto lines = ReadTextLines(s.dir, RealmFileName("sichtb", realm));
   if (!lines) return;
   letter.WriteLine("neuer Sichtbereich und Reichsgebiet:");
@@ -107,7 +125,8 @@ void AssembleLetters(Session& s) {
   s.con.Cls();
   for (RealmLetter realm : RealmRange(s.st)) {
     s.con.PrintLine("Reich " + realm.text());
-    TextAppender letter(s.dir, RealmFileName("brief", realm));
+    TextAppender file(s.dir, RealmFileName("brief", realm));
+    Letter letter(file);
     ArmyList(s, realm, letter);
     Sightings(s, realm, letter);
     Report(s, realm, letter);
@@ -116,6 +135,7 @@ void AssembleLetters(Session& s) {
     SightRange(s, realm, letter);
     letter.WriteLine("");
     letter.WriteLine("Osmerath, Bewahrer von Vardun");
+    letter.Finish();
   }
 }
 

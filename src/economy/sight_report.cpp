@@ -1,12 +1,12 @@
 #include "economy/sight_report.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "console/session.h"
 #include "economy/territory_file.h"
-#include "map/building_lookup.h"
 #include "map/hex.h"
 #include "map/map_store.h"
 #include "map/realm_files.h"
@@ -30,29 +30,69 @@ std::string TerrainName(int16_t code) {
   return code >= 0 && code <= 7 ? kTerrainNames[code] : std::string(8, ' ');
 }
 
-std::string FieldLine(const OpenMap& map, const TerritoryList& known, const MapRecord& field,
+// The field numbers of map records, each read from the map once for the whole
+// report (the report writes no field).
+class FieldNumbers {
+ public:
+  explicit FieldNumbers(const OpenMap& map) : map_(map), known_(kMapRecords + 1, kUnread) {}
+  // The field number of map record r (1..kMapRecords); nullopt when the map
+  // has no record r.
+  std::optional<FieldNumber> Of(int r) {
+    int& n = known_[static_cast<std::size_t>(r)];
+    if (n == kUnread) {
+      auto field = map_.Read(MapRecordNo(r));
+      n = field ? field->fieldNumber.value() : kMissing;
+    }
+    if (n == kMissing) return std::nullopt;
+    return FieldNumber(n);
+  }
+
+ private:
+  static constexpr int kUnread = -1000000;
+  static constexpr int kMissing = -1000001;
+  const OpenMap& map_;
+  std::vector<int> known_;
+};
+
+std::string FieldLine(FieldNumbers& numbers, const TerritoryList& known, const MapRecord& field,
                       int r) {
   std::string line = FieldNo4(field.fieldNumber.value()) + ": " + TerrainName(field.terrain) + " ";
   line += field.HasOwner() ? std::string(1, field.owner) : std::string("-");
   line += " " + NumText(field.rivers) + NumText(field.roads) + NumText(field.bridges) + "  ";
   for (int d = 1; d <= 6; ++d) {
     const int n = HexNeighbourAt(r, d);
-    std::optional<MapRecord> neighbour;
-    if (n >= 1 && n <= kMapRecords && known.Find(n) != 0) neighbour = map.Read(MapRecordNo(n));
-    line += neighbour ? FieldNo4(neighbour->fieldNumber.value()) + " " : std::string("???? ");
+    std::optional<FieldNumber> neighbour;
+    if (n >= 1 && n <= kMapRecords && known.Find(n) != 0) neighbour = numbers.Of(n);
+    line += neighbour ? FieldNo4(neighbour->value()) + " " : std::string("???? ");
   }
   return line;
 }
 
+// The owners' building files, each opened (or found missing) once for the
+// whole report: the report writes no building file.
+class OwnersBuildings {
+ public:
+  explicit OwnersBuildings(const GameDir& dir) : dir_(dir) {}
+  // The building file of the realm named by `letter`; nullptr when the
+  // letter names no realm or the realm has no building file.
+  const BuildingFile* Of(char letter) {
+    auto it = files_.find(letter);
+    if (it == files_.end()) it = files_.emplace(letter, BuildingsToRead(dir_, letter)).first;
+    return it->second ? &*it->second : nullptr;
+  }
+
+ private:
+  const GameDir& dir_;
+  std::map<char, std::optional<BuildingFile>> files_;
+};
+
 // The line of the building on field r, from the building file of the field's
 // owner; nullopt when the field has no owner, the owner has no building file
 // or no building stands there.
-std::optional<std::string> BuildingLine(const Session& s, const OpenMap& map,
-                                        const MapRecord& field, int r) {
-  auto buildings = BuildingsToRead(s.dir, field.owner);
+std::optional<std::string> BuildingLine(OwnersBuildings& owners, const MapRecord& field, int r) {
+  const BuildingFile* buildings = owners.Of(field.owner);
   if (!buildings) return std::nullopt;
-  MapRecord lastLookedAt;  // the lookup reads each building's field into it
-  const int k = FindBuildingRecord(*buildings, map, MapRecordNo(r), lastLookedAt);
+  const int k = buildings->FindFirstOn(MapRecordNo(r));
   if (k == 0) return std::nullopt;
   auto b = buildings->Read(k);
   if (!b) return std::nullopt;
@@ -64,7 +104,8 @@ std::optional<std::string> BuildingLine(const Session& s, const OpenMap& map,
   return line;
 }
 
-void ReportRealm(Session& s, const OpenMap& map, RealmLetter realm, char mode) {
+void ReportRealm(Session& s, const OpenMap& map, FieldNumbers& numbers, OwnersBuildings& owners,
+                 RealmLetter realm, char mode) {
   Console& con = s.con;
   con.PrintLine();
   con.PrintLine();
@@ -80,10 +121,10 @@ void ReportRealm(Session& s, const OpenMap& map, RealmLetter realm, char mode) {
     if (mode == kSightReportNew && entry.reportMark != kMarkNew) continue;
     auto field = map.Read(entry.mapRecord);
     if (!field) continue;
-    lines.push_back(FieldLine(map, known, *field, entry.mapRecord.value()));
+    lines.push_back(FieldLine(numbers, known, *field, entry.mapRecord.value()));
     con.PrintLine(lines.back());
     if (field->building > 0) {
-      if (auto line = BuildingLine(s, map, *field, entry.mapRecord.value())) {
+      if (auto line = BuildingLine(owners, *field, entry.mapRecord.value())) {
         lines.push_back(*line);
         con.PrintLine(*line);
       }
@@ -103,7 +144,9 @@ void SightReport(Session& s, char mode) {
   s.con.Color(colour::kText);
   s.con.Cls();
   const OpenMap map(s.dir);
-  for (RealmLetter realm : RealmRange(s.st)) ReportRealm(s, map, realm, mode);
+  FieldNumbers numbers(map);
+  OwnersBuildings owners(s.dir);
+  for (RealmLetter realm : RealmRange(s.st)) ReportRealm(s, map, numbers, owners, realm, mode);
 }
 
 }  // namespace vardun

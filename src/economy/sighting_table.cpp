@@ -1,32 +1,47 @@
 #include "economy/sighting_table.h"
 
-#include <string_view>
+#include <array>
+#include <cstddef>
 
 namespace vardun {
 namespace {
 
 // Every sighting line is taken as exactly 128 characters: a longer one is cut,
-// a shorter one padded with blanks.
+// a shorter one padded with blanks. The lines are read in place through this
+// view rather than copied.
 constexpr std::size_t kStoredWidth = 128;
 
-std::string Stored(const std::string& line) {
-  std::string s = line.substr(0, kStoredWidth);
-  s.resize(kStoredWidth, ' ');
-  return s;
-}
+class Stored {
+ public:
+  explicit Stored(const std::string& line) : line_(line) {}
+  // The character at column i (counted from 1).
+  char Col(std::size_t i) const {
+    return i <= line_.size() && i <= kStoredWidth ? line_[i - 1] : ' ';
+  }
+  // Appends columns a..b to `out`.
+  void AppendCols(std::string& out, std::size_t a, std::size_t b) const {
+    for (std::size_t i = a; i <= b; ++i) out += Col(i);
+  }
+  // Writes columns a..b over out[at...], returning the position after them.
+  std::size_t PutCols(std::string& out, std::size_t at, std::size_t a, std::size_t b) const {
+    for (std::size_t i = a; i <= b; ++i) out[at++] = Col(i);
+    return at;
+  }
 
-// Columns a..b (counted from 1) of a stored line.
-std::string Cols(const std::string& s, std::size_t a, std::size_t b) {
-  return s.substr(a - 1, b - a + 1);
-}
+ private:
+  const std::string& line_;
+};
 
-std::string GroupKey(const std::string& s) {
-  return Cols(s, 2, 4) + Cols(s, 6, 6) + Cols(s, 9, 11);
+// The group of a line: columns 2-4, 6 and 9-11.
+using GroupKey = std::array<char, 7>;
+
+GroupKey KeyOf(const Stored& s) {
+  return {s.Col(2), s.Col(3), s.Col(4), s.Col(6), s.Col(9), s.Col(10), s.Col(11)};
 }
 
 // The week of a line when it fills a column: 1 to 4, else 0.
-int WeekColumn(const std::string& s) {
-  const char c = s[12];
+int WeekColumn(const Stored& s) {
+  const char c = s.Col(13);
   return c >= '1' && c <= '4' ? c - '0' : 0;
 }
 
@@ -46,34 +61,36 @@ std::vector<std::string> SightingTableHeading() {
 
 std::vector<std::string> SightingGroupLines(const std::vector<std::string>& sortedLines,
                                             const GameTables& names) {
-  std::vector<std::string> stored;
-  stored.reserve(sortedLines.size());
-  for (const std::string& line : sortedLines) stored.push_back(Stored(line));
-
+  const std::string slots = WeekSlots();
   std::vector<std::string> out;
-  std::string key, own, seen;
+  GroupKey key{};
+  std::string own, seen;
   bool open = false;
-  for (std::size_t i = 0; i < stored.size(); ++i) {
-    const std::string& s = stored[i];
-    if (static_cast<unsigned char>(s[12]) <= '0') continue;
-    if (open && GroupKey(s) == key) continue;  // filled when the group began
+  for (std::size_t i = 0; i < sortedLines.size(); ++i) {
+    const Stored s(sortedLines[i]);
+    if (static_cast<unsigned char>(s.Col(13)) <= '0') continue;
+    if (open && KeyOf(s) == key) continue;  // filled when the group began
     if (open) {
       out.push_back(own);
       out.push_back(seen);
     }
     open = true;
-    key = GroupKey(s);
-    std::string name = names.RealmNameOf(s[5]).substr(0, 13);
+    key = KeyOf(s);
+    std::string name = names.RealmNameOf(s.Col(6)).substr(0, 13);
     name.resize(13, ' ');
-    own = "Dein Heer " + Cols(s, 2, 4) + ": " + WeekSlots();
-    seen = Cols(s, 6, 6) + " " + name + WeekSlots();
-    for (std::size_t j = i; j < stored.size() && GroupKey(stored[j]) == key; ++j) {
-      const std::string& e = stored[j];
+    own = "Dein Heer ";
+    s.AppendCols(own, 2, 4);
+    own += ": " + slots;
+    seen.assign(1, s.Col(6));
+    seen += " " + name + slots;
+    for (std::size_t j = i; j < sortedLines.size(); ++j) {
+      const Stored e(sortedLines[j]);
+      if (KeyOf(e) != key) break;
       const int q = WeekColumn(e);
       if (q == 0) continue;
       const std::size_t at = static_cast<std::size_t>(q) * 15 + 1;
-      own.replace(at, 14, Cols(e, 27, 30) + Cols(e, 15, 22) + Cols(e, 24, 25));
-      seen.replace(at, 14, Cols(e, 33, 36) + Cols(e, 37, 44) + Cols(e, 46, 47));
+      e.PutCols(own, e.PutCols(own, e.PutCols(own, at, 27, 30), 15, 22), 24, 25);
+      e.PutCols(seen, e.PutCols(seen, e.PutCols(seen, at, 33, 36), 37, 44), 46, 47);
     }
   }
   if (open) {

@@ -235,8 +235,14 @@ FightResult Fight(Session& s, OpenMap& map, int week, const BattleGroup& g, Real
   log.WriteLine(two->log);
   log.WriteLine("");
 
-  if (!capture) RewriteOrders(s.dir, winner.realm, winner.number, true);
-  RewriteOrders(s.dir, loser.realm, loser.number, false);
+  // The order files side by side, the first realm's before the second's, so
+  // zug.alt keeps the second side's file as it was before the fight (the
+  // winner's file stays as it is after a capture).
+  for (const Side* side : {&*one, &*two}) {
+    const bool won = side == &winner;
+    if (won && capture) continue;
+    RewriteOrders(s.dir, side->realm, side->number, won);
+  }
   return result;
 }
 

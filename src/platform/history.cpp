@@ -1,5 +1,6 @@
 #include "platform/history.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
+#include "platform/history_stamps.h"
 #include "platform/local_time.h"
 
 namespace vardun {
@@ -23,30 +25,52 @@ namespace {
 
 constexpr const char* kDataFolder = "daten";
 constexpr const char* kJournal = "journal";
+constexpr const char* kStampFile = "stempel";
+constexpr const char* kClockFile = "uhr";
 constexpr std::uintmax_t kLargestGameFile = 64u << 20;
 
 [[noreturn]] void Fail(const fs::path& path, const char* what) {
   throw GameError(path.string() + ": " + what + " (" + std::strerror(errno) + ")");
 }
 
-std::string ReadAll(const fs::path& path, bool& ok) {
-  std::ifstream in(path, std::ios::binary);
-  ok = static_cast<bool>(in);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+// Reads the whole of the open file fd into a string sized by fstat (more if
+// it grew). False when it is not a regular file or reading fails. `stamp` is
+// what fstat said before the read.
+bool ReadOpen(int fd, std::string& bytes, FileStamp& stamp) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<std::uintmax_t>(st.st_size) > kLargestGameFile)
+    return false;
+  stamp = StampOf(st);
+  bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return false;
+    if (r == 0) break;
+    got += static_cast<std::size_t>(r);
+  }
+  bytes.resize(got);
+  if (got < static_cast<std::size_t>(st.st_size)) return true;  // shrunk meanwhile
+  // A file that grew since fstat: the rest too.
+  char more[4096];
+  for (;;) {
+    const ssize_t r = ::read(fd, more, sizeof more);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return false;
+    if (r == 0) return true;
+    bytes.append(more, static_cast<std::size_t>(r));
+  }
 }
 
-// FNV-1a over the bytes, with the length: the name of a stored content.
-std::string HashOf(const std::string& bytes) {
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : bytes) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%016llx-%zu", static_cast<unsigned long long>(h), bytes.size());
-  return buf;
+std::string ReadAll(const fs::path& path, bool& ok) {
+  std::string bytes;
+  FileStamp stamp;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ok = fd >= 0 && ReadOpen(fd, bytes, stamp);
+  if (fd >= 0) ::close(fd);
+  return bytes;
 }
 
 // Writes bytes to path through a temporary file, synced, then renamed.
@@ -95,26 +119,58 @@ fs::path History::Folder() const {
   return dir_ / kHistoryFolder;
 }
 
+bool History::Stored(const std::string& content) const {
+  return ::access((Folder() / kDataFolder / content).c_str(), F_OK) == 0;
+}
+
 FileState History::Current() const {
   FileState state;
   std::error_code ec;
   fs::create_directories(Folder() / kDataFolder, ec);
   if (ec) throw GameError((Folder() / kDataFolder).string() + ": nicht anzulegen");
-  for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  // A file with the stamp the cache has, settled before this moment, still
+  // has the content the cache names: a change since would have given it a
+  // later time. Every other file is read.
+  const std::optional<FsMoment> moment = TakeFsMoment(Folder() / kClockFile);
+  const StampCache known = moment ? ReadStampCache(Folder() / kStampFile) : StampCache{};
+  StampCache settled;
+  DIR* dir = ::opendir(dir_.c_str());
+  if (!dir) return state;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
     if (name.empty() || name[0] == '.') continue;
-    std::error_code ec2;
-    if (!it->is_regular_file(ec2) || it->is_symlink(ec2)) continue;
+    struct stat st {};
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+      continue;
     // Far larger than any game file: not the game's (a picture, a copy).
-    if (it->file_size(ec2) > kLargestGameFile) continue;
-    bool ok = false;
-    const std::string bytes = ReadAll(it->path(), ok);
-    if (!ok) continue;
-    const std::string hash = HashOf(bytes);
-    const fs::path stored = Folder() / kDataFolder / hash;
-    if (!fs::exists(stored, ec2)) WriteDurably(stored, bytes);
-    state[name] = hash;
+    if (static_cast<std::uintmax_t>(st.st_size) > kLargestGameFile) continue;
+    FileStamp stamp = StampOf(st);
+    std::string content;
+    bool whole = true;  // the content has the stamp's size
+    const auto k = known.find(name);
+    if (moment && SettledAt(stamp, *moment) && k != known.end() && k->second.stamp == stamp &&
+        Stored(k->second.content)) {
+      content = k->second.content;
+    } else {
+      const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+      if (fd < 0) continue;
+      std::string bytes;
+      const bool ok = ReadOpen(fd, bytes, stamp);
+      ::close(fd);
+      if (!ok) continue;
+      content = ContentName(bytes);
+      if (!Stored(content)) WriteDurably(Folder() / kDataFolder / content, bytes);
+      whole = bytes.size() == stamp.size;
+    }
+    // Only a stamp settled before the file was read vouches for the content
+    // next time: a file changed in this clock tick may change again in it
+    // and keep its stamp.
+    if (moment && SettledAt(stamp, *moment) && whole) settled[name] = {stamp, content};
+    state[name] = std::move(content);
   }
+  ::closedir(dir);
+  if (moment && settled != known) WriteStampCache(Folder() / kStampFile, settled);
   return state;
 }
 
@@ -124,15 +180,20 @@ void History::StoreState(const std::string& name, const FileState& state) {
   WriteDurably(Folder() / name, text);
 }
 
-FileState History::LoadState(const std::string& name) const {
-  FileState state;
+std::optional<FileState> History::ReadState(const std::string& name) const {
   std::ifstream in(Folder() / name, std::ios::binary);
+  if (!in) return std::nullopt;
+  FileState state;
   std::string line;
   while (std::getline(in, line)) {
     const auto f = Fields(line);
     if (f.size() == 2) state[f[1]] = f[0];
   }
   return state;
+}
+
+FileState History::LoadState(const std::string& name) const {
+  return ReadState(name).value_or(FileState{});
 }
 
 void History::AppendJournal(const std::string& line) {
@@ -157,15 +218,31 @@ int History::Begin(const std::string& label, int turn) {
       if (!f.empty()) entry = std::max(entry, std::atoi(f[0].c_str()) + 1);
     }
   }
-  StoreState("vor-" + std::to_string(entry), Current());
+  FileState before = Current();
+  StoreState("vor-" + std::to_string(entry), before);
   SyncFolder(Folder() / kDataFolder);
   AppendJournal(std::to_string(entry) + "\tlaeuft\t" + LocalTimeText() + "\t" +
                 std::to_string(turn) + "\t" + label);
+  begun_ = {entry, std::move(before)};
   return entry;
 }
 
+FileState History::StateBefore(int entry) const {
+  if (begun_ && begun_->first == entry) return begun_->second;
+  const std::string name = "vor-" + std::to_string(entry);
+  // A missing state is no empty game: restoring "nothing" would remove
+  // every file of the game.
+  std::optional<FileState> state = ReadState(name);
+  if (!state)
+    throw GameError((Folder() / name).string() + ": der Stand vor dem Befehl fehlt im Verlauf");
+  return *std::move(state);
+}
+
 void History::End(int entry) {
-  const FileState before = LoadState("vor-" + std::to_string(entry));
+  const FileState before = begun_ && begun_->first == entry
+                               ? std::move(begun_->second)
+                               : LoadState("vor-" + std::to_string(entry));
+  begun_.reset();
   const FileState after = Current();
   if (after == before) {
     AppendJournal(std::to_string(entry) + "\tleer");
@@ -196,7 +273,7 @@ void History::Restore(const FileState& state) {
 }
 
 void History::Abandon(int entry) {
-  Restore(LoadState("vor-" + std::to_string(entry)));
+  Restore(StateBefore(entry));
   AppendJournal(std::to_string(entry) + "\tabgebrochen");
 }
 
@@ -217,21 +294,16 @@ std::optional<std::string> History::Recover() {
     if (s != "laeuft") continue;
     // Restoring is done again in full if a kill cuts it short: the entry
     // stays marked running until the files are back.
-    Restore(LoadState("vor-" + std::to_string(n)));
+    Restore(StateBefore(n));
     AppendJournal(std::to_string(n) + "\tabgebrochen");
     return label[n];
   }
   return std::nullopt;
 }
 
-std::vector<History::Entry> History::Finished() const {
-  std::vector<Entry> out;
-  for (Entry& e : Ran())
-    if (!e.after.empty()) out.push_back(std::move(e));
-  return out;
-}
-
-std::vector<History::Entry> History::Ran() const {
+// The commands of the journal with their last status, newest first; the
+// states are not loaded.
+std::vector<std::pair<History::Entry, std::string>> History::Journal() const {
   std::map<int, Entry> entries;
   std::map<int, std::string> status;
   std::ifstream in(Folder() / kJournal, std::ios::binary);
@@ -249,17 +321,27 @@ std::vector<History::Entry> History::Ran() const {
       e.label = f[4];
     }
   }
+  std::vector<std::pair<Entry, std::string>> out;
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+    out.emplace_back(std::move(it->second), std::move(status[it->first]));
+  return out;
+}
+
+std::vector<History::Entry> History::Finished() const {
   std::vector<Entry> out;
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    const std::string& how = status[it->first];
-    if (how != "fertig" && how != "leer") continue;
-    Entry e = it->second;
-    if (how == "fertig") {
-      e.before = LoadState("vor-" + std::to_string(e.number));
-      e.after = LoadState("nach-" + std::to_string(e.number));
-    }
-    out.push_back(std::move(e));
+  for (auto& [e, how] : Journal()) {
+    if (how != "fertig") continue;
+    e.before = LoadState("vor-" + std::to_string(e.number));
+    e.after = LoadState("nach-" + std::to_string(e.number));
+    if (!e.after.empty()) out.push_back(std::move(e));
   }
+  return out;
+}
+
+std::vector<History::Entry> History::Ran() const {
+  std::vector<Entry> out;
+  for (auto& [e, how] : Journal())
+    if (how == "fertig" || how == "leer") out.push_back(std::move(e));
   return out;
 }
 
@@ -336,7 +418,7 @@ std::set<int> History::StepsRunThisTurn() const {
 bool History::Undo(int n) {
   const auto finished = Finished();
   if (n < 1 || n > static_cast<int>(finished.size())) return false;
-  const FileState target = finished[static_cast<std::size_t>(n - 1)].before;
+  const FileState target = StateBefore(finished[static_cast<std::size_t>(n - 1)].number);
   const int entry = Begin("vardun undo " + std::to_string(n), finished.front().turn);
   Restore(target);
   End(entry);

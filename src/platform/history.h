@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vardun {
@@ -43,6 +44,9 @@ class History {
   std::optional<std::string> Recover();
 
   // The game files now (regular files of the directory, not hidden ones).
+  // A file whose stamp (size, times, inode, device) is the one the stamp
+  // cache .verlauf/stempel has, and was settled before the scan began, is
+  // not read again; every other file is read, hashed and its content stored.
   FileState Current() const;
 
   // A command that ran and changed files, as the journal has it.
@@ -52,11 +56,13 @@ class History {
     int turn = 0;
     FileState before, after;
   };
-  // The finished commands that changed files, newest first.
+  // The finished commands that changed files, newest first, with their
+  // states before and after.
   std::vector<Entry> Finished() const;
   // Every command that ran to its end, newest first, also those that changed
-  // nothing (their states are empty): what the turn's checklist counts, since
-  // a step such as the start control may rightly leave every file alone.
+  // nothing: what the turn's checklist counts, since a step such as the
+  // start control may rightly leave every file alone. Read from the journal
+  // alone: the states are left empty.
   std::vector<Entry> Ran() const;
   // Puts the files back to their state before the n-th last finished
   // command (1 = the last). The state it replaces is recorded as a command
@@ -76,11 +82,19 @@ class History {
  private:
   std::filesystem::path Folder() const;
   void StoreState(const std::string& name, const FileState& state);
-  FileState LoadState(const std::string& name) const;
+  std::optional<FileState> ReadState(const std::string& name) const;
+  FileState LoadState(const std::string& name) const;  // empty when missing
   void Restore(const FileState& state);
   void AppendJournal(const std::string& line);
+  bool Stored(const std::string& content) const;
+  std::vector<std::pair<Entry, std::string>> Journal() const;
+  // The state to take command `entry` back to: kept from Begin, else read
+  // from vor-N. Throws GameError when vor-N is missing.
+  FileState StateBefore(int entry) const;
 
   std::filesystem::path dir_;
+  // The command Begin recorded last, with its state before.
+  std::optional<std::pair<int, FileState>> begun_;
 };
 
 }  // namespace vardun

@@ -51,6 +51,43 @@ TEST(Console, PrintWrapsAndScrollsInsideTheWindow) {
   EXPECT_EQ(rig.At(25, 1).ch, 'y');
 }
 
+// Scrolling turns the window's rows in place; every way of writing, reading,
+// saving and re-windowing the screen must still see the rows in screen order.
+TEST(Console, AWindowScrolledManyTimesKeepsItsRowsInOrder) {
+  HeadlessRig rig("");
+  Console& con = rig.con();
+  con.PrintAt(2, 1, "oben");
+  con.PrintAt(8, 1, "unten");
+  con.SetTextWindow(3, 7);
+  for (int i = 1; i <= 13; ++i) con.PrintLine("L" + std::to_string(i));
+  con.Print("end");
+  con.PrintAt(4, 10, "X");
+  con.Locate(7, 4);  // back behind "end"
+  const char* const shown[] = {"L10", "L11", "L12", "L13", "end"};
+  for (int r = 3; r <= 7; ++r) EXPECT_EQ(rig.Text(r, 1, 3), shown[r - 3]) << r;
+  EXPECT_EQ(rig.At(4, 10).ch, 'X');
+  EXPECT_EQ(rig.Text(2, 1, 4), "oben");
+  EXPECT_EQ(rig.Text(8, 1, 5), "unten");
+
+  const TextScreen saved = con.SaveScreen();
+  con.PrintLine();
+  con.PrintLine("neu");  // two more turns of the window
+  EXPECT_EQ(rig.Text(5, 1, 3), "end");
+  con.RestoreScreen(saved);
+  for (int r = 3; r <= 7; ++r) EXPECT_EQ(rig.Text(r, 1, 3), shown[r - 3]) << r;
+
+  con.PrintLine();
+  con.PrintLine("neu");
+  con.ResetTextWindow();  // the new window starts from the rows as shown
+  EXPECT_EQ(rig.Text(5, 1, 3), "end");
+  EXPECT_EQ(rig.Text(6, 1, 3), "neu");
+  con.Locate(25, 1);
+  con.PrintLine("z");
+  EXPECT_EQ(rig.Text(1, 1, 4), "oben");
+  EXPECT_EQ(rig.Text(4, 1, 3), "end");
+  EXPECT_EQ(rig.Text(24, 1, 1), "z");
+}
+
 TEST(Console, ZonesBlinkAndClear) {
   HeadlessRig rig("");
   Console& con = rig.con();

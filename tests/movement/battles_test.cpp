@@ -136,6 +136,22 @@ TEST_F(BattleGame, TheWorkedExampleGives460Survivors) {
   EXPECT_EQ(erob.Read(2)->conqueror, 'C');
 }
 
+// The second realm wins: the order files are still rewritten in the order of
+// the sides, so zug.alt holds the winner's file (B's) as it was before.
+TEST_F(BattleGame, TheSecondSidesOrdersAreRewrittenLast) {
+  Prepare(500, 1000);
+  Check("");
+  const std::string zugB = FileBytes(rig_.dir(), "zug.B");
+  ASSERT_TRUE(Resolve("type 1\nkey Enter\ntype 1\nkey Enter\n"));
+  EXPECT_EQ(ArmyOf(kB, 201)->count, 550);
+  EXPECT_FALSE(ArmyOf(kA, 201));
+  EXPECT_EQ(FileBytes(rig_.dir(), "zug.A"),
+            "Reich A\r\nSpielzug 3\r\n101 " + F4(4000) + " 0 50 A 1 - - -\r\n");
+  EXPECT_EQ(FileBytes(rig_.dir(), "zug.B"),
+            "Reich B\r\nSpielzug 3\r\n201  " + F4(kField) + "  0  1000  K  1  -  -  \r\n");
+  EXPECT_EQ(FileBytes(rig_.dir(), "zug.alt"), zugB);
+}
+
 TEST_F(BattleGame, ACaptureKeepsTheWinnersMenAndRouteAndTheWinnerConquers) {
   Prepare(1000, 100);
   Check("");

@@ -1,7 +1,9 @@
 #include "platform/history.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +12,9 @@
 #include <thread>
 
 #include "platform/command_files.h"
+#include "platform/game_error.h"
 #include "platform/game_lock.h"
+#include "platform/history_stamps.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
 #include "support/run_vardun.h"
@@ -22,6 +26,20 @@ namespace vardun {
 namespace {
 
 using testing::TempGameDir;
+
+// Rewrites a file in place (same inode), as an editor saving over it may.
+void RewriteInPlace(const std::filesystem::path& path, const std::string& text) {
+  const int fd = ::open(path.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(::pwrite(fd, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
+  ::close(fd);
+}
+
+// Longer than a tick of the file system's clock: a file changed before is
+// settled for the next scan.
+void WaitPastTheTick() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+}
 
 void WriteGame(const TempGameDir& t) {
   t.WriteBytes("land.dat", std::vector<uint8_t>(36 * 100, 7));
@@ -221,6 +239,160 @@ TEST(History, OlderTurnsAreForgotten) {
   EXPECT_EQ(stored, 3);  // bericht.A of turns 1, 2 and 3
   EXPECT_TRUE(history.Undo(2));
   EXPECT_EQ(test::RunVardun("--game-dir " + dir.string() + " history", tmp).status, 0);
+}
+
+// A file changed in the clock tick of the scan that read it may change
+// again in that tick and keep its size, times and inode: that read vouches
+// for nothing later, and the file is read again.
+TEST(History, AFileRewrittenWithinTheTickOfAScanIsReadAgain) {
+  TempGameDir t;
+  WriteGame(t);
+  History history(t.dir().root());
+  const std::string p = "A\r\n201,1,2\r\n", q = "A\r\n201,9,9\r\n";
+  history.Current();
+  RewriteInPlace(t.Path("zug.A"), q);
+  history.Current();  // both contents stored: the scans below write nothing
+  for (int round = 0; round < 5; ++round) {
+    RewriteInPlace(t.Path("zug.A"), p);
+    EXPECT_EQ(history.Current().at("zug.A"), ContentName(p)) << "round " << round;
+    RewriteInPlace(t.Path("zug.A"), q);
+    WaitPastTheTick();
+    EXPECT_EQ(history.Current().at("zug.A"), ContentName(q)) << "round " << round;
+  }
+  // The same within a command.
+  const int entry = history.Begin("Test", 3);
+  RewriteInPlace(t.Path("zug.A"), p);
+  WaitPastTheTick();
+  history.End(entry);
+  ASSERT_FALSE(history.Finished().empty());
+  EXPECT_EQ(history.Finished().front().after.at("zug.A"), ContentName(p));
+}
+
+// The rule behind it: only a file whose times are both older than the
+// moment the scan began is taken from the cache, and only such a file goes
+// into it. A file with its modification time ahead (a clock that differs, a
+// file touched into the future) is read at every scan.
+TEST(History, OnlyAFileSettledBeforeTheScanIsTakenFromTheCache) {
+  TempGameDir t;
+  t.WriteText("bericht.A", "alt\r\n");
+  t.WriteText("zug.A", "neu\r\n");
+  timespec ahead[2];
+  ::clock_gettime(CLOCK_REALTIME, &ahead[0]);
+  ahead[0].tv_sec += 3600;
+  ahead[1] = ahead[0];
+  ASSERT_EQ(::utimensat(AT_FDCWD, t.Path("zug.A").c_str(), ahead, 0), 0);
+  WaitPastTheTick();
+  History history(t.dir().root());
+  const FileState truth = history.Current();
+  const auto cache = t.Path(kHistoryFolder) / "stempel";
+  StampCache stamps = ReadStampCache(cache);
+  EXPECT_TRUE(stamps.count("bericht.A"));
+  EXPECT_FALSE(stamps.count("zug.A"));
+  // A cache that vouches for zug.A as it is now, with another content.
+  struct stat st {};
+  ASSERT_EQ(::stat(t.Path("zug.A").c_str(), &st), 0);
+  stamps["zug.A"] = {StampOf(st), truth.at("bericht.A")};
+  ASSERT_TRUE(WriteStampCache(cache, stamps));
+  EXPECT_EQ(history.Current().at("zug.A"), truth.at("zug.A"));
+  // A content the history no longer holds (forgotten by Prune) is read and
+  // stored again.
+  const auto stored = t.Path(kHistoryFolder) / "daten" / truth.at("bericht.A");
+  std::filesystem::remove(stored);
+  history.Current();
+  EXPECT_TRUE(std::filesystem::exists(stored));
+}
+
+// The stamp cache is taken on trust only when it is whole: a line cut
+// short, a field out of form, a second line for one file or another header
+// and the files are read.
+TEST(History, AStampCacheNotWholeIsNotTrusted) {
+  TempGameDir t;
+  t.WriteText("bericht.A", "alt\r\n");
+  t.WriteText("zug.A", "neu\r\n");
+  WaitPastTheTick();
+  History history(t.dir().root());
+  const FileState truth = history.Current();
+  const std::filesystem::path cache = t.Path(kHistoryFolder) / "stempel";
+  // zug.A's line (the last) naming bericht.A's content of the same size.
+  std::string good = t.ReadText(std::string(kHistoryFolder) + "/stempel");
+  const auto line = good.rfind('\n', good.size() - 2) + 1;
+  ASSERT_EQ(good.substr(line, truth.at("zug.A").size()), truth.at("zug.A")) << good;
+  good.replace(line, truth.at("zug.A").size(), truth.at("bericht.A"));
+  auto cacheSays = [&](const std::string& text) {
+    std::ofstream(cache, std::ios::binary | std::ios::trunc) << text;
+    return history.Current().at("zug.A");
+  };
+  EXPECT_EQ(cacheSays(good), truth.at("bericht.A"));  // whole: trusted
+
+  auto withField = [&](int field, const std::string& text) {
+    std::string s = good;
+    std::size_t at = line;
+    for (int i = 0; i < field; ++i) at = s.find('\t', at) + 1;
+    return s.replace(at, s.find_first_of("\t\n", at) - at, text);
+  };
+  std::string header = good;
+  header.replace(0, header.find('\n'), "vardun-stempel 2");
+  const std::string cases[] = {
+      good.substr(0, good.size() - 1),  // torn: no line end
+      header,                           // another format
+      good + good.substr(line),         // zug.A twice
+      withField(1, "5x"),               // size
+      withField(2, "1.5"),              // nanoseconds not nine digits
+      withField(4, "-1"),               // inode
+      withField(5, ""),                 // device missing
+      withField(6, "zug.A\t0"),         // a field more
+  };
+  for (const std::string& text : cases) EXPECT_EQ(cacheSays(text), truth.at("zug.A")) << text;
+}
+
+// The game master edits an order file between two commands (in another
+// terminal): the next command's state before has the edit, even when the
+// size stayed and the old modification time was put back; taking that
+// command back keeps the edit.
+TEST(History, AnOutsideEditBetweenCommandsIsSeen) {
+  TempGameDir t;
+  WriteGame(t);
+  WaitPastTheTick();
+  {
+    History history(t.dir().root());
+    history.End(history.Begin("Test", 3));
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(t.Path("zug.A").c_str(), &st), 0);
+  RewriteInPlace(t.Path("zug.A"), "A\r\n201,7,7\r\n");
+  const timespec times[2] = {st.st_atim, st.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, t.Path("zug.A").c_str(), times, 0), 0);
+  WaitPastTheTick();
+  History next(t.dir().root());
+  const int entry = next.Begin("Test", 3);
+  t.WriteText("zug.A", "A\r\n");
+  next.Abandon(entry);
+  EXPECT_EQ(t.ReadText("zug.A"), "A\r\n201,7,7\r\n");
+}
+
+// A history folder of an older program (other content names) is restored
+// from as well; a state that is missing takes nothing away.
+TEST(History, OlderFoldersAndMissingStates) {
+  TempGameDir t;
+  WriteGame(t);
+  const auto folder = t.Path(kHistoryFolder);
+  std::filesystem::create_directories(folder / "daten");
+  std::ofstream(folder / "daten" / "00000000000000aa-5", std::ios::binary) << "alt\r\n";
+  std::ofstream(folder / "vor-1", std::ios::binary)
+      << "00000000000000aa-5\tbericht.A\n"
+      << History(t.dir().root()).Current().at("land.dat") << "\tland.dat\n";
+  std::ofstream(folder / "journal", std::ios::binary)
+      << "1\tlaeuft\t01.01.2026 10:00:00\t3\tTest\n";
+  t.WriteText("bericht.A", "alt\r\nneu\r\n");
+  EXPECT_EQ(History(t.dir().root()).Recover(), "Test");
+  EXPECT_EQ(t.ReadText("bericht.A"), "alt\r\n");
+  EXPECT_FALSE(t.Has("zug.A"));
+
+  const int entry = History(t.dir().root()).Begin("Test", 3);
+  std::filesystem::remove(folder / ("vor-" + std::to_string(entry)));
+  EXPECT_THROW(History(t.dir().root()).Recover(), GameError);
+  EXPECT_TRUE(t.Has("bericht.A"));
+  EXPECT_TRUE(t.Has("land.dat"));
 }
 
 }  // namespace

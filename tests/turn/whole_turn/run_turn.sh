@@ -66,22 +66,51 @@ dump_tree() {
   done
 }
 
+# The marches of turn 2 on the standard game (seed 18), as "realm army route
+# actions targets"; every other army holds its field. The armies stand where
+# turn 1 left them (golden/turn1):
+# - H 205 (900 K, 5033) and J 202 (2410 K, 5333) both march to the desert
+#   field 5232 and arrive in week 3; H 205 attacks realm J: the battle there
+#   (J 202 wins by far: capture) and J takes the unowned field.
+# - L 203 (1750 K, 6615; given a bonus of 300 in step 05) marches east along
+#   row 65 and attacks on its last step J 203 (1870 K), which holds 6524, a
+#   field of realm J with a building order of J (bau.dat below): the battle
+#   in week 4 (L 203 wins and keeps men), the order for 6524 goes, and L takes
+#   the field from J. Both marches are seen by the armies they pass.
+# (The third battle of turn 2, on 9219 in week 4, comes from the route the
+# monster step gives Q 904, which meets the warship N 501 there.)
+turn2_marches=(
+  "H 205 33 A J"
+  "J 202 56 - -"
+  "L 203 22122222 -------A J"
+)
+
 # The game master's inputs of the next turn: this fixture's players order
-# every army to hold its field (route 0) and send no armament, building or
-# teleport orders; each file keeps its heading line and names the turn.
+# every army to hold its field (route 0) unless it marches (above), and send
+# no armament or teleport orders; each file keeps its heading line and names
+# the turn. The building orders of turn 2: realm J works on its Burg at 6128
+# and starts one on 6524, where the battle of week 4 is fought.
 new_orders() {
-  local turn=$1 f realm
+  local turn=$1 f realm marches
   for f in "$game"/zug.?; do
     realm=${f##*.}
     [ "$realm" = q ] && continue
+    marches=
+    if [ "$turn" -eq 2 ]; then
+      marches=$(printf '%s\n' "${turn2_marches[@]}" | awk -v r="$realm" '$1 == r { printf "%s:%s:%s:%s ", $2, $3, $4, $5 }')
+    fi
     {
       head -n 1 "$f"
       printf 'Spielzug %d\r\n' "$turn"
       "$vardun" --game-dir "$game" show "heere.$realm" |
-        awk 'NR > 3 && $2 != 987 && $2 != 999 && match($0, /"[^"]*"/) {
+        awk -v marches="$marches" '
+          BEGIN { n = split(marches, m, " ")
+                  for (i = 1; i <= n; i++) { split(m[i], w, ":"); route[w[1]] = w[2]; act[w[1]] = w[3]; tgt[w[1]] = w[4] } }
+          NR > 3 && $2 != 987 && $2 != 999 && match($0, /"[^"]*"/) {
           kind = substr($0, RSTART + 1, RLENGTH - 2); gsub(/ +$/, "", kind)
           split(substr($0, RSTART + RLENGTH), rest, " ")
-          printf "%s %s 0 %s %s %s - - -\r\n", $2, $4, $5, kind, rest[1] }'
+          if ($2 in route) printf "%s %s %s %s %s %s %s - %s\r\n", $2, $4, route[$2], $5, kind, rest[1], act[$2], tgt[$2]
+          else printf "%s %s 0 %s %s %s - - -\r\n", $2, $4, $5, kind, rest[1] }'
     } >"$f.new"
     mv "$f.new" "$f"
   done
@@ -89,7 +118,10 @@ new_orders() {
     { head -n 1 "$f"; printf 'Spielzug %d\r\n' "$turn"; } >"$f.new"
     mv "$f.new" "$f"
   done
-  { head -n 1 "$game/bau.org" | sed "s/[0-9][0-9]*/$turn/"; } >"$game/bau.dat"
+  {
+    head -n 1 "$game/bau.org" | sed "s/[0-9][0-9]*/$turn/"
+    if [ "$turn" -eq 2 ]; then printf 'J\r\nW 6128 1\r\nW 6524 1 B Burg Grenzwacht\r\n'; fi
+  } >"$game/bau.dat"
 }
 
 finished_commands() {

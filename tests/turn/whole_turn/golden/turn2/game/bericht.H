@@ -39,11 +39,11 @@ Reichsschatzberechnung:
 =======================
 alter Stand:              357.008
 ---------------------
-Steuereinnahmen:    +     130.818
+Steuereinnahmen:    +     132.018
 Z.-Mine *1 auf 4626 +         230
 D.-Mine *1 auf 4724 +       2.290
 ---------------------
-neuer Stand:              490.346
+neuer Stand:              491.546
 
 
 Ruestkapazitaeten:

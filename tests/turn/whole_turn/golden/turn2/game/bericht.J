@@ -22,15 +22,18 @@ Gem. Name           Art max.  Rest       2  3  4  5  6  7  8  9 10 11 12  1
 ---- -------------- --- ---- ------ ------ -- -- -- -- -- -- -- -- -- -- --
 6131 Weiáhagen       H  200k 179500      0  -  -  - 12  -  -  -  -  -  -  9
 5833 Feste Weiáhage  F  100k  98000      0  -  -  -  -  -  -  -  2  -  -  -
+Wegen Kaempfe auf 6524 konnte Deine Baustelle nicht fortgesetzt werden.
+ACHTUNG! Ein Heer aus Furasuko eroberte Deine Gemark 6524!!!
 
 
 Reichsschatzberechnung:
 =======================
 alter Stand:              510.915
 ---------------------
-Steuereinnahmen:    +     149.505
+Steuereinnahmen:    +     149.425
+Burg auf 6128       -       2.500    (3. Baumonat)
 ---------------------
-neuer Stand:              660.420
+neuer Stand:              657.840
 
 
 Ruestkapazitaeten:

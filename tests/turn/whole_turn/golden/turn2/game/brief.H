@@ -155,7 +155,6 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 202 5123            2364 K    6   0
 203 4332             730 K    6   0
 204 4729             430 K    5   0
-205 5033             900 K    6   0
 206 5221            2150 K    2   0
 207 4729             800 K    1   0
 301 5123             870 R    3   0
@@ -167,6 +166,15 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 602 4135               1 ZE1  0   0
 603 4729               1 Z1   0   0
 701 4631               1 HS   0   0
+
+
+
+SICHTUNGEN:    |   1. Woche   |   2. Woche   |   3. Woche   |   4. Woche
+Dein Heer/Reich|Gmrk Anz. A Hf|Gmrk Anz. A Hf|Gmrk Anz. A Hf|Gmrk Anz. A Hf
+---------------+--------------+--------------+--------------+--------------
+Dein Heer 205: |              |              |5232   900K  6|              
+J Bretanien    |              |              |5232  2410K  6|              
+
 
 Heer 201 falsche Anzahl!
 Heer 202: der Fluss zwischen 4926 und 5024 forderte leider 6 Opfer.
@@ -209,11 +217,11 @@ Reichsschatzberechnung:
 =======================
 alter Stand:              357.008
 ---------------------
-Steuereinnahmen:    +     130.818
+Steuereinnahmen:    +     132.018
 Z.-Mine *1 auf 4626 +         230
 D.-Mine *1 auf 4724 +       2.290
 ---------------------
-neuer Stand:              490.346
+neuer Stand:              491.546
 
 
 Ruestkapazitaeten:
@@ -227,6 +235,9 @@ Gem. Name           Art max.  Rest       3  4  5  6  7  8  9 10 11 12  1  2
 
 Bericht ueber Kaempfe:
 ----------------------
+In der 3. Woche wurde Dein Heer 205 auf Gemark 5232 vernichtet.
+Von den 2410 K aus Bretanien blieben 2410 uebrig.
+
 
 
 Steuereinnahmen:
@@ -248,13 +259,13 @@ Festung Feste Hohenwald auf 4431:     -         300
 Strassen:    7 * 10:                  -          70
 Bruecken:    1 * 10:                  -          10
 
-Heerfuehrer     :        43 *  50   = -       2.150
+Heerfuehrer     :        37 *  50   = -       1.850
 Arbeiter        :     3.320 *  .5   = -       1.660
-Krieger         :     9.294 *  1    = -       9.294
+Krieger         :     8.394 *  1    = -       8.394
 Reiter          :     3.349 *  2    = -       6.698
 Zauberer        :         2 *  2500 = -       5.000
 ---------------------------------------------------
-Summe:                              = +     130.818
+Summe:                              = +     132.018
 ===================================================
 
 
@@ -264,6 +275,15 @@ neuer Sichtbereich und Reichsgebiet:
 
  Nr.  Topogr.  R  F S B   NO   O    SO   SW   W    NW
 ------------------------------------------------------
-Reichsgebiet: 56   Sichtbereich: 122   Summe: 178 Gemarken
+5233: Wueste   -  0 0 0  5135 5234 5333 5332 5232 5134 
+5234: Hochland -  0 0 0  ???? ???? ???? 5333 5233 5135 
+5330: Tiefland -  0 0 0  5231 5331 5429 ???? ???? 5230 
+5331: Wueste   -  0 0 0  5232 5332 5430 5429 5330 5231 
+5332: Hochland -  0 0 0  5233 5333 5431 5430 5331 5232 
+5333: Hochland -  0 0 0  5234 ???? ???? 5431 5332 5233 
+5429: Tiefland -  0 0 0  5331 5430 ???? ???? ???? 5330 
+5430: Tiefland -  0 0 0  5332 5431 ???? ???? 5429 5331 
+5431: Hochland -  0 0 0  5333 ???? ???? ???? 5430 5332 
+Reichsgebiet: 56   Sichtbereich: 131   Summe: 187 Gemarken
 
 Osmerath, Bewahrer von Vardun

@@ -169,8 +169,7 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 102 5932            1770 A    2   0
 103 6228            1700 A    0   0
 201 5835            1220 K    3   0
-202 5333            2410 K    6   0
-203 6524            1870 K    1   0
+202 5232            2410 K    6   0
 204 5732            1540 K    4   0
 205 5833             960 K    1   0
 206 6030            1070 K    6   0
@@ -185,6 +184,17 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 601 5931               1 ZE3  0   0
 602 5537               1 ZW1  0   0
 701 5933               1 HS   0   0
+
+
+
+SICHTUNGEN:    |   1. Woche   |   2. Woche   |   3. Woche   |   4. Woche
+Dein Heer/Reich|Gmrk Anz. A Hf|Gmrk Anz. A Hf|Gmrk Anz. A Hf|Gmrk Anz. A Hf
+---------------+--------------+--------------+--------------+--------------
+Dein Heer 202: |              |              |5232  2410K  6|              
+H Wrasnien     |              |              |5232   900K  6|              
+Dein Heer 203: |              |              |6524  1870K  1|6524  1870K  1
+L Furasuko     |              |              |6523  1750K  3|6524  1750K  3
+
 
 Heer 101 falsche Anzahl!
 Heer 201 falsche Anzahl!
@@ -210,15 +220,18 @@ Gem. Name           Art max.  Rest       2  3  4  5  6  7  8  9 10 11 12  1
 ---- -------------- --- ---- ------ ------ -- -- -- -- -- -- -- -- -- -- --
 6131 Weiáhagen       H  200k 179500      0  -  -  - 12  -  -  -  -  -  -  9
 5833 Feste Weiáhage  F  100k  98000      0  -  -  -  -  -  -  -  2  -  -  -
+Wegen Kaempfe auf 6524 konnte Deine Baustelle nicht fortgesetzt werden.
+ACHTUNG! Ein Heer aus Furasuko eroberte Deine Gemark 6524!!!
 
 
 Reichsschatzberechnung:
 =======================
 alter Stand:              510.915
 ---------------------
-Steuereinnahmen:    +     149.505
+Steuereinnahmen:    +     149.425
+Burg auf 6128       -       2.500    (3. Baumonat)
 ---------------------
-neuer Stand:              660.420
+neuer Stand:              657.840
 
 
 Ruestkapazitaeten:
@@ -232,12 +245,19 @@ Gem. Name           Art max.  Rest       3  4  5  6  7  8  9 10 11 12  1  2
 
 Bericht ueber Kaempfe:
 ----------------------
+In der 3. Woche vernichtete Dein Heer 202 auf Gemark 5232
+ein Heer mit 900 K aus Wrasnien.
+
+In der 4. Woche wurde Dein Heer 203 auf Gemark 6524 vernichtet.
+Von den 1750 K aus Furasuko blieben 1077 uebrig.
+
 
 
 Steuereinnahmen:
 -------------------------------------
+Wueste  :    1 Gemarken zu je  1000 = +       1.000
 Hochland:   11 Gemarken zu je  2000 = +      22.000
-Tiefland:   45 Gemarken zu je  3000 = +     135.000
+Tiefland:   44 Gemarken zu je  3000 = +     132.000
 
 Hauptstadt Weiáhagen auf 6131:        +      12.000
 Festung Feste Weiáhagen auf 5833:     +       6.000
@@ -250,15 +270,15 @@ Festung Feste Weiáhagen auf 5833:     -         300
 
 Strassen:    7 * 10:                  -          70
 
-Heerfuehrer     :        40 *  50   = -       2.000
+Heerfuehrer     :        39 *  50   = -       1.950
 Arbeiter        :     4.770 *  .5   = -       2.385
-Krieger         :     9.670 *  1    = -       9.670
+Krieger         :     7.800 *  1    = -       7.800
 Reiter          :     3.160 *  2    = -       6.320
 Transportschiffe:         9 *  50   = -         450
 Kriegsschiffe   :         4 *  200  = -         800
 Zauberer        :         1 *  2500 = -       2.500
 ---------------------------------------------------
-Summe:                              = +     149.505
+Summe:                              = +     149.425
 ===================================================
 
 
@@ -268,6 +288,18 @@ neuer Sichtbereich und Reichsgebiet:
 
  Nr.  Topogr.  R  F S B   NO   O    SO   SW   W    NW
 ------------------------------------------------------
-Reichsgebiet: 56   Sichtbereich: 136   Summe: 192 Gemarken
+5033: Tiefland -  0 0 0  ???? 5034 5133 5132 ???? ???? 
+5034: Tiefland -  0 0 0  ???? 5035 5134 5133 5033 ???? 
+5035: Wueste   -  0 0 0  ???? ???? 5135 5134 5034 ???? 
+5132: Wueste   -  0 0 0  5033 5133 5231 5230 ???? ???? 
+5133: Wueste   -  0 0 0  5034 5134 5232 5231 5132 5033 
+5230: Tiefland -  0 0 0  5132 5231 5330 ???? ???? ???? 
+5231: Wueste   -  0 0 0  5133 5232 5331 5330 5230 5132 
+5232: Wueste   J  0 0 0  5134 5233 5332 5331 5231 5133 
+5330: Tiefland -  0 0 0  5231 5331 5429 ???? ???? 5230 
+5429: Tiefland -  0 0 0  5331 5430 5529 ???? ???? 5330 
+5529: Tiefland -  0 0 0  5430 5530 ???? ???? ???? 5429 
+6524: Tiefland L  0 0 0  6425 6525 6623 6622 6523 6424 
+Reichsgebiet: 56   Sichtbereich: 146   Summe: 202 Gemarken
 
 Osmerath, Bewahrer von Vardun

@@ -80,13 +80,13 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 901 6142             820 RK   0   0
 902 0588             440 RK   0   0
 903 3947             890 RK   0   0
-904 9118            1180 RK   0   0
+904 9219            1180 RK   0   0
 905 7721             700 RK   0   0
 906 4059             750 RK   0   0
 907 2108             880 Dr   0   0
 908 6254             870 Dr   0   0
 909 5489             700 Dr   0   0
-910 5604            2084 Dr   0   0
+910 5604            2085 Dr   0   0
 911 6073            1420 Dr   0   0
 
 
@@ -100,8 +100,8 @@ Dein Heer 902: |              |0687   440RK 0|0588   440RK 0|0588   440RK 0
 B Gnomenland   |              |0686     3TS 0|0686     3TS 0|0686     3TS 0
 Dein Heer 902: |0886   440RK 0|0886   440RK 0|              |              
 B Gnomenland   |0887     1KS 1|0887     1KS 1|              |              
-Dein Heer 904: |              |              |8920  1180RK 0|              
-N Walhalla     |              |              |8921   920K  1|              
+Dein Heer 904: |              |              |              |9219  1180RK 0
+N Walhalla     |              |              |              |9219     3KS 1
 
 
 Heer 910: Der Sumpf auf der Gemark 5499 forderte leider 1 Opfer.
@@ -125,8 +125,9 @@ Gem. Name           Art max.  Rest       2  3  4  5  6  7  8  9 10 11 12  1
 ---- -------------- --- ---- ------ ------ -- -- -- -- -- -- -- -- -- -- --
 Heer 910 falsche Anzahl!
 Heer 910: Der Sumpf auf der Gemark 5403 forderte leider 3 Opfer.
-Heer 910: Der Sumpf auf der Gemark 5403 forderte leider 3 Opfer.
-Heer 910: Der Sumpf auf der Gemark 5404 forderte leider 3 Opfer.
+Heer 910: Der Sumpf auf der Gemark 5403 forderte leider 1 Opfer.
+Heer 910: Der Sumpf auf der Gemark 5404 forderte leider 2 Opfer.
+Heer 910: Der Sumpf auf der Gemark 5404 forderte leider 2 Opfer.
 
 
 Reichsschatzberechnung:
@@ -147,6 +148,9 @@ Gem. Name           Art max.  Rest       3  4  5  6  7  8  9 10 11 12  1  2
 
 Bericht ueber Kaempfe:
 ----------------------
+In der 4. Woche vernichtete Dein Heer 904 auf Gemark 9219
+ein Heer mit 3 KS aus Walhalla.
+
 
 
 Steuereinnahmen:
