@@ -2,12 +2,13 @@
 
 #include "platform/file_system.h"
 #include "platform/record_file.h"
+#include "platform/text_file.h"
 
 namespace vardun {
 namespace {
 
-// Syncs and closes the appenders and forgets the listing and the loaded
-// files; never throws.
+// Syncs and closes the appenders and forgets the listing, the loaded files
+// and the text versions not written; never throws.
 void Release(const GameDir& dir) {
   GameDir::CommandState& st = dir.state();
   for (const auto& [name, fd] : st.appenders) {
@@ -16,6 +17,7 @@ void Release(const GameDir& dir) {
   }
   st.appenders.clear();
   st.records.clear();
+  st.texts.clear();
   st.listed = false;
   st.names.clear();
   st.lowerNames.clear();
@@ -30,7 +32,10 @@ CommandFiles::CommandFiles(const GameDir& dir) : dir_(dir) {
 
 void CommandFiles::Commit() {
   committed_ = true;
-  if (dir_.state().depth == 1) FlushRecordFiles(dir_);
+  if (dir_.state().depth == 1) {
+    FlushRecordFiles(dir_);
+    FlushTextFiles(dir_);
+  }
 }
 
 CommandFiles::~CommandFiles() {
@@ -46,6 +51,7 @@ CommandFiles::~CommandFiles() {
 
 void FlushGameFiles(const GameDir& dir) {
   FlushRecordFiles(dir);
+  FlushTextFiles(dir);
   Release(dir);
 }
 

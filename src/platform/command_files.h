@@ -1,12 +1,16 @@
 // The files of one command: while a CommandFiles scope is open on a game
 // directory, the directory is listed once, appended report and letter lines
-// go to appenders kept open, and record files stay loaded with their changes
-// in memory, so that a command opening a file per army or per field pays no
-// listing or reload for it and its record writes reach the disk together.
-// Commit (the command returned) writes the changed records back, one write
-// per changed range and one sync per file; a scope left without Commit (the
-// command failed) forgets the record changes not yet written. FlushGameFiles
-// does the write-back before an outside program runs.
+// go to appenders kept open, record files stay loaded with their changes in
+// memory, and text files replaced as a whole or removed keep their new state
+// in memory (platform/text_file.h), so that a command opening a file per army
+// or per field pays no listing or reload for it, a text file rewritten after
+// every battle reaches the disk once, and the command's writes reach the
+// disk together. Commit (the command returned) writes the changed records
+// back, one write per changed range and one sync per file, then each pending
+// text file through a synced temporary file renamed into place and the
+// directory once; a scope left without Commit (the command failed) forgets
+// the changes not yet written. FlushGameFiles does the write-back before an
+// outside program runs.
 #pragma once
 
 #include "platform/game_dir.h"
@@ -20,8 +24,8 @@ class CommandFiles {
   CommandFiles(const CommandFiles&) = delete;
   CommandFiles& operator=(const CommandFiles&) = delete;
 
-  // The command is done: its changed records go to the disk now. Throws
-  // GameFileError when the disk refuses.
+  // The command is done: its changed records and text files go to the disk
+  // now. Throws GameFileError when the disk refuses.
   void Commit();
 
  private:

@@ -53,6 +53,12 @@ std::vector<std::string> DirListing(const GameDir& dir, std::string_view stem) {
     if (LowerAscii(base) != wanted || base.size() > 8) continue;
     if (ext.size() > 3 || ext.find('.') != std::string_view::npos) continue;
     if (dot != std::string::npos && ext.empty()) continue;
+    // A file the running command replaced shows its new version.
+    if (const auto* pending = dir.PendingTextFor(name)) {
+      lines.push_back(DirListingLine(base, ext, static_cast<long long>(pending->content.size()),
+                                     pending->modified));
+      continue;
+    }
     struct stat st {};
     if (::stat((dir.root() / name).c_str(), &st) != 0) continue;
     lines.push_back(DirListingLine(base, ext, st.st_size, st.st_mtime));

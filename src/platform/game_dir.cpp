@@ -40,11 +40,22 @@ std::vector<std::string> GameDir::Names() const {
   if (!st.active()) return ListOrThrow(*this);
   if (!st.listed) {
     st.names = ListOrThrow(*this);
+    // The command's pending text files count as made or removed already.
+    std::erase_if(st.names, [&](const std::string& n) { return st.texts.contains(LowerAscii(n)); });
+    for (const auto& [lower, text] : st.texts)
+      if (!text.removed) st.names.push_back(text.name);
     st.lowerNames.clear();
     for (const std::string& n : st.names) st.lowerNames.push_back(LowerAscii(n));
     st.listed = true;
   }
   return st.names;
+}
+
+const GameDir::CommandState::PendingText* GameDir::PendingTextFor(std::string_view name) const {
+  const CommandState& st = *state_;
+  if (st.texts.empty()) return nullptr;
+  auto it = st.texts.find(LowerAscii(name));
+  return it == st.texts.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> GameDir::NamesMatching(std::string_view name) const {
@@ -118,7 +129,11 @@ std::vector<std::string> GameDir::List() const {
   std::vector<std::string> names;
   for (std::string& name : NamesOrNone(*this)) {
     FileInfo info;
-    if (fs().StatPath(root_ / name, info) == 0 && info.regular) names.push_back(std::move(name));
+    if (const CommandState::PendingText* pending = PendingTextFor(name)) {
+      if (!pending->removed) names.push_back(std::move(name));
+    } else if (fs().StatPath(root_ / name, info) == 0 && info.regular) {
+      names.push_back(std::move(name));
+    }
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -137,6 +152,8 @@ std::optional<std::filesystem::path> GameDir::PathFor(std::string_view name) con
 }
 
 bool GameDir::Exists(std::string_view name) const {
+  if (const CommandState::PendingText* pending = PendingTextFor(name))
+    return IsBareFileName(name) && !pending->removed;
   auto p = PathFor(name);
   if (!p) return false;
   FileInfo info;

@@ -27,10 +27,12 @@ class GameDir {
 
   // What the data layer keeps for the command that runs (CommandFiles,
   // platform/command_files.h): one listing of the directory, kept current by
-  // the program's own creates, renames and removals; the appenders of
-  // report and letter files, open until the command ends; the record files
-  // the command opened, so that a second open finds their bytes. Copies of a
-  // GameDir share it. Outside a command nothing is kept.
+  // the program's own creates, renames and removals and by the command's
+  // pending text files; the appenders of report and letter files, open until
+  // the command ends; the record files the command opened, so that a second
+  // open finds their bytes; the text files the command replaced or removed,
+  // in memory until it ends. Copies of a GameDir share it. Outside a command
+  // nothing is kept.
   struct CommandState {
     FileSystem* fs = nullptr;
     int depth = 0;  // CommandFiles scopes open on this directory
@@ -44,9 +46,23 @@ class GameDir {
     // Record files with changes not yet on the disk (written back when the
     // command ends: platform/record_file.h, FlushRecordFiles).
     std::map<void*, std::shared_ptr<void>> pending;
+    // A whole-file text version (or the removal of a file) the command made
+    // and that reaches the disk when it ends (platform/text_file.h).
+    struct PendingText {
+      std::string name;      // the name it is written under
+      std::string replaces;  // the file of this name on the disk before, if any
+      bool removed = false;  // the command removed the file
+      bool fresh = false;    // removed, then made anew: new permissions
+      std::string content;
+      long long modified = 0;  // when the version was made (seconds)
+    };
+    // lower-case name -> the file's pending version
+    std::map<std::string, PendingText> texts;
 
     bool active() const { return depth > 0; }
   };
+  // The file's version not yet on the disk while a command runs, or null.
+  const CommandState::PendingText* PendingTextFor(std::string_view name) const;
   CommandState& state() const { return *state_; }
   std::shared_ptr<CommandState> sharedState() const { return state_; }
 
@@ -65,7 +81,8 @@ class GameDir {
   // separator or naming "." or ".." are not game files and yield nullopt.
   std::optional<std::filesystem::path> PathFor(std::string_view name) const;
 
-  // True when a regular file (read-only or not) of that name exists.
+  // True when a regular file (read-only or not) of that name exists (as the
+  // running command sees it: its pending text versions count).
   bool Exists(std::string_view name) const;
 
   // Names of the regular files in the directory, sorted by byte value.

@@ -15,6 +15,7 @@
 #include "platform/cp437.h"
 #include "platform/file_system.h"
 #include "platform/game_file.h"
+#include "platform/text_file.h"
 
 namespace vardun {
 
@@ -240,6 +241,8 @@ RecordFile::RecordFile(const GameDir& dir, std::string_view name, std::size_t re
     : name_(name), recordLength_(recordLength == 0 ? 1 : recordLength) {
   assert(recordLength > 0);
   GameDir::CommandState& command = dir.state();
+  // A text version the command holds of that name goes to the disk first.
+  if (command.active() && dir.PendingTextFor(name) != nullptr) WritePendingText(dir, name);
   // A file the command has open already: no listing, no open, no read.
   if (command.active()) {
     auto it = command.records.find(LowerAscii(name));

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <system_error>
 #include <utility>
 
@@ -123,12 +124,13 @@ std::string WriteTemp(const GameDir& dir, std::string_view name, std::string_vie
 }
 
 // Gives the new version the permissions of the file it replaces (a new file
-// gets the usual rw-r--r--), then renames it into place.
+// gets the usual rw-r--r--), then renames it into place. `fresh`: the file
+// counts as new although one of its name is there (it was removed first).
 void RenameInto(const GameDir& dir, const std::string& from, const std::filesystem::path& to,
-                std::string_view name) {
+                std::string_view name, bool fresh = false) {
   FileSystem& fs = dir.fs();
   FileInfo st;
-  const unsigned mode = fs.StatPath(to, st) == 0 ? st.mode : 0644;
+  const unsigned mode = !fresh && fs.StatPath(to, st) == 0 ? st.mode : 0644;
   fs.Chmod(from, mode);
   if (fs.Rename(from, to) != 0) {
     int err = errno;
@@ -165,7 +167,115 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+// ---- the command's pending versions ----
+//
+// While a command runs, a text file it replaces or removes keeps its new
+// state in the command (GameDir::CommandState::texts) and every read and
+// query of the command sees that state; CommandFiles writes it when the
+// command ends. Intermediate versions never reach the disk: a command that
+// fails is taken back as a whole anyway.
+
+using PendingText = GameDir::CommandState::PendingText;
+
+PendingText* FindPending(const GameDir& dir, std::string_view name) {
+  return const_cast<PendingText*>(dir.PendingTextFor(name));
+}
+
+// The time of the new version, which the listings show.
+void Stamp(PendingText& p) {
+  p.modified = static_cast<long long>(std::time(nullptr));
+}
+
+// The pending entry of file `name`, made on the first change: it remembers
+// which file of the disk the command's version replaces. `shown` is the name
+// the file has now (the existing file's, matched ignoring case, or `name`).
+PendingText& PendingEntry(const GameDir& dir, std::string_view name, std::string& shown) {
+  const std::filesystem::path path = ResolveGameFile(dir, name);
+  shown = path.filename().string();
+  auto [it, made] = dir.state().texts.try_emplace(LowerAscii(shown));
+  if (made) it->second.replaces = IsRegularFile(dir, path) ? shown : std::string();
+  return it->second;
+}
+
+// The command's new version of `name`.
+void DeferWrite(const GameDir& dir, std::string_view name, std::string content) {
+  std::string shown;
+  PendingText& p = PendingEntry(dir, name, shown);
+  if (p.removed) p.fresh = true;
+  p.removed = false;
+  p.name = shown;
+  p.content = std::move(content);
+  Stamp(p);
+  // The name holds another file now: what the command had open of it goes.
+  dir.NoteRemoved(shown);
+  dir.NoteCreated(shown);
+}
+
+// The command's removal of `name`; false when there is no such file.
+bool DeferRemove(const GameDir& dir, std::string_view name) {
+  if (const PendingText* p = dir.PendingTextFor(name)) {
+    if (p->removed) return false;
+  } else if (!IsRegularFile(dir, ResolveGameFile(dir, name))) {
+    return false;
+  }
+  std::string shown;
+  PendingText& p = PendingEntry(dir, name, shown);
+  p.removed = true;
+  p.fresh = false;
+  p.name = shown;
+  p.content.clear();
+  Stamp(p);
+  dir.NoteRemoved(shown);
+  return true;
+}
+
+// The file's text as the command sees it; nullopt when there is no file.
+std::optional<std::string> PresentText(const GameDir& dir, std::string_view name) {
+  if (const PendingText* p = dir.PendingTextFor(name)) {
+    if (p->removed) return std::nullopt;
+    return p->content;
+  }
+  const auto path = ResolveGameFile(dir, name);
+  if (!IsRegularFile(dir, path)) return std::nullopt;
+  return ReadWholeFile(dir, path, path.filename().string());
+}
+
+// Puts a pending state on the disk (without the directory sync): the new
+// version through a synced temporary file renamed into place, then the
+// removal of the file it replaces when that had another name or is removed.
+void WriteOut(const GameDir& dir, const PendingText& p) {
+  if (!p.removed) {
+    const std::string temp = WriteTemp(dir, p.name, p.content);
+    RenameInto(dir, temp, dir.root() / p.name, p.name, p.fresh);
+  }
+  if (!p.replaces.empty() && (p.removed || p.replaces != p.name)) {
+    if (dir.fs().Remove(dir.root() / p.replaces) != 0 && errno != ENOENT)
+      Fail(p.replaces, "nicht zu löschen"_cp, errno);
+    dir.NoteRemoved(p.replaces);
+  }
+}
+
 }  // namespace
+
+void WritePendingText(const GameDir& dir, std::string_view name) {
+  auto& texts = dir.state().texts;
+  auto it = texts.find(LowerAscii(name));
+  if (it == texts.end()) return;
+  WriteOut(dir, it->second);
+  texts.erase(it);
+  SyncDirectory(dir);
+}
+
+void FlushTextFiles(const GameDir& dir) {
+  auto& texts = dir.state().texts;
+  if (texts.empty()) return;
+  // In the order of the names; what could not be written stays pending.
+  while (!texts.empty()) {
+    WriteOut(dir, texts.begin()->second);
+    texts.erase(texts.begin());
+  }
+  SyncDirectory(dir);
+}
 
 // ---- reading ----
 
@@ -174,9 +284,9 @@ TextReader::TextReader(std::string text) : text_(std::move(text)) {
 }
 
 std::optional<TextReader> TextReader::Open(const GameDir& dir, std::string_view name) {
-  const auto path = ResolveGameFile(dir, name);
-  if (!IsRegularFile(dir, path)) return std::nullopt;
-  return TextReader(ReadWholeFile(dir, path, path.filename().string()));
+  auto text = PresentText(dir, name);
+  if (!text) return std::nullopt;
+  return TextReader(std::move(*text));
 }
 
 void TextReader::SkipLineEnd() {
@@ -225,6 +335,9 @@ std::optional<std::vector<std::string>> ReadTextLines(const GameDir& dir, std::s
 // ---- appending ----
 
 TextAppender::TextAppender(const GameDir& dir, std::string_view name) : fs_(&dir.fs()) {
+  // The open file is the one on the disk: the command's version goes there
+  // first.
+  WritePendingText(dir, name);
   const auto path = ResolveGameFile(dir, name);
   name_ = path.filename().string();
   fd_ = OpenForAppend(dir, path, name_);
@@ -271,6 +384,16 @@ void AppendTextLines(const GameDir& dir, std::string_view name,
     out.Write(JoinLines(lines));
     return;
   }
+  // A file the command replaced or removed: the lines go to its version.
+  if (PendingText* p = FindPending(dir, name)) {
+    if (p->removed) {
+      DeferWrite(dir, name, JoinLines(lines));
+    } else {
+      p->content += JoinLines(lines);
+      Stamp(*p);
+    }
+    return;
+  }
   // While a command runs the file stays open for its next lines.
   const std::string key = LowerAscii(name);
   auto it = command.appenders.find(key);
@@ -288,7 +411,10 @@ void AppendTextLines(const GameDir& dir, std::string_view name,
 TextFileWriter::TextFileWriter(const GameDir& dir, std::string_view name)
     : dir_(&dir), name_(name) {
   ResolveGameFile(dir, name);  // refuses bad names and a broken directory early
-  fd_ = MakeTempFile(dir, name, tempPath_);
+  if (dir.state().active())
+    inMemory_ = true;
+  else
+    fd_ = MakeTempFile(dir, name, tempPath_);
 }
 
 TextFileWriter::~TextFileWriter() {
@@ -296,6 +422,8 @@ TextFileWriter::~TextFileWriter() {
 }
 
 void TextFileWriter::Discard() {
+  inMemory_ = false;
+  text_.clear();
   if (fd_ >= 0) {
     dir_->fs().Close(fd_);
     DropTemp(*dir_, tempPath_);
@@ -304,6 +432,10 @@ void TextFileWriter::Discard() {
 }
 
 void TextFileWriter::Write(std::string_view text) {
+  if (inMemory_) {
+    text_ += text;
+    return;
+  }
   if (fd_ < 0) throw GameFileError(FileMessage(name_, "bereits abgeschlossen"));
   try {
     WriteAll(dir_->fs(), fd_, text, name_);
@@ -320,6 +452,12 @@ void TextFileWriter::WriteLine(std::string_view line) {
 }
 
 void TextFileWriter::Commit() {
+  if (inMemory_) {
+    inMemory_ = false;
+    DeferWrite(*dir_, name_, std::move(text_));
+    text_.clear();
+    return;
+  }
   if (fd_ < 0) throw GameFileError(FileMessage(name_, "bereits abgeschlossen"));
   if (dir_->fs().Sync(fd_) != 0) {
     int err = errno;
@@ -341,6 +479,7 @@ void TextFileWriter::Commit() {
 
 void WriteTextFile(const GameDir& dir, std::string_view name,
                    const std::vector<std::string>& lines) {
+  if (dir.state().active()) return DeferWrite(dir, name, JoinLines(lines));
   TextFileWriter out(dir, name);
   out.Write(JoinLines(lines));
   out.Commit();
@@ -348,6 +487,14 @@ void WriteTextFile(const GameDir& dir, std::string_view name,
 
 void RewriteWithBackup(const GameDir& dir, std::string_view name, std::string_view backupName,
                        const std::vector<std::string>& lines) {
+  if (dir.state().active()) {
+    // In the command's memory: the backup takes the version the command
+    // sees now, the file the new one.
+    std::optional<std::string> present = PresentText(dir, name);
+    if (present) DeferWrite(dir, backupName, std::move(*present));
+    DeferWrite(dir, name, JoinLines(lines));
+    return;
+  }
   const auto path = ResolveGameFile(dir, name);
   if (!IsRegularFile(dir, path)) {
     WriteTextFile(dir, name, lines);
@@ -371,6 +518,7 @@ void RewriteWithBackup(const GameDir& dir, std::string_view name, std::string_vi
 }
 
 bool RemoveGameFile(const GameDir& dir, std::string_view name) {
+  if (dir.state().active()) return DeferRemove(dir, name);
   const auto path = ResolveGameFile(dir, name);
   if (!IsRegularFile(dir, path)) return false;
   if (dir.fs().Remove(path) != 0) Fail(name, "nicht zu löschen"_cp, errno);

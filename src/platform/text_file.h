@@ -2,6 +2,12 @@
 // when written. Reading takes lines or "items" (the heading rule of the order,
 // armament and teleport files); files are appended to, or replaced as a whole
 // so that a crash never leaves a half-written file.
+//
+// While a command runs (CommandFiles), a file replaced as a whole or removed
+// changes in the command's memory only: every read, listing and query of the
+// command sees the new state, and the command's end writes each such file
+// once (FlushTextFiles). Outside a command every change goes to the disk at
+// once.
 #pragma once
 
 #include <cstddef>
@@ -48,7 +54,8 @@ class TextReader {
 std::optional<std::vector<std::string>> ReadTextLines(const GameDir& dir, std::string_view name);
 
 // Appends lines (each ended by CR LF) to a text file; a missing file is
-// created. The file stays open until Close or destruction.
+// created. The file stays open until Close or destruction. A pending version
+// of the file (see above) is written to the disk first.
 class TextAppender {
  public:
   // Throws GameFileError when the file cannot be opened.
@@ -71,15 +78,18 @@ class TextAppender {
 };
 
 // Appends lines to a text file. While a command runs (CommandFiles) the file
-// stays open for the command's next lines and is synced when it ends;
-// otherwise it is opened and closed again.
+// stays open for the command's next lines and is synced when it ends (lines
+// for a file with a pending version go to that version); otherwise it is
+// opened and closed again.
 void AppendTextLines(const GameDir& dir, std::string_view name,
                      const std::vector<std::string>& lines);
 
 // A new version of a text file. Everything is written to a temporary file in
 // the game directory; Commit flushes it to the disk and renames it over the
 // file, so the file is at every moment either the old or the new version.
-// Without Commit the temporary file is removed and nothing changes.
+// Without Commit the temporary file is removed and nothing changes. While a
+// command runs the version is kept in memory and Commit makes it the
+// command's pending version of the file.
 class TextFileWriter {
  public:
   // Throws GameFileError when the temporary file cannot be created.
@@ -101,6 +111,8 @@ class TextFileWriter {
   std::string name_;
   std::string tempPath_;
   int fd_ = -1;
+  bool inMemory_ = false;  // written to text_ (a command runs)
+  std::string text_;
 };
 
 // Replaces a text file by `lines` (each ended by CR LF), crash-safe as above.
@@ -119,5 +131,17 @@ void RewriteWithBackup(const GameDir& dir, std::string_view name, std::string_vi
 // Removes a game file if it exists (matched ignoring case); true when one was
 // removed.
 bool RemoveGameFile(const GameDir& dir, std::string_view name);
+
+// Writes the running command's pending version of `name` (or its removal) to
+// the disk now: before the file is opened otherwise than as a whole text
+// (appended to through a TextAppender, opened as a record file). Nothing
+// happens when there is none. Throws GameFileError when the disk refuses.
+void WritePendingText(const GameDir& dir, std::string_view name);
+
+// Writes every pending text version and removal of the running command, each
+// through a synced temporary file renamed into place, then syncs the
+// directory once. Throws GameFileError when the disk refuses; what was not
+// written stays pending.
+void FlushTextFiles(const GameDir& dir);
 
 }  // namespace vardun

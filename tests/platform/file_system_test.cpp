@@ -112,8 +112,8 @@ TEST(CommandFiles, ListTheDirectoryOncePerCommand) {
 }
 
 // Appended report lines go to one open file for the whole command; what is
-// appended is in the file at once, and a file removed in between is made
-// anew.
+// appended is in the file at once. A file removed or replaced in between is
+// the command's own version until it ends, and the lines go to that.
 TEST(CommandFiles, AppendersStayOpenForTheCommand) {
   TempGameDir t;
   FaultyFileSystem fs;
@@ -125,9 +125,10 @@ TEST(CommandFiles, AppendersStayOpenForTheCommand) {
     EXPECT_EQ(ReadTextLines(t.dir(), "bericht.A")->size(), 10u);
     EXPECT_TRUE(RemoveGameFile(t.dir(), "bericht.A"));
     AppendTextLines(t.dir(), "bericht.A", {"neu"});
-    EXPECT_EQ(t.ReadText("bericht.A"), "neu\r\n");
+    EXPECT_EQ(ReadTextLines(t.dir(), "bericht.A"), std::vector<std::string>{"neu"});
     WriteTextFile(t.dir(), "bericht.A", {"ersetzt"});
     AppendTextLines(t.dir(), "bericht.A", {"danach"});
+    command.Commit();
   }
   EXPECT_EQ(t.ReadText("bericht.A"), "ersetzt\r\ndanach\r\n");
   EXPECT_GE(fs.Calls(Call::kSync), 1);

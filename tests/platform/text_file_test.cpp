@@ -1,14 +1,41 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/command_files.h"
+#include "platform/dir_listing.h"
+#include "platform/file_system.h"
 #include "platform/game_file.h"
+#include "platform/history.h"
+#include "platform/record_file.h"
 #include "support/temp_game_dir.h"
 
 namespace vardun {
 namespace {
 
 using testing::TempGameDir;
+using Names = std::vector<std::string>;
+using Call = FaultyFileSystem::Call;
+
+// What the disk holds, hidden temporary files included, whatever a command
+// sees.
+Names DiskFiles(const TempGameDir& t) {
+  Names names;
+  for (const auto& e : std::filesystem::directory_iterator(t.Path("")))
+    if (e.is_regular_file()) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+unsigned ModeOf(const TempGameDir& t, const std::string& name) {
+  struct stat st {};
+  ::stat(t.Path(name).c_str(), &st);
+  return st.st_mode & 0777;
+}
 
 std::vector<std::string> Lines(std::string text) {
   TextReader r(std::move(text));
@@ -133,6 +160,131 @@ TEST(TextFiles, CaseClashIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(t.ReadText("zug.Q"), "a\r\n");
   EXPECT_EQ(t.ReadText("zug.q"), "b\r\n");
   EXPECT_EQ(t.Files().size(), 2u);
+}
+
+// While a command runs, whole-file rewrites and removals stay in memory:
+// every read and query of the command sees them, the disk sees them once at
+// Commit, with the backup of the last rewrite.
+TEST(TextFilesInACommand, RewritesAreSeenAtOnceAndReachTheDiskAtCommit) {
+  TempGameDir t;
+  t.WriteText("zug.A", "alt\r\n");
+  t.WriteText("ZUG.ALT", "ganz alt\r\n");
+  t.WriteText("brief.A", "x\r\n");
+  FaultyFileSystem fs;
+  t.UseFileSystem(fs);
+  const GameDir& dir = t.dir();
+  {
+    CommandFiles command(dir);
+    RewriteWithBackup(dir, "ZUG.a", "zug.alt", {"eins"});
+    RewriteWithBackup(dir, "zug.a", "zug.alt", {"zwei"});
+    WriteTextFile(dir, "Neu.B", {"n"});
+    EXPECT_TRUE(RemoveGameFile(dir, "BRIEF.a"));
+    EXPECT_FALSE(RemoveGameFile(dir, "brief.A"));
+
+    EXPECT_EQ(ReadTextLines(dir, "zug.A"), Names{"zwei"});
+    EXPECT_EQ(ReadTextLines(dir, "zug.alt"), Names{"eins"});  // before the last rewrite
+    EXPECT_EQ(ReadTextLines(dir, "NEU.b"), Names{"n"});
+    EXPECT_FALSE(ReadTextLines(dir, "brief.A"));
+    EXPECT_TRUE(dir.Exists("neu.B"));
+    EXPECT_FALSE(dir.Exists("brief.A"));
+    EXPECT_EQ(ResolveGameFile(dir, "neu.b").filename(), "Neu.B");
+    EXPECT_EQ(dir.List(), (Names{"Neu.B", "ZUG.ALT", "zug.A"}));
+    ASSERT_EQ(DirListing(dir, "zug").size(), 2u);
+    EXPECT_EQ(DirListing(dir, "zug")[0].substr(0, 23),
+              DirListingLine("zug", "A", 6, 0).substr(0, 23));
+
+    EXPECT_EQ(DiskFiles(t), (Names{"ZUG.ALT", "brief.A", "zug.A"}));
+    EXPECT_EQ(t.ReadText("zug.A"), "alt\r\n");
+    EXPECT_EQ(fs.Calls(Call::kRename) + fs.Calls(Call::kSync) + fs.Calls(Call::kRemove), 0);
+    command.Commit();
+    // One synced temporary file and one rename per file, one directory sync.
+    EXPECT_EQ(fs.Calls(Call::kRename), 3);
+    EXPECT_EQ(fs.Calls(Call::kSync), 4);
+  }
+  EXPECT_EQ(DiskFiles(t), (Names{"Neu.B", "ZUG.ALT", "zug.A"}));
+  EXPECT_EQ(t.ReadText("zug.A"), "zwei\r\n");
+  EXPECT_EQ(t.ReadText("ZUG.ALT"), "eins\r\n");
+  EXPECT_EQ(t.ReadText("Neu.B"), "n\r\n");
+}
+
+// A command that ends without Commit (it failed) changes no text file and
+// leaves no temporary file.
+TEST(TextFilesInACommand, ACommandWithoutCommitChangesNothing) {
+  TempGameDir t;
+  t.WriteText("bau.dat", "alt\r\n");
+  t.WriteText("bau.err", "f\r\n");
+  {
+    CommandFiles command(t.dir());
+    RewriteWithBackup(t.dir(), "bau.dat", "bau.bak", {"neu"});
+    TextFileWriter w(t.dir(), "bau.org");
+    w.WriteLine("o");
+    w.Commit();
+    EXPECT_TRUE(RemoveGameFile(t.dir(), "bau.err"));
+    EXPECT_EQ(t.Files(), (Names{"bau.bak", "bau.dat", "bau.org"}));
+  }
+  EXPECT_EQ(DiskFiles(t), (Names{"bau.dat", "bau.err"}));
+  EXPECT_EQ(t.ReadText("bau.dat"), "alt\r\n");
+  EXPECT_EQ(ReadTextLines(t.dir(), "bau.dat"), Names{"alt"});
+}
+
+// Lines appended to a rewritten file follow its new version; a file removed
+// and written again is a new file (new name, usual permissions); opening the
+// file otherwise (an appender, a record file) puts the command's version on
+// the disk first.
+TEST(TextFilesInACommand, AppendsRemovalsAndOtherOpensFollowTheNewVersion) {
+  TempGameDir t;
+  t.WriteText("BERICHT.A", "alt\r\n");
+  t.WriteText("MONSTER.DAT", "m\r\n");
+  ::chmod(t.Path("BERICHT.A").c_str(), 0600);
+  ::chmod(t.Path("MONSTER.DAT").c_str(), 0600);
+  {
+    CommandFiles command(t.dir());
+    RewriteWithBackup(t.dir(), "bericht.a", "bericht.bak", {"neu"});
+    AppendTextLines(t.dir(), "Bericht.A", {"mehr"});
+    EXPECT_EQ(ReadTextLines(t.dir(), "bericht.A"), (Names{"neu", "mehr"}));
+    EXPECT_TRUE(RemoveGameFile(t.dir(), "monster.dat"));
+    WriteTextFile(t.dir(), "monster.dat", {"frisch"});
+    EXPECT_EQ(t.dir().List(), (Names{"BERICHT.A", "bericht.bak", "monster.dat"}));
+
+    WriteTextFile(t.dir(), "reich.C", {"abc"});
+    EXPECT_EQ(RecordFile(t.dir(), "REICH.c", 5).recordCount(), 1);
+    EXPECT_EQ(t.ReadText("reich.C"), "abc\r\n");
+    WriteTextFile(t.dir(), "kampf.log", {"k"});
+    TextAppender(t.dir(), "kampf.log").WriteLine("l");
+    EXPECT_EQ(t.ReadText("kampf.log"), "k\r\nl\r\n");
+    EXPECT_EQ(t.ReadText("BERICHT.A"), "alt\r\n");
+    command.Commit();
+  }
+  EXPECT_EQ(DiskFiles(t),
+            (Names{"BERICHT.A", "bericht.bak", "kampf.log", "monster.dat", "reich.C"}));
+  EXPECT_EQ(t.ReadText("BERICHT.A"), "neu\r\nmehr\r\n");
+  EXPECT_EQ(ModeOf(t, "BERICHT.A"), 0600u);
+  EXPECT_EQ(t.ReadText("bericht.bak"), "alt\r\n");
+  EXPECT_EQ(t.ReadText("monster.dat"), "frisch\r\n");
+  EXPECT_EQ(ModeOf(t, "monster.dat"), 0644u);
+}
+
+// A write the disk refuses at Commit fails the command; taken back by the
+// history, the game's files are as before it, without temporary files.
+TEST(TextFilesInACommand, AWriteRefusedAtCommitLeavesTheFilesAsBefore) {
+  TempGameDir t;
+  t.WriteText("zug.A", "a\r\n");
+  t.WriteText("zug.B", "b\r\n");
+  FaultyFileSystem fs;
+  t.UseFileSystem(fs);
+  fs.Fail(Call::kRename, "zug.B", EIO);
+  History history(t.dir().root());
+  const int entry = history.Begin("Bewegen", 1);
+  {
+    CommandFiles command(t.dir());
+    RewriteWithBackup(t.dir(), "zug.A", "zug.alt", {"a2"});
+    WriteTextFile(t.dir(), "zug.B", {"b2"});
+    EXPECT_THROW(command.Commit(), GameFileError);
+  }
+  history.Abandon(entry);
+  EXPECT_EQ(DiskFiles(t), (Names{"zug.A", "zug.B"}));
+  EXPECT_EQ(t.ReadText("zug.A"), "a\r\n");
+  EXPECT_EQ(t.ReadText("zug.B"), "b\r\n");
 }
 
 }  // namespace
