@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -39,9 +38,7 @@ constexpr std::uintmax_t kLargestGameFile = 64u << 20;
 // what fstat said before the read.
 bool ReadOpen(int fd, std::string& bytes, FileStamp& stamp) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-      static_cast<std::uintmax_t>(st.st_size) > kLargestGameFile)
-    return false;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
   stamp = StampOf(st);
   bytes.resize(static_cast<std::size_t>(st.st_size));
   std::size_t got = 0;
@@ -105,8 +102,8 @@ void SyncFolder(const fs::path& dir) {
 }
 
 // The tab-separated fields of a line (a tab at its end opens no field).
-std::vector<std::string> Fields(std::string_view line) {
-  std::vector<std::string> out;
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> out;
   while (!line.empty()) {
     const auto tab = line.find('\t');
     out.emplace_back(line.substr(0, tab));
@@ -126,6 +123,22 @@ struct OpenFd {
   OpenFd& operator=(const OpenFd&) = delete;
   const int fd;
 };
+
+int Number(std::string_view field) {
+  return std::atoi(std::string(field).c_str());
+}
+
+// The fields of every line of a text (views into it).
+std::vector<std::vector<std::string_view>> LinesOf(std::string_view text) {
+  std::vector<std::vector<std::string_view>> lines;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const auto end = rest.find('\n');
+    lines.push_back(Fields(rest.substr(0, end)));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  }
+  return lines;
+}
 
 // True when the content is in the folder open as dataFd.
 bool Stored(int dataFd, const std::string& content) {
@@ -197,14 +210,12 @@ void History::StoreState(const std::string& name, const FileState& state) {
 }
 
 std::optional<FileState> History::ReadState(const std::string& name) const {
-  std::ifstream in(Folder() / name, std::ios::binary);
-  if (!in) return std::nullopt;
+  bool ok = false;
+  const std::string text = ReadAll(Folder() / name, ok);
+  if (!ok) return std::nullopt;
   FileState state;
-  std::string line;
-  while (std::getline(in, line)) {
-    const auto f = Fields(line);
-    if (f.size() == 2) state[f[1]] = f[0];
-  }
+  for (const auto& f : LinesOf(text))
+    if (f.size() == 2) state[std::string(f[1])] = std::string(f[0]);
   return state;
 }
 
@@ -226,14 +237,10 @@ void History::AppendJournal(const std::string& line) {
 int History::Begin(const std::string& label, int turn) {
   // The next number after those in the journal.
   int entry = 1;
-  {
-    std::ifstream in(Folder() / kJournal, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-      const auto f = Fields(line);
-      if (!f.empty()) entry = std::max(entry, std::atoi(f[0].c_str()) + 1);
-    }
-  }
+  bool ok = false;
+  const std::string journal = ReadAll(Folder() / kJournal, ok);
+  for (const auto& f : LinesOf(journal))
+    if (!f.empty()) entry = std::max(entry, Number(f[0]) + 1);
   FileState before = Current();
   StoreState("vor-" + std::to_string(entry), before);
   SyncFolder(Folder() / kDataFolder);
@@ -294,18 +301,16 @@ void History::Abandon(int entry) {
 }
 
 std::optional<std::string> History::Recover() {
-  std::ifstream in(Folder() / kJournal, std::ios::binary);
-  if (!in) return std::nullopt;
+  bool ok = false;
+  const std::string journal = ReadAll(Folder() / kJournal, ok);
+  if (!ok) return std::nullopt;
   std::map<int, std::string> status, label;
-  std::string line;
-  while (std::getline(in, line)) {
-    const auto f = Fields(line);
+  for (const auto& f : LinesOf(journal)) {
     if (f.size() < 2) continue;
-    const int n = std::atoi(f[0].c_str());
+    const int n = Number(f[0]);
     status[n] = f[1];
     if (f.size() >= 5) label[n] = f[4];
   }
-  in.close();
   for (const auto& [n, s] : status) {
     if (s != "laeuft") continue;
     // Restoring is done again in full if a kill cuts it short: the entry
@@ -322,18 +327,17 @@ std::optional<std::string> History::Recover() {
 std::vector<std::pair<History::Entry, std::string>> History::Journal() const {
   std::map<int, Entry> entries;
   std::map<int, std::string> status;
-  std::ifstream in(Folder() / kJournal, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    const auto f = Fields(line);
+  bool ok = false;
+  const std::string journal = ReadAll(Folder() / kJournal, ok);
+  for (const auto& f : LinesOf(journal)) {
     if (f.size() < 2) continue;
-    const int n = std::atoi(f[0].c_str());
+    const int n = Number(f[0]);
     status[n] = f[1];
     if (f.size() >= 5) {
       Entry& e = entries[n];
       e.number = n;
       e.time = f[2];
-      e.turn = std::atoi(f[3].c_str());
+      e.turn = Number(f[3]);
       e.label = f[4];
     }
   }
@@ -363,21 +367,19 @@ std::vector<History::Entry> History::Ran() const {
 
 void History::Prune(int currentTurn, int keepTurns) {
   const fs::path journal = Folder() / kJournal;
-  std::ifstream in(journal, std::ios::binary);
-  if (!in) return;
-  std::vector<std::vector<std::string>> lines;
+  bool ok = false;
+  const std::string text = ReadAll(journal, ok);
+  if (!ok) return;
+  std::vector<std::vector<std::string_view>> lines;
   std::map<int, int> turnOf;
   std::map<int, std::string> status;
-  std::string line;
-  while (std::getline(in, line)) {
-    auto f = Fields(line);
+  for (auto& f : LinesOf(text)) {
     if (f.size() < 2) continue;
-    const int n = std::atoi(f[0].c_str());
+    const int n = Number(f[0]);
     status[n] = f[1];
-    if (f.size() >= 5) turnOf[n] = std::atoi(f[3].c_str());
+    if (f.size() >= 5) turnOf[n] = Number(f[3]);
     lines.push_back(std::move(f));
   }
-  in.close();
   const int oldest = currentTurn - keepTurns + 1;
   std::set<int> dropped;
   for (const auto& [n, turn] : turnOf)
@@ -385,9 +387,12 @@ void History::Prune(int currentTurn, int keepTurns) {
   if (dropped.empty()) return;
   std::string kept;
   for (const auto& f : lines) {
-    if (dropped.count(std::atoi(f[0].c_str()))) continue;
-    for (std::size_t i = 0; i < f.size(); ++i) kept += (i ? "\t" : "") + f[i];
-    kept += "\n";
+    if (dropped.count(Number(f[0]))) continue;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+      if (i) kept += '\t';
+      kept += f[i];
+    }
+    kept += '\n';
   }
   WriteDurably(journal, kept);
   std::error_code ec;
