@@ -50,6 +50,13 @@ Words SplitExtended(const std::string& buf) {
 }  // namespace
 
 std::string FieldNo4(long long number) {
+  if (number >= 0) {
+    // The last four digits, with leading zeros: what the rule below gives.
+    std::string s(4, '0');
+    long long v = number % 10000;
+    for (std::size_t i = 4; i-- > 0; v /= 10) s[i] = static_cast<char>('0' + v % 10);
+    return s;
+  }
   return LastChars("000" + Digits(number), 4);
 }
 
