@@ -38,8 +38,10 @@ std::string KindAndLeaders(const ArmyRecord& a) {
   return kind.substr(0, 2) + RightAligned(a.leaders, 3);
 }
 
+// The week digit in column 13 (anything else counts as week 0).
 int LineWeek(const std::string& line) {
-  return static_cast<int>(WordValue(Columns(line, 13, 13)));
+  const char c = line.size() >= 13 ? line[12] : ' ';
+  return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
 std::string LineKey(const std::string& line) {
@@ -191,40 +193,42 @@ void SightingPass(MoveRun& run) {
 std::vector<std::string> CrossingPairs(char realm, const std::vector<std::string>& lines,
                                        int week) {
   // The lines kept, sorted: keeping them first and sorting them then gives
-  // the same order (the sort is stable) on fewer lines.
-  std::vector<std::string> kept;
+  // the same order (the sort is stable) on fewer lines. The lines stay where
+  // they are; the sort moves pointers, each with the line's week and key.
+  struct Kept {
+    const std::string* line;
+    int week;
+    std::string key;
+  };
+  std::vector<Kept> kept;
   for (const std::string& line : lines)
-    if (LineWeek(line) >= week - 1) kept.push_back(line);
-  SortLines(kept);
-  // The week and the pair key of every kept line, taken once.
-  std::vector<int> weeks(kept.size());
-  std::vector<std::string> keys(kept.size());
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    weeks[i] = LineWeek(kept[i]);
-    keys[i] = LineKey(kept[i]);
-  }
+    if (const int w = LineWeek(line); w >= week - 1) kept.push_back({&line, w, {}});
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](const Kept& a, const Kept& b) { return LineBefore(*a.line, *b.line); });
+  for (Kept& k : kept) k.key = LineKey(*k.line);
 
   std::vector<std::string> out;
   std::string key, first, second;
   bool pending = false;
   const std::string slots = "|" + std::string(14, ' ') + "|" + std::string(14, ' ');
   for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (weeks[i] != week - 1 || keys[i] == key) continue;
+    if (kept[i].week != week - 1 || kept[i].key == key) continue;
     if (pending) {
       out.push_back(first);
       out.push_back(second);
     }
-    key = keys[i];
-    first = std::string(1, realm) + " " + Columns(kept[i], 2, 4) + " " + slots;
-    second = Columns(kept[i], 6, 6) + " " + Columns(kept[i], 9, 11) + " " + slots;
+    key = kept[i].key;
+    const std::string& l = *kept[i].line;
+    first = std::string(1, realm) + " " + Columns(l, 2, 4) + " " + slots;
+    second = Columns(l, 6, 6) + " " + Columns(l, 9, 11) + " " + slots;
     pending = true;
-    for (std::size_t j = i; j < kept.size() && keys[j] == key; ++j) {
-      const int w = weeks[j];
+    for (std::size_t j = i; j < kept.size() && kept[j].key == key; ++j) {
+      const int w = kept[j].week;
       if (w != week - 1 && w != week) continue;
       const int at = 8 + 15 * (w - (week - 1));
-      const std::string& l = kept[j];
-      SetColumns(first, at, Columns(l, 27, 30) + Columns(l, 15, 22) + Columns(l, 24, 25));
-      SetColumns(second, at, Columns(l, 33, 36) + Columns(l, 37, 44) + Columns(l, 46, 47));
+      const std::string& m = *kept[j].line;
+      SetColumns(first, at, Columns(m, 27, 30) + Columns(m, 15, 22) + Columns(m, 24, 25));
+      SetColumns(second, at, Columns(m, 33, 36) + Columns(m, 37, 44) + Columns(m, 46, 47));
     }
   }
   if (pending) {

@@ -7,13 +7,8 @@
 namespace vardun {
 
 bool LineBefore(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto x = static_cast<unsigned char>(a[i]);
-    const auto y = static_cast<unsigned char>(b[i]);
-    if (x != y) return x < y;
-  }
-  return a.size() < b.size();
+  // The character traits of char compare as unsigned char: the bytes' order.
+  return a.compare(b) < 0;
 }
 
 void SortLines(std::vector<std::string>& lines) {
