@@ -88,6 +88,31 @@ void Console::PrintLine(std::string_view text) {
   NewLine();
 }
 
+void Console::PrintLines(std::span<const std::string> lines) {
+  // The rows a line fills when it starts in column 1: each NewLine after it
+  // scrolls once while the cursor stays in the window's last row.
+  const auto rows = [](const std::string& line) {
+    return line.empty() ? std::size_t{1} : (line.size() + kScreenCols - 1) / kScreenCols;
+  };
+  const std::size_t height = static_cast<std::size_t>(bottom_ - top_ + 1);
+  // From the end: the first line of the shortest tail that scrolls the whole
+  // window away; what is printed before it can no longer be seen.
+  std::size_t tail = lines.size(), scrolls = 0;
+  while (tail > 0 && scrolls < height) scrolls += rows(lines[--tail]);
+  std::size_t i = 0;
+  while (i < lines.size()) {
+    // From the start of the window's last row every line scrolls, and the
+    // tail alone scrolls away every row the window holds now, whatever the
+    // lines before the tail would have left there: those are left out.
+    if (scrolls >= height && i < tail && row_ == bottom_ && col_ == 1) {
+      i = tail;
+      continue;
+    }
+    PrintLine(lines[i]);
+    ++i;
+  }
+}
+
 void Console::NextZone() {
   int next = ((std::min(col_, kScreenCols + 1) - 1) / 14 + 1) * 14 + 1;
   if (next > kScreenCols) {

@@ -4,6 +4,7 @@
 // DOS screen, keyboard and mouse driver; a backend shows and reads for it.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ class Console {
   void Print(std::string_view text);
   // Prints and ends the line (to column 1 of the next row, scrolling).
   void PrintLine(std::string_view text = {});
+  // PrintLine for each line in turn. Lines that would scroll out of the
+  // window before the last ones are drawn are left out: the screen comes out
+  // as after printing every line.
+  void PrintLines(std::span<const std::string> lines);
   // Moves on to the next 14-column print zone (columns 1, 15, 29, ...),
   // writing blanks in the current colours on the way.
   void NextZone();

@@ -70,7 +70,7 @@ void Sightings(Session& s, RealmLetter realm, Letter& letter) {
   if (!lines) return;
   Console& con = s.con;
   SortLines(*lines);
-  for (const std::string& line : *lines) con.PrintLine(line);
+  con.PrintLines(*lines);
   con.PrintLine();
   con.PrintLine("Array ausgenutzt:" + NumText(static_cast<long long>(lines->size())) + " " +
                 " von 999");
@@ -80,10 +80,9 @@ void Sightings(Session& s, RealmLetter realm, Letter& letter) {
     letter.WriteLine(line);
     con.PrintLine(line);
   }
-  for (const std::string& line : SightingGroupLines(*lines, s.tables)) {
-    letter.WriteLine(line);
-    con.PrintLine(line);
-  }
+  const std::vector<std::string> groups = SightingGroupLines(*lines, s.tables);
+  WriteLines(letter, groups);
+  con.PrintLines(groups);
   WriteEmpty(letter, 2);
 }
 

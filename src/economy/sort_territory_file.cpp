@@ -1,13 +1,13 @@
 #include "economy/sort_territory_file.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "console/session.h"
 #include "economy/territory_file.h"
-#include "platform/line_sort.h"
 #include "platform/numbers.h"
 #include "records/realm.h"
 #include "rules/territory_list.h"
@@ -15,22 +15,17 @@
 namespace vardun {
 namespace {
 
-// The sort line of an entry: the map record shifted into 0..65535 and written
-// with five digits, so that the byte order of the lines is the numeric order
-// of the map records (also for a negative value in a damaged file), then the
-// seen owner and the mark.
-std::string SortKey(const TerritoryRecord& e) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%05d", e.mapRecord.stored() + 32768);
-  return std::string(digits) + e.seenOwner + e.reportMark;
-}
-
-TerritoryRecord FromSortKey(const std::string& line) {
-  TerritoryRecord e;
-  e.mapRecord = MapRecordNo(std::stoi(line.substr(0, 5)) - 32768);
-  e.seenOwner = line[5];
-  e.reportMark = line[6];
-  return e;
+// The order of the sorted list: by the map record as its file stores it
+// (16 bits, signed, so a negative value of a damaged file comes first), then
+// the seen owner and the mark as unsigned bytes. That is the byte order of
+// the lines "nnnnnoM" with the stored map record shifted into 0..65535 and
+// written with five digits, the order this command has always sorted by.
+bool SortsBefore(const TerritoryRecord& a, const TerritoryRecord& b) {
+  const auto key = [](const TerritoryRecord& e) {
+    return std::tuple(e.mapRecord.stored(), static_cast<unsigned char>(e.seenOwner),
+                      static_cast<unsigned char>(e.reportMark));
+  };
+  return key(a) < key(b);
 }
 
 // The entry as the game master sees it while the list is sorted: the map
@@ -49,14 +44,18 @@ void SortTerritoryFile(Session& s) {
     con.PrintLine("Reich " + realm.text());
     con.SetTextWindow(2, kScreenRows);
     TerritoryList list(s.dir, realm);
-    std::vector<std::string> lines;
-    for (const TerritoryRecord& entry : list.entries()) {
-      con.PrintLine(ShownLine(entry));
-      lines.push_back(SortKey(entry));
-    }
-    SortLines(lines);
+    std::vector<std::string> shown;
     std::vector<TerritoryRecord> sorted;
-    for (const std::string& line : lines) sorted.push_back(FromSortKey(line));
+    shown.reserve(list.entries().size());
+    sorted.reserve(list.entries().size());
+    for (const TerritoryRecord& entry : list.entries()) {
+      shown.push_back(ShownLine(entry));
+      TerritoryRecord e = entry;
+      e.mapRecord = MapRecordNo(e.mapRecord.stored());  // as the file keeps it
+      sorted.push_back(e);
+    }
+    con.PrintLines(shown);
+    std::stable_sort(sorted.begin(), sorted.end(), SortsBefore);
     list.Reorder(std::move(sorted));
   }
   con.ResetTextWindow();

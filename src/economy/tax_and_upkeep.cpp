@@ -102,8 +102,10 @@ std::vector<std::string> RealmAccount(Session& s, const LandFile& land, RealmLet
   out.push_back("Steuereinnahmen:");
   out.push_back(std::string(37, '-'));
 
-  // Taxes: the map's owner decides, not the owner the territory list saw.
+  // Taxes, and the roads and bridges the realm keeps up: of its own fields,
+  // where the map's owner decides, not the owner the territory list saw.
   std::array<int64_t, 8> fields{};
+  int64_t roads = 0, bridges = 0;
   {
     TerritoryFile territory(s.dir, realm);
     const int last = territory.lastRecord();
@@ -113,6 +115,8 @@ std::vector<std::string> RealmAccount(Session& s, const LandFile& land, RealmLet
       const auto m = land.Read(entry->mapRecord);
       if (!m || m->owner != realm.value()) continue;
       if (m->terrain >= 0 && m->terrain <= 7) ++fields[static_cast<std::size_t>(m->terrain)];
+      roads += EdgeCount(m->roads);
+      bridges += EdgeCount(m->bridges);
     }
   }
   int32_t balance = 0;
@@ -154,19 +158,6 @@ std::vector<std::string> RealmAccount(Session& s, const LandFile& land, RealmLet
   out.push_back("");
 
   // Roads and bridges of the realm's own fields.
-  int64_t roads = 0, bridges = 0;
-  {
-    TerritoryFile territory(s.dir, realm);
-    const int last = territory.lastRecord();
-    for (int i = 2; i <= last; ++i) {
-      const auto entry = territory.Read(i);
-      if (!entry) continue;
-      const auto m = land.Read(entry->mapRecord);
-      if (!m || m->owner != realm.value()) continue;
-      roads += EdgeCount(m->roads);
-      bridges += EdgeCount(m->bridges);
-    }
-  }
   const auto edgeLine = [&](const char* name, int64_t edges) {
     if (edges < 1) return;
     const int32_t amount = Saturated32(edges * kEdgeUpkeep);

@@ -36,7 +36,7 @@ void PrintArmies(Session& s) {
       for (int i = 2; i <= armies.lastRecord(); ++i)
         if (auto a = armies.Read(i)) lines.push_back(ArmyListLine(map, *a));
     }
-    for (const std::string& line : lines) con.PrintLine(line);
+    con.PrintLines(lines);
     WriteTextFile(s.dir, RealmFileName("heerprnt", realm), lines);
   }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "console/file_exists.h"
 #include "support/headless_rig.h"
 #include "support/temp_game_dir.h"
@@ -86,6 +89,40 @@ TEST(Console, AWindowScrolledManyTimesKeepsItsRowsInOrder) {
   EXPECT_EQ(rig.Text(1, 1, 4), "oben");
   EXPECT_EQ(rig.Text(4, 1, 3), "end");
   EXPECT_EQ(rig.Text(24, 1, 1), "z");
+}
+
+// Printing many lines at once leaves out what scrolls away unseen; the
+// screen and the cursor must come out as after printing line by line, from
+// any cursor position, on any old content, with lines that wrap.
+TEST(Console, PrintLinesEndsAsPrintingEachLine) {
+  const std::vector<std::string> lines = {
+      "a", "", std::string(80, 'b'), std::string(81, 'c'), std::string(200, 'd'), "e", "f", "g"};
+  struct Case {
+    int top, bottom, row, col;
+    std::size_t count;  // lines printed, from the cycle above
+  } cases[] = {{1, 25, 1, 1, 3},    {1, 25, 25, 1, 40}, {1, 25, 10, 7, 40}, {20, 22, 22, 1, 9},
+               {20, 22, 5, 3, 9},   {24, 24, 24, 1, 5}, {3, 7, 7, 80, 11},  {1, 25, 25, 1, 26},
+               {2, 25, 25, 1, 300}, {10, 12, 11, 1, 4}};
+  for (const Case& c : cases) {
+    std::vector<std::string> batch;
+    for (std::size_t i = 0; i < c.count; ++i)
+      batch.push_back(lines[i % lines.size()] + std::to_string(i));
+    HeadlessRig oneByOne(""), atOnce("");
+    for (HeadlessRig* rig : {&oneByOne, &atOnce}) {
+      Console& con = rig->con();
+      for (int r = 1; r <= kScreenRows; ++r) con.PrintAt(r, 1, std::string(80, 'a' + r % 26));
+      con.SetTextWindow(c.top, c.bottom);
+      con.Locate(c.row, c.col);
+      con.Color(14, 1);
+    }
+    for (const std::string& line : batch) oneByOne.con().PrintLine(line);
+    atOnce.con().PrintLines(batch);
+    const std::string what = "window " + std::to_string(c.top) + "-" + std::to_string(c.bottom) +
+                             ", " + std::to_string(c.count) + " lines";
+    EXPECT_TRUE(oneByOne.con().screen() == atOnce.con().screen()) << what;
+    EXPECT_EQ(oneByOne.con().CursorRow(), atOnce.con().CursorRow()) << what;
+    EXPECT_EQ(oneByOne.con().CursorCol(), atOnce.con().CursorCol()) << what;
+  }
 }
 
 TEST(Console, ZonesBlinkAndClear) {
