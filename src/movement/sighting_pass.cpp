@@ -88,6 +88,46 @@ class ArmySnapshot {
   std::array<Slot, 26> realms_;
 };
 
+// The fields of one pass, each read from the map once: the pass changes no
+// field (a meeting on one field only notes its battle).
+class FieldSnapshot {
+ public:
+  explicit FieldSnapshot(const OpenMap& map) : map_(map), slots_(kMapRecords + 1) {}
+
+  struct Field {
+    bool onMap = false;
+    int number = 0;       // the field number
+    std::string letters;  // the army letters, blanks dropped
+  };
+  // The field of map record r; a record beyond the map is read as it is.
+  Field At(int r) {
+    if (r < 1 || r > kMapRecords) return Read(r);
+    Slot& slot = slots_[static_cast<std::size_t>(r)];
+    if (!slot.read) {
+      slot.read = true;
+      slot.field = Read(r);
+    }
+    return slot.field;
+  }
+
+ private:
+  Field Read(int r) const {
+    Field f;
+    if (const auto rec = map_.Read(MapRecordNo(r))) {
+      f.onMap = true;
+      f.number = rec->fieldNumber.value();
+      f.letters = TrimBlank(rec->armies);
+    }
+    return f;
+  }
+  struct Slot {
+    bool read = false;
+    Field field;
+  };
+  const OpenMap& map_;
+  std::vector<Slot> slots_;
+};
+
 }  // namespace
 
 std::string SightingLine(const ArmyRecord& watcher, int watcherField, char seenRealm,
@@ -124,6 +164,7 @@ void SightingPass(MoveRun& run) {
   con.PrintLine();
 
   ArmySnapshot snapshot(run);
+  FieldSnapshot fields(run.map);
   OrderLookups orders(run.s.dir);
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.PrintLine();
@@ -139,13 +180,13 @@ void SightingPass(MoveRun& run) {
     std::string out;
     for (const ArmyRecord& a : own->armies) {
       const int g = a.mapRecord.value();
-      const auto home = run.map.Read(MapRecordNo(g));
+      const FieldSnapshot::Field home = fields.At(g);
       for (int k = 0; k <= 6; ++k) {
         int n = HexNeighbourAt(g, k);
         if (n < 1 || n > 9999) n = 1;
-        const auto field = run.map.Read(MapRecordNo(n));
-        if (!field) continue;
-        const std::string letters = TrimBlank(field->armies);
+        const FieldSnapshot::Field field = fields.At(n);
+        if (!field.onMap) continue;
+        const std::string& letters = field.letters;
         if (letters.empty() || letters == l.text()) continue;
         for (char c : letters) {
           // Only realm letters name army files.
@@ -159,8 +200,8 @@ void SightingPass(MoveRun& run) {
           for (; at != theirs->byField.end() && at->first == n; ++at) {
             const ArmyRecord& b = theirs->armies[at->second];
             if (b.count <= 0) continue;
-            const std::string line = SightingLine(a, home ? home->fieldNumber.value() : 0, c, b,
-                                                  field->fieldNumber.value(), run.week);
+            const std::string line =
+                SightingLine(a, home.onMap ? home.number : 0, c, b, field.number, run.week);
             out += line;
             out += "\r\n";
             run.SightingsOf(l).push_back(line);

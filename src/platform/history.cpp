@@ -186,7 +186,8 @@ FileState History::Current() const {
         Stored(dataFd, k->second.content)) {
       content = k->second.content;
     } else {
-      const OpenFd file(::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+      const OpenFd file(
+          ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
       std::string bytes;
       if (file.fd < 0 || !ReadOpen(file.fd, bytes, stamp)) continue;
       content = ContentName(bytes);
