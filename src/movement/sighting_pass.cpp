@@ -22,13 +22,6 @@ std::string Columns(const std::string& line, int from, int to) {
   return out;
 }
 
-void SetColumns(std::string& line, int from, const std::string& text) {
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const std::size_t at = static_cast<std::size_t>(from - 1) + k;
-    if (at < line.size()) line[at] = text[k];
-  }
-}
-
 // Kind and leaders: the kind's first two characters and the leaders in 3, or
 // for no leader the whole kind and " 0".
 std::string KindAndLeaders(const ArmyRecord& a) {
@@ -44,8 +37,27 @@ int LineWeek(const std::string& line) {
   return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
-std::string LineKey(const std::string& line) {
-  return Columns(line, 2, 4) + Columns(line, 6, 6) + Columns(line, 9, 11);
+// The pair a sighting line is about, as one number: columns 2-4 (the
+// watcher), 6 (the seen realm) and 9-11 (the seen army), a byte each.
+uint64_t PackedLineKey(const std::string& line) {
+  uint64_t key = 0;
+  for (int c : {2, 3, 4, 6, 9, 10, 11}) {
+    const char ch =
+        static_cast<std::size_t>(c) <= line.size() ? line[static_cast<std::size_t>(c - 1)] : ' ';
+    key = key << 8 | static_cast<unsigned char>(ch);
+  }
+  return key;
+}
+
+// Columns from..to of `source` (blanks past its end) written into `line`
+// from column `at` on, as far as the line reaches.
+void PutColumns(std::string& line, int at, const std::string& source, int from, int to) {
+  for (int c = from; c <= to; ++c) {
+    const std::size_t i = static_cast<std::size_t>(at - 1 + c - from);
+    if (i >= line.size()) return;
+    line[i] = static_cast<std::size_t>(c) <= source.size() ? source[static_cast<std::size_t>(c - 1)]
+                                                           : ' ';
+  }
 }
 
 // The armies of one pass, read once per realm (and only from an army file
@@ -239,37 +251,50 @@ std::vector<std::string> CrossingPairs(char realm, const std::vector<std::string
   struct Kept {
     const std::string* line;
     int week;
-    std::string key;
+    uint64_t key;
   };
   std::vector<Kept> kept;
   for (const std::string& line : lines)
-    if (const int w = LineWeek(line); w >= week - 1) kept.push_back({&line, w, {}});
+    if (const int w = LineWeek(line); w >= week - 1) kept.push_back({&line, w, 0});
   std::stable_sort(kept.begin(), kept.end(),
                    [](const Kept& a, const Kept& b) { return LineBefore(*a.line, *b.line); });
-  for (Kept& k : kept) k.key = LineKey(*k.line);
+  for (Kept& k : kept) k.key = PackedLineKey(*k.line);
 
   std::vector<std::string> out;
-  std::string key, first, second;
+  std::string first, second;
+  uint64_t key = 0;
   bool pending = false;
   const std::string slots = "|" + std::string(14, ' ') + "|" + std::string(14, ' ');
   for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (kept[i].week != week - 1 || kept[i].key == key) continue;
+    if (kept[i].week != week - 1 || (pending && kept[i].key == key)) continue;
     if (pending) {
       out.push_back(first);
       out.push_back(second);
     }
     key = kept[i].key;
     const std::string& l = *kept[i].line;
-    first = std::string(1, realm) + " " + Columns(l, 2, 4) + " " + slots;
-    second = Columns(l, 6, 6) + " " + Columns(l, 9, 11) + " " + slots;
+    first.assign(1, realm);
+    first += ' ';
+    first += Columns(l, 2, 4);
+    first += ' ';
+    first += slots;
+    second = Columns(l, 6, 6);
+    second += ' ';
+    second += Columns(l, 9, 11);
+    second += ' ';
+    second += slots;
     pending = true;
     for (std::size_t j = i; j < kept.size() && kept[j].key == key; ++j) {
       const int w = kept[j].week;
       if (w != week - 1 && w != week) continue;
       const int at = 8 + 15 * (w - (week - 1));
       const std::string& m = *kept[j].line;
-      SetColumns(first, at, Columns(m, 27, 30) + Columns(m, 15, 22) + Columns(m, 24, 25));
-      SetColumns(second, at, Columns(m, 33, 36) + Columns(m, 37, 44) + Columns(m, 46, 47));
+      PutColumns(first, at, m, 27, 30);
+      PutColumns(first, at + 4, m, 15, 22);
+      PutColumns(first, at + 12, m, 24, 25);
+      PutColumns(second, at, m, 33, 36);
+      PutColumns(second, at + 4, m, 37, 44);
+      PutColumns(second, at + 12, m, 46, 47);
     }
   }
   if (pending) {

@@ -1,5 +1,7 @@
 #include "platform/format.h"
 
+#include <charconv>
+
 #include "platform/numbers.h"
 
 namespace vardun {
@@ -7,12 +9,6 @@ namespace {
 
 std::string LastChars(const std::string& s, std::size_t n) {
   return s.size() <= n ? s : s.substr(s.size() - n);
-}
-
-// Decimal text without its sign position when that is a blank.
-std::string Digits(long long v) {
-  std::string t = NumText(v);
-  return t[0] == ' ' ? t.substr(1) : t;
 }
 
 // The three-digit group: the decimal text without its first character (the
@@ -50,14 +46,14 @@ Words SplitExtended(const std::string& buf) {
 }  // namespace
 
 std::string FieldNo4(long long number) {
-  if (number >= 0) {
-    // The last four digits, with leading zeros: what the rule below gives.
-    std::string s(4, '0');
-    long long v = number % 10000;
-    for (std::size_t i = 4; i-- > 0; v /= 10) s[i] = static_cast<char>('0' + v % 10);
-    return s;
-  }
-  return LastChars("000" + Digits(number), 4);
+  // The last four characters of "000" and the decimal text.
+  char buf[24];
+  const auto end = std::to_chars(buf, buf + sizeof buf, number).ptr;
+  const auto len = static_cast<std::size_t>(end - buf);
+  if (len >= 4) return std::string(end - 4, end);
+  std::string out(4 - len, '0');
+  out.append(buf, end);
+  return out;
 }
 
 std::string FieldNo4(uint8_t low, uint8_t high) {

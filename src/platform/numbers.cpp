@@ -7,8 +7,11 @@
 namespace vardun {
 
 std::string NumText(long long value) {
-  if (value < 0) return std::to_string(value);
-  return " " + std::to_string(value);
+  char buf[24];
+  char* start = buf;
+  if (value >= 0) *start++ = ' ';
+  const auto end = std::to_chars(start, buf + sizeof buf, value).ptr;
+  return std::string(buf, end);
 }
 
 std::string NumScreen(long long value) {
@@ -17,9 +20,11 @@ std::string NumScreen(long long value) {
 
 std::string RightAlignedText(std::string_view text, int n) {
   if (n <= 0) return {};
-  std::string s(static_cast<std::size_t>(n), ' ');
+  const auto width = static_cast<std::size_t>(n);
+  if (text.size() >= width) return std::string(text.substr(text.size() - width));
+  std::string s(width - text.size(), ' ');
   s += text;
-  return s.substr(s.size() - static_cast<std::size_t>(n));
+  return s;
 }
 
 std::string RightAligned(long long value, int n) {

@@ -12,8 +12,9 @@ TEST(FieldNo4, Table) {
   struct Case {
     long long n;
     const char* want;
-  } cases[] = {{5, "0005"}, {123, "0123"},   {1234, "1234"},
-               {0, "0000"}, {12345, "2345"}, {-5, "00-5"}};
+  } cases[] = {
+      {5, "0005"},     {123, "0123"}, {1234, "1234"},  {0, "0000"},
+      {12345, "2345"}, {-5, "00-5"},  {-1234, "1234"}, {-9223372036854775807LL - 1, "5808"}};
   for (const auto& c : cases) EXPECT_EQ(FieldNo4(c.n), c.want) << c.n;
   EXPECT_EQ(FieldNo4(0x00, 0x02), "0512");
   EXPECT_EQ(FieldNo4(0xFB, 0xFF), "00-5");
@@ -72,6 +73,9 @@ TEST(Numbers, TextAndValues) {
   EXPECT_EQ(NumScreen(12), " 12 ");
   EXPECT_EQ(RightAligned(42, 7), "     42");
   EXPECT_EQ(RightAligned(123456, 3), "456");
+  EXPECT_EQ(RightAligned(-7, 2), "-7");
+  EXPECT_EQ(RightAligned(7, 0), "");
+  EXPECT_EQ(NumText(-9223372036854775807LL - 1), "-9223372036854775808");
   struct Case {
     const char* word;
     double value;
