@@ -114,6 +114,7 @@ void ReportRealm(Session& s, const OpenMap& map, FieldNumbers& numbers, OwnersBu
   // the last sort is found as well as one of the sorted part.
   const TerritoryList known(s.dir, realm);
   std::vector<std::string> lines = {kHeading, std::string(54, '-')};
+  std::vector<std::string> shown;  // the lines of the fields, for the screen
   int territory = 0;
   for (const TerritoryRecord& entry : known.entries()) {
     if (entry.seenOwner == realm.value()) ++territory;
@@ -122,14 +123,15 @@ void ReportRealm(Session& s, const OpenMap& map, FieldNumbers& numbers, OwnersBu
     auto field = map.Read(entry.mapRecord);
     if (!field) continue;
     lines.push_back(FieldLine(numbers, known, *field, entry.mapRecord.value()));
-    con.PrintLine(lines.back());
+    shown.push_back(lines.back());
     if (field->building > 0) {
       if (auto line = BuildingLine(owners, *field, entry.mapRecord.value())) {
         lines.push_back(*line);
-        con.PrintLine(*line);
+        shown.push_back(*line);
       }
     }
   }
+  con.PrintLines(shown);
   const int all = known.size();
   lines.push_back("");
   lines.push_back("Reichsgebiet:" + NumText(territory) + "   Sichtbereich:" +

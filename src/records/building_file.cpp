@@ -96,6 +96,20 @@ BuildingFile::BuildingFile(const GameDir& dir, std::string_view name, FileAccess
     : CountedFile(dir, name, access) {}
 
 int BuildingFile::FindFirstOn(MapRecordNo r) const {
+  // The first lookup after a change scans the file: a command that looks up
+  // one field and then writes the file (work on a building) would build
+  // the index for nothing. A second lookup of the same version builds it.
+  const uint64_t generation = raw().generation();
+  const bool indexed = byMapRecord_.IsCurrent(generation);
+  if (!indexed && r.onMap() && scannedGeneration_ != generation) {
+    scannedGeneration_ = generation;
+    const int last = lastRecord();
+    for (int k = 2; k <= last; ++k) {
+      auto b = file_.ReadData(k);
+      if (b && b->Int16(0) == r.value()) return k;
+    }
+    return 0;
+  }
   if (!r.onMap()) {
     const int last = lastRecord();
     for (int k = 2; k <= last; ++k) {
@@ -104,13 +118,12 @@ int BuildingFile::FindFirstOn(MapRecordNo r) const {
     }
     return 0;
   }
-  if (!byMapRecord_.IsCurrent(raw().generation()))
-    byMapRecord_.Build(raw().generation(), lastRecord(),
-                       [this](int k) -> std::optional<MapRecordNo> {
-                         auto bytes = file_.ReadData(k);
-                         if (!bytes) return std::nullopt;
-                         return MapRecordNo(bytes->Int16(0));
-                       });
+  if (!indexed)
+    byMapRecord_.Build(generation, lastRecord(), [this](int k) -> std::optional<MapRecordNo> {
+      auto bytes = file_.ReadData(k);
+      if (!bytes) return std::nullopt;
+      return MapRecordNo(bytes->Int16(0));
+    });
   auto on = byMapRecord_.On(r);
   return on.empty() ? 0 : on.front();
 }

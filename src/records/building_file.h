@@ -95,6 +95,8 @@ class BuildingFile : public CountedFile<BuildingFileHeader, BuildingRecord> {
 
  private:
   mutable MapRecordIndex byMapRecord_;
+  // The version of the file last looked up by a scan (see FindFirstOn).
+  mutable std::optional<uint64_t> scannedGeneration_;
 };
 
 }  // namespace vardun

@@ -86,6 +86,22 @@ TEST(MapRecordIndex, FindsTheFirstBuildingOnAFieldAfterAppends) {
   buildings.Append(b);
   buildings.Append(b);
   EXPECT_EQ(buildings.FindFirstOn(MapRecordNo(301)), 3);
+  // The first lookup of a version of the file scans it, the next ones build
+  // and use the index; a write through another handle starts over.
+  for (int pass = 0; pass < 3; ++pass) {
+    EXPECT_EQ(buildings.FindFirstOn(MapRecordNo(301)), 3) << pass;
+    EXPECT_EQ(buildings.FindFirstOn(MapRecordNo(300)), 2) << pass;
+    EXPECT_EQ(buildings.FindFirstOn(MapRecordNo(302)), 0) << pass;
+  }
+  BuildingFile other(t.dir(), kA);
+  b.mapRecord = MapRecordNo(302);
+  ASSERT_TRUE(other.Write(2, b));
+  for (int pass = 0; pass < 3; ++pass) {
+    EXPECT_EQ(buildings.FindFirstOn(MapRecordNo(300)), 0) << pass;
+    EXPECT_EQ(buildings.FindFirstOn(MapRecordNo(302)), 2) << pass;
+    EXPECT_EQ(buildings.FindFirstOn(MapRecordNo(301)), 3) << pass;
+  }
+  b.mapRecord = MapRecordNo(301);
   // A record off the map is found by a scan, as before.
   b.mapRecord = MapRecordNo(-40);
   buildings.Append(b);
