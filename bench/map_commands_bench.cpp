@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/session.h"
@@ -35,8 +36,8 @@ class BenchGame {
       m.terrain = static_cast<int16_t>(r % 8);
       m.rivers = static_cast<int16_t>(r % 5);
       m.armies = r % 3 == 0 ? "ABC" : "";
-      const ByteRecord b = m.ToBytes();
-      land.append(b.bytes().begin(), b.bytes().end());
+      const std::vector<uint8_t> b = m.ToBytes().bytes();
+      land.append(b.begin(), b.end());
     }
     std::ofstream(root_ / "land.dat", std::ios::binary) << land;
     for (char c = 'A'; c <= 'P'; ++c) {

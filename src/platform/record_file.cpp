@@ -21,40 +21,62 @@ namespace vardun {
 
 // ---- ByteRecord ----
 
+ByteRecord::ByteRecord(std::size_t length) : size_(length) {
+  if (length > kInline) heap_.assign(length, 0);
+}
+
+ByteRecord::ByteRecord(std::vector<uint8_t> bytes) : size_(bytes.size()) {
+  if (size_ > kInline)
+    heap_ = std::move(bytes);
+  else
+    std::copy(bytes.begin(), bytes.end(), inline_.begin());
+}
+
+ByteRecord::ByteRecord(const uint8_t* bytes, std::size_t length) : size_(length) {
+  if (length > kInline)
+    heap_.assign(bytes, bytes + length);
+  else
+    std::copy(bytes, bytes + length, inline_.begin());
+}
+
+bool operator==(const ByteRecord& a, const ByteRecord& b) {
+  return a.size_ == b.size_ && std::equal(a.data(), a.data() + a.size_, b.data());
+}
+
 uint8_t ByteRecord::Byte(std::size_t offset) const {
-  assert(offset < bytes_.size());
-  return bytes_[offset];
+  assert(offset < size_);
+  return data()[offset];
 }
 
 void ByteRecord::SetByte(std::size_t offset, uint8_t value) {
-  assert(offset < bytes_.size());
-  bytes_[offset] = value;
+  assert(offset < size_);
+  data()[offset] = value;
 }
 
 int16_t ByteRecord::Int16(std::size_t offset) const {
-  assert(offset + 2 <= bytes_.size());
-  auto u = static_cast<uint16_t>(bytes_[offset] | (bytes_[offset + 1] << 8));
+  assert(offset + 2 <= size_);
+  auto u = static_cast<uint16_t>(data()[offset] | (data()[offset + 1] << 8));
   return static_cast<int16_t>(u);
 }
 
 void ByteRecord::SetInt16(std::size_t offset, int16_t value) {
-  assert(offset + 2 <= bytes_.size());
+  assert(offset + 2 <= size_);
   auto u = static_cast<uint16_t>(value);
-  bytes_[offset] = static_cast<uint8_t>(u & 0xFF);
-  bytes_[offset + 1] = static_cast<uint8_t>(u >> 8);
+  data()[offset] = static_cast<uint8_t>(u & 0xFF);
+  data()[offset + 1] = static_cast<uint8_t>(u >> 8);
 }
 
 int32_t ByteRecord::Int32(std::size_t offset) const {
-  assert(offset + 4 <= bytes_.size());
+  assert(offset + 4 <= size_);
   uint32_t u = 0;
-  for (int i = 3; i >= 0; --i) u = (u << 8) | bytes_[offset + static_cast<std::size_t>(i)];
+  for (int i = 3; i >= 0; --i) u = (u << 8) | data()[offset + static_cast<std::size_t>(i)];
   return static_cast<int32_t>(u);
 }
 
 void ByteRecord::SetInt32(std::size_t offset, int32_t value) {
-  assert(offset + 4 <= bytes_.size());
+  assert(offset + 4 <= size_);
   auto u = static_cast<uint32_t>(value);
-  for (std::size_t i = 0; i < 4; ++i) bytes_[offset + i] = static_cast<uint8_t>(u >> (8 * i));
+  for (std::size_t i = 0; i < 4; ++i) data()[offset + i] = static_cast<uint8_t>(u >> (8 * i));
 }
 
 float ByteRecord::Single(std::size_t offset) const {
@@ -66,38 +88,37 @@ void ByteRecord::SetSingle(std::size_t offset, float value) {
 }
 
 double ByteRecord::Double(std::size_t offset) const {
-  assert(offset + 8 <= bytes_.size());
+  assert(offset + 8 <= size_);
   uint64_t u = 0;
-  for (int i = 7; i >= 0; --i) u = (u << 8) | bytes_[offset + static_cast<std::size_t>(i)];
+  for (int i = 7; i >= 0; --i) u = (u << 8) | data()[offset + static_cast<std::size_t>(i)];
   return std::bit_cast<double>(u);
 }
 
 void ByteRecord::SetDouble(std::size_t offset, double value) {
-  assert(offset + 8 <= bytes_.size());
+  assert(offset + 8 <= size_);
   auto u = std::bit_cast<uint64_t>(value);
-  for (std::size_t i = 0; i < 8; ++i) bytes_[offset + i] = static_cast<uint8_t>(u >> (8 * i));
+  for (std::size_t i = 0; i < 8; ++i) data()[offset + i] = static_cast<uint8_t>(u >> (8 * i));
 }
 
 std::string ByteRecord::Text(std::size_t offset, std::size_t width) const {
-  assert(offset + width <= bytes_.size());
-  return std::string(reinterpret_cast<const char*>(bytes_.data() + offset), width);
+  assert(offset + width <= size_);
+  return std::string(reinterpret_cast<const char*>(data() + offset), width);
 }
 
 void ByteRecord::SetText(std::size_t offset, std::size_t width, std::string_view text) {
-  assert(offset + width <= bytes_.size());
+  assert(offset + width <= size_);
   for (std::size_t i = 0; i < width; ++i)
-    bytes_[offset + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : uint8_t{' '};
+    data()[offset + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : uint8_t{' '};
 }
 
 std::vector<uint8_t> ByteRecord::Raw(std::size_t offset, std::size_t width) const {
-  assert(offset + width <= bytes_.size());
-  return std::vector<uint8_t>(bytes_.begin() + static_cast<std::ptrdiff_t>(offset),
-                              bytes_.begin() + static_cast<std::ptrdiff_t>(offset + width));
+  assert(offset + width <= size_);
+  return std::vector<uint8_t>(data() + offset, data() + offset + width);
 }
 
 void ByteRecord::SetRaw(std::size_t offset, const std::vector<uint8_t>& raw) {
-  assert(offset + raw.size() <= bytes_.size());
-  std::copy(raw.begin(), raw.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
+  assert(offset + raw.size() <= size_);
+  std::copy(raw.begin(), raw.end(), data() + offset);
 }
 
 void ThrowRefusedWrite(std::string_view name, int32_t n) {
@@ -353,9 +374,7 @@ int32_t RecordFile::recordCount() const {
 std::optional<ByteRecord> RecordFile::Read(int32_t n) const {
   if (!Has(n)) return std::nullopt;
   const std::size_t offset = static_cast<std::size_t>(n - 1) * recordLength_;
-  const auto first = file_->bytes.begin() + static_cast<std::ptrdiff_t>(offset);
-  return ByteRecord(
-      std::vector<uint8_t>(first, first + static_cast<std::ptrdiff_t>(recordLength_)));
+  return ByteRecord(file_->bytes.data() + offset, recordLength_);
 }
 
 bool RecordFile::Write(int32_t n, const ByteRecord& record) {
@@ -365,13 +384,13 @@ bool RecordFile::Write(int32_t n, const ByteRecord& record) {
   if (offset + recordLength_ > kMaxFileBytes)
     throw GameFileError(FileMessage(
         name_, "Datensatz " + std::to_string(n) + " liegt weit hinter dem Ende jeder Spieldatei"));
-  const auto& b = record.bytes();
+  const uint8_t* b = record.data();
   auto command = file_->command.lock();
   const bool deferred = command && command->active();
-  if (!deferred) WriteBytes(*file_, offset, b.data(), b.size());
+  if (!deferred) WriteBytes(*file_, offset, b, recordLength_);
   auto& bytes = file_->bytes;
   if (bytes.size() < offset + recordLength_) bytes.resize(offset + recordLength_, 0);
-  std::copy(b.begin(), b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+  std::copy(b, b + recordLength_, bytes.begin() + static_cast<std::ptrdiff_t>(offset));
   ++file_->generation;
   if (deferred) {
     MarkDirty(*file_, offset, offset + recordLength_);

@@ -4,6 +4,7 @@
 // 437 text, left-justified and padded with blanks.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,11 +25,15 @@ class ByteRecord {
  public:
   ByteRecord() = default;
   // `length` zero bytes.
-  explicit ByteRecord(std::size_t length) : bytes_(length, 0) {}
-  explicit ByteRecord(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  explicit ByteRecord(std::size_t length);
+  explicit ByteRecord(std::vector<uint8_t> bytes);
+  // A copy of `length` bytes from `bytes`.
+  ByteRecord(const uint8_t* bytes, std::size_t length);
 
-  std::size_t size() const { return bytes_.size(); }
-  const std::vector<uint8_t>& bytes() const { return bytes_; }
+  std::size_t size() const { return size_; }
+  // A copy of the bytes.
+  std::vector<uint8_t> bytes() const { return std::vector<uint8_t>(data(), data() + size_); }
+  const uint8_t* data() const { return size_ <= kInline ? inline_.data() : heap_.data(); }
 
   uint8_t Byte(std::size_t offset) const;
   void SetByte(std::size_t offset, uint8_t value);
@@ -54,10 +59,17 @@ class ByteRecord {
   std::vector<uint8_t> Raw(std::size_t offset, std::size_t width) const;
   void SetRaw(std::size_t offset, const std::vector<uint8_t>& raw);
 
-  friend bool operator==(const ByteRecord&, const ByteRecord&) = default;
+  friend bool operator==(const ByteRecord& a, const ByteRecord& b);
 
  private:
-  std::vector<uint8_t> bytes_;
+  // The records of the game's files are kept in the record itself, without
+  // an allocation per record read; longer ones go to the heap.
+  static constexpr std::size_t kInline = 80;
+  uint8_t* data() { return size_ <= kInline ? inline_.data() : heap_.data(); }
+
+  std::size_t size_ = 0;
+  std::array<uint8_t, kInline> inline_{};
+  std::vector<uint8_t> heap_;
 };
 
 // How a record file is opened: for the game's commands (a missing file is

@@ -30,8 +30,10 @@ class MapRecordIndex {
  private:
   bool built_ = false;
   uint64_t generation_ = 0;
-  // Records of map record r are records_[start_[r] .. start_[r + 1]).
-  std::vector<int> start_;
+  // The indexed records ordered by map record, in file order within one map
+  // record: mapRecords_[i] is the map record of record records_[i]. Sized by
+  // the file, not by the map, so that a small file builds its index cheaply.
+  std::vector<int> mapRecords_;
   std::vector<int> records_;
 };
 

@@ -31,15 +31,16 @@ inline void WriteFixtureMap(const GameDir& dir,
     m.fieldNumber = FieldNumber(FixtureFieldNumber(r));
     m.terrain = kTerrainLowland;
     if (shape) shape(r, m);
-    const ByteRecord b = m.ToBytes();
-    land.append(b.bytes().begin(), b.bytes().end());
+    const std::vector<uint8_t> b = m.ToBytes().bytes();
+    land.append(b.begin(), b.end());
   }
   std::ofstream(dir.root() / "land.dat", std::ios::binary) << land;
   std::string index;
   for (int n = 1; n <= kMapRecords; ++n) {
     ByteRecord rec(MapIndex::kLength);
     rec.SetInt16(0, static_cast<int16_t>(10001 - n));
-    index.append(rec.bytes().begin(), rec.bytes().end());
+    const std::vector<uint8_t> b = rec.bytes();
+    index.append(b.begin(), b.end());
   }
   std::ofstream(dir.root() / "index.dat", std::ios::binary) << index;
 }
