@@ -93,7 +93,22 @@ std::string TrimBlank(std::string_view s) {
 }
 
 Words SplitLine(std::string_view line) {
-  return SplitExtended(ExtendedLine(line));
+  // The words of the extended form without making it: the blank-separated
+  // words of the line, and "-" (the padding's) for those it lacks.
+  Words words;
+  std::size_t p = 0;
+  for (int k = 1; k <= 10; ++k) {
+    while (p < line.size() && line[p] == ' ') ++p;
+    if (p >= line.size()) {
+      words[k] = "-";
+      continue;
+    }
+    std::size_t e = line.find(' ', p);
+    if (e == std::string_view::npos) e = line.size();
+    words[k].assign(line.substr(p, e - p));
+    p = e;
+  }
+  return words;
 }
 
 void SplitWords(std::string& lineBuffer, Words& lineWords) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "console/shared_state.h"
 #include "platform/numbers.h"
 
@@ -65,6 +67,19 @@ TEST(SplitWords, FillsMissingWordsAndKeepsExtendedBuffer) {
   EXPECT_EQ(w[10], "9");
   w = SplitLine("");
   for (int k = 1; k <= 10; ++k) EXPECT_EQ(w[k], "-");
+
+  // The words of a line are those of the shared form's buffer.
+  std::mt19937 rng(7);
+  const char alphabet[] = {' ', ' ', ' ', 'a', '-', '\t', '1'};
+  for (int round = 0; round < 2000; ++round) {
+    std::string line(rng() % 40, ' ');
+    for (char& c : line) c = alphabet[rng() % sizeof alphabet];
+    std::string buffer = line;
+    Words shared;
+    SplitWords(buffer, shared);
+    const Words split = SplitLine(line);
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(split[k], shared[k]) << "[" << line << "] " << k;
+  }
 }
 
 TEST(Numbers, TextAndValues) {
