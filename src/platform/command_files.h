@@ -6,9 +6,9 @@
 // or per field pays no listing or reload for it, a text file rewritten after
 // every battle reaches the disk once, and the command's writes reach the
 // disk together. Commit (the command returned) writes the changed records
-// back, one write per changed range and one sync per file, then each pending
-// text file through a synced temporary file renamed into place and the
-// directory once; a scope left without Commit (the command failed) forgets
+// back, one write per group of changed ranges at most 4 KiB apart and one
+// sync per file, then each pending text file through a synced temporary file
+// renamed into place and the directory once; a scope left without Commit (the command failed) forgets
 // the changes not yet written. FlushGameFiles does the write-back before an
 // outside program runs.
 #pragma once

@@ -153,6 +153,9 @@ void WriteRange(RecordFile::Shared& f, std::size_t from, std::size_t to) {
   if (from < to) WriteBytes(f, from, f.bytes.data() + from, to - from);
 }
 
+// Changed ranges at most this far apart are written in one call.
+constexpr std::size_t kJoinedGap = 4096;
+
 // Adds [from, to) to the changed ranges, merging it with ranges it touches.
 void MarkDirty(RecordFile::Shared& f, std::size_t from, std::size_t to) {
   auto& d = f.dirty;
@@ -178,10 +181,17 @@ void FlushRecordFiles(const GameDir& dir) {
   auto& pending = dir.state().pending;
   while (!pending.empty()) {
     auto f = std::static_pointer_cast<RecordFile::Shared>(pending.begin()->second);
+    // Changed ranges close together go out as one write: the unchanged bytes
+    // between them are written back as they are, which costs less than a
+    // call per record (a territory list changes a few bytes of many records).
     while (!f->dirty.empty()) {
-      const auto [from, to] = *f->dirty.begin();
-      WriteRange(*f, from, to);
+      auto [from, to] = *f->dirty.begin();
       f->dirty.erase(f->dirty.begin());
+      while (!f->dirty.empty() && f->dirty.begin()->first - to <= kJoinedGap) {
+        to = f->dirty.begin()->second;
+        f->dirty.erase(f->dirty.begin());
+      }
+      WriteRange(*f, from, to);
     }
     if (f->fs->Sync(f->fd) != 0)
       throw GameFileError(FileMessage(f->name, "Schreibfehler (" + ErrnoText(errno) + ")"));

@@ -150,26 +150,29 @@ TEST(CommandFiles, RecordFilesStayLoadedForTheCommand) {
 }
 
 // While a command runs, record writes stay in memory (every handle reads
-// them) and reach the disk at Commit: one write per changed range, one sync
-// per file.
+// them) and reach the disk at Commit: one write per group of changed ranges
+// close together, one sync per file.
 TEST(CommandFiles, RecordWritesReachTheDiskWhenTheCommandEnds) {
   TempGameDir t;
-  t.WriteBytes("reich.A", std::vector<uint8_t>(4 * 10, '1'));
+  t.WriteBytes("reich.A", std::vector<uint8_t>(4 * 2000, '1'));
   FaultyFileSystem fs;
   t.UseFileSystem(fs);
   {
     CommandFiles command(t.dir());
     RecordFile f(t.dir(), "reich.A", 4);
-    for (int n : {3, 4, 5, 9}) ASSERT_TRUE(f.Write(n, ByteRecord(std::vector<uint8_t>(4, 'x'))));
-    EXPECT_EQ(t.ReadBytes("reich.A"), std::vector<uint8_t>(40, '1'));  // not yet
+    for (int n : {3, 4, 5, 9, 1500})
+      ASSERT_TRUE(f.Write(n, ByteRecord(std::vector<uint8_t>(4, 'x'))));
+    EXPECT_EQ(t.ReadBytes("reich.A"), std::vector<uint8_t>(8000, '1'));  // not yet
     EXPECT_EQ(RecordFile(t.dir(), "reich.A", 4).Read(4)->Byte(0), 'x');
     EXPECT_EQ(fs.Calls(Call::kWrite), 0);
     command.Commit();
-    EXPECT_EQ(fs.Calls(Call::kWrite), 2);  // records 3-5 and record 9
+    EXPECT_EQ(fs.Calls(Call::kWrite), 2);  // records 3-9 together, record 1500 alone
     EXPECT_EQ(fs.Calls(Call::kSync), 1);
   }
   const auto bytes = t.ReadBytes("reich.A");
-  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "11111111xxxxxxxxxxxx111111111111xxxx1111");
+  std::string want(8000, '1');
+  for (int n : {3, 4, 5, 9, 1500}) want.replace(static_cast<std::size_t>(4 * (n - 1)), 4, "xxxx");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), want);
 }
 
 // A command that fails (leaves without Commit) changes no record file, and
