@@ -2,7 +2,9 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/session.h"
@@ -56,14 +58,28 @@ class FieldNumbers {
 
 std::string FieldLine(FieldNumbers& numbers, const TerritoryList& known, const MapRecord& field,
                       int r) {
-  std::string line = FieldNo4(field.fieldNumber.value()) + ": " + TerrainName(field.terrain) + " ";
-  line += field.HasOwner() ? std::string(1, field.owner) : std::string("-");
-  line += " " + NumText(field.rivers) + NumText(field.roads) + NumText(field.bridges) + "  ";
+  std::string line;
+  line.reserve(64);
+  line += FieldNo4(field.fieldNumber.value());
+  line += ": ";
+  line += TerrainName(field.terrain);
+  line += ' ';
+  line += field.HasOwner() ? field.owner : '-';
+  line += ' ';
+  line += NumText(field.rivers);
+  line += NumText(field.roads);
+  line += NumText(field.bridges);
+  line += "  ";
   for (int d = 1; d <= 6; ++d) {
     const int n = HexNeighbourAt(r, d);
     std::optional<FieldNumber> neighbour;
     if (n >= 1 && n <= kMapRecords && known.Find(n) != 0) neighbour = numbers.Of(n);
-    line += neighbour ? FieldNo4(neighbour->value()) + " " : std::string("???? ");
+    if (neighbour) {
+      line += FieldNo4(neighbour->value());
+      line += ' ';
+    } else {
+      line += "???? ";
+    }
   }
   return line;
 }
@@ -114,7 +130,7 @@ void ReportRealm(Session& s, const OpenMap& map, FieldNumbers& numbers, OwnersBu
   // the last sort is found as well as one of the sorted part.
   const TerritoryList known(s.dir, realm);
   std::vector<std::string> lines = {kHeading, std::string(54, '-')};
-  std::vector<std::string> shown;  // the lines of the fields, for the screen
+  lines.reserve(known.entries().size() + 4);
   int territory = 0;
   for (const TerritoryRecord& entry : known.entries()) {
     if (entry.seenOwner == realm.value()) ++territory;
@@ -123,15 +139,13 @@ void ReportRealm(Session& s, const OpenMap& map, FieldNumbers& numbers, OwnersBu
     auto field = map.Read(entry.mapRecord);
     if (!field) continue;
     lines.push_back(FieldLine(numbers, known, *field, entry.mapRecord.value()));
-    shown.push_back(lines.back());
     if (field->building > 0) {
-      if (auto line = BuildingLine(owners, *field, entry.mapRecord.value())) {
-        lines.push_back(*line);
-        shown.push_back(*line);
-      }
+      if (auto line = BuildingLine(owners, *field, entry.mapRecord.value()))
+        lines.push_back(std::move(*line));
     }
   }
-  con.PrintLines(shown);
+  // On the screen: the lines of the fields, after the heading of the file.
+  con.PrintLines(std::span<const std::string>(lines).subspan(2));
   const int all = known.size();
   lines.push_back("");
   lines.push_back("Reichsgebiet:" + NumText(territory) + "   Sichtbereich:" +

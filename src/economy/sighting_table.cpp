@@ -1,7 +1,9 @@
 #include "economy/sighting_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace vardun {
 namespace {
@@ -13,23 +15,32 @@ constexpr std::size_t kStoredWidth = 128;
 
 class Stored {
  public:
-  explicit Stored(const std::string& line) : line_(line) {}
-  // The character at column i (counted from 1).
-  char Col(std::size_t i) const {
-    return i <= line_.size() && i <= kStoredWidth ? line_[i - 1] : ' ';
+  explicit Stored(const std::string& line) {
+    if (line.size() >= kStoredWidth) {
+      at_ = line.data();
+    } else {
+      std::copy(line.begin(), line.end(), padded_.begin());
+      std::fill(padded_.begin() + static_cast<std::ptrdiff_t>(line.size()), padded_.end(), ' ');
+      at_ = padded_.data();
+    }
   }
+  Stored(const Stored&) = delete;
+  Stored& operator=(const Stored&) = delete;
+  // The character at column i (counted from 1, up to 128).
+  char Col(std::size_t i) const { return at_[i - 1]; }
   // Appends columns a..b to `out`.
   void AppendCols(std::string& out, std::size_t a, std::size_t b) const {
-    for (std::size_t i = a; i <= b; ++i) out += Col(i);
+    out.append(at_ + a - 1, b - a + 1);
   }
   // Writes columns a..b over out[at...], returning the position after them.
   std::size_t PutCols(std::string& out, std::size_t at, std::size_t a, std::size_t b) const {
-    for (std::size_t i = a; i <= b; ++i) out[at++] = Col(i);
-    return at;
+    std::copy(at_ + a - 1, at_ + b, out.begin() + static_cast<std::ptrdiff_t>(at));
+    return at + (b - a + 1);
   }
 
  private:
-  const std::string& line_;
+  const char* at_ = nullptr;
+  std::array<char, kStoredWidth> padded_;  // a shorter line, padded with blanks
 };
 
 // The group of a line: columns 2-4, 6 and 9-11.
@@ -71,18 +82,18 @@ std::vector<std::string> SightingGroupLines(const std::vector<std::string>& sort
     if (static_cast<unsigned char>(s.Col(13)) <= '0') continue;
     if (open && KeyOf(s) == key) continue;  // filled when the group began
     if (open) {
-      out.push_back(own);
-      out.push_back(seen);
+      out.push_back(std::move(own));
+      out.push_back(std::move(seen));
     }
     open = true;
     key = KeyOf(s);
-    std::string name = names.RealmNameOf(s.Col(6)).substr(0, 13);
-    name.resize(13, ' ');
-    own = "Dein Heer ";
+    std::string name = names.RealmNameOf(s.Col(6));
+    name.resize(13, ' ');  // cut or padded to 13
+    own.assign("Dein Heer ");
     s.AppendCols(own, 2, 4);
-    own += ": " + slots;
+    own.append(": ").append(slots);
     seen.assign(1, s.Col(6));
-    seen += " " + name + slots;
+    seen.append(" ").append(name).append(slots);
     for (std::size_t j = i; j < sortedLines.size(); ++j) {
       const Stored e(sortedLines[j]);
       if (KeyOf(e) != key) break;
@@ -94,8 +105,8 @@ std::vector<std::string> SightingGroupLines(const std::vector<std::string>& sort
     }
   }
   if (open) {
-    out.push_back(own);
-    out.push_back(seen);
+    out.push_back(std::move(own));
+    out.push_back(std::move(seen));
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #include "economy/sort_territory_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -8,7 +9,6 @@
 
 #include "console/session.h"
 #include "economy/territory_file.h"
-#include "platform/numbers.h"
 #include "records/realm.h"
 #include "rules/territory_list.h"
 
@@ -31,7 +31,19 @@ bool SortsBefore(const TerritoryRecord& a, const TerritoryRecord& b) {
 // The entry as the game master sees it while the list is sorted: the map
 // record right-aligned in 4, the seen owner and the mark.
 std::string ShownLine(const TerritoryRecord& e) {
-  return RightAligned(e.mapRecord.value(), 4) + e.seenOwner + e.reportMark;
+  // RightAligned(value, 4) written in place: the last four characters of
+  // the signed-number form (a blank or "-", then the digits) behind blanks.
+  char text[24];
+  char* end = text;
+  const int value = e.mapRecord.value();
+  if (value >= 0) *end++ = ' ';
+  end = std::to_chars(end, text + sizeof text, value).ptr;
+  const auto length = static_cast<std::size_t>(end - text);
+  std::string line(length < 4 ? 4 - length : 0, ' ');
+  line.append(length < 4 ? text : end - 4, std::min<std::size_t>(length, 4));
+  line += e.seenOwner;
+  line += e.reportMark;
+  return line;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/line_editor.h"
 #include "console/session.h"
@@ -68,23 +70,68 @@ void Armament(Session& s, RealmLetter realm, ReportFile& report, Treasury& t) {
   }
 }
 
-// The construction orders of bau.dat on the realm's own fields.
-void Construction(Session& s, const OpenMap& map, RealmLetter realm, ReportFile& report,
-                  Treasury& t) {
-  auto file = TextReader::Open(s.dir, kBuildingOrderFile);
-  if (!file) return;
+// A line of bau.dat as every realm's construction costs read it: the line,
+// its words, and the field it names (read when the number is not 0).
+struct OrderLine {
   std::string text;
-  file->ReadItem(text);  // the heading
-  while (file->ReadLine(text)) {
-    s.con.PrintLine(text);
-    const Words w = SplitLine(text);
-    std::string kind = w[1];
-    for (char& c : kind) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const int32_t fieldNumber = WordInt32(w[2]);
-    const int32_t value = WordInt32(w[3]);
+  Words w;
+  std::string kind;  // the first word in capitals
+  int32_t fieldNumber = 0;
+  int32_t value = 0;
+  std::optional<OpenMap::Field> field;
+};
+
+// bau.dat, read and looked up once for all realms on the first realm's turn
+// (the command changes neither bau.dat nor the map); nullopt without the file.
+class BuildingOrderLines {
+ public:
+  const std::optional<std::vector<OrderLine>>& Get(Session& s, const OpenMap& map) {
+    if (!loaded_) {
+      loaded_ = true;
+      lines_ = Load(s, map);
+    }
+    return lines_;
+  }
+
+ private:
+  static std::optional<std::vector<OrderLine>> Load(Session& s, const OpenMap& map) {
+    auto file = TextReader::Open(s.dir, kBuildingOrderFile);
+    if (!file) return std::nullopt;
+    std::vector<OrderLine> lines;
+    std::string text;
+    file->ReadItem(text);  // the heading
+    while (file->ReadLine(text)) {
+      OrderLine o;
+      o.text = text;
+      o.w = SplitLine(text);
+      o.kind = o.w[1];
+      for (char& c : o.kind) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      o.fieldNumber = WordInt32(o.w[2]);
+      o.value = WordInt32(o.w[3]);
+      if (o.fieldNumber != 0) o.field = map.ReadField(FieldNumber(o.fieldNumber));
+      lines.push_back(std::move(o));
+    }
+    return lines;
+  }
+
+  bool loaded_ = false;
+  std::optional<std::vector<OrderLine>> lines_;
+};
+
+// The construction orders of bau.dat on the realm's own fields.
+void Construction(Session& s, const OpenMap& map, BuildingOrderLines& orders, RealmLetter realm,
+                  ReportFile& report, Treasury& t) {
+  const auto& lines = orders.Get(s, map);
+  if (!lines) return;
+  for (const OrderLine& o : *lines) {
+    s.con.PrintLine(o.text);
+    const Words& w = o.w;
+    const std::string& kind = o.kind;
+    const int32_t fieldNumber = o.fieldNumber;
+    const int32_t value = o.value;
     if (fieldNumber == 0) continue;
     // A field number the map does not know is nobody's field.
-    const auto field = map.ReadField(FieldNumber(fieldNumber));
+    const auto& field = o.field;
     if (!field || field->map.owner != realm.value()) continue;
     if (kind == "W") {
       BuildingFile buildings(s.dir, realm);
@@ -167,6 +214,7 @@ void TreasuryCalculation(Session& s) {
   con.Color(colour::kText);
   con.Cls();
   const OpenMap map(s.dir);
+  BuildingOrderLines orders;
   for (RealmLetter realm : RealmRange(s.st)) {
     con.ResetTextWindow();
     con.Color(colour::kRealmHeading);
@@ -184,7 +232,7 @@ void TreasuryCalculation(Session& s) {
                        "---------------------"});
     Taxes(s, realm, report, t);
     Armament(s, realm, report, t);
-    Construction(s, map, realm, report, t);
+    Construction(s, map, orders, realm, report, t);
     Mines(s, map, realm, armies, report, t);
     report.WriteLines(
         {"---------------------", "neuer Stand:         " + FormatThousands(t.value)});

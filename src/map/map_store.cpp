@@ -13,7 +13,7 @@ MapRecord MapRecord::FromBytes(const ByteRecord& b) {
   m.roads = b.Int16(10);
   m.bridges = b.Int16(12);
   m.building = b.Int16(14);
-  m.armies = b.Text(16, kArmiesWidth);
+  b.TextInto(16, kArmiesWidth, m.armies);
   return m;
 }
 

@@ -43,20 +43,9 @@ bool operator==(const ByteRecord& a, const ByteRecord& b) {
   return a.size_ == b.size_ && std::equal(a.data(), a.data() + a.size_, b.data());
 }
 
-uint8_t ByteRecord::Byte(std::size_t offset) const {
-  assert(offset < size_);
-  return data()[offset];
-}
-
 void ByteRecord::SetByte(std::size_t offset, uint8_t value) {
   assert(offset < size_);
   data()[offset] = value;
-}
-
-int16_t ByteRecord::Int16(std::size_t offset) const {
-  assert(offset + 2 <= size_);
-  auto u = static_cast<uint16_t>(data()[offset] | (data()[offset + 1] << 8));
-  return static_cast<int16_t>(u);
 }
 
 void ByteRecord::SetInt16(std::size_t offset, int16_t value) {
@@ -66,21 +55,10 @@ void ByteRecord::SetInt16(std::size_t offset, int16_t value) {
   data()[offset + 1] = static_cast<uint8_t>(u >> 8);
 }
 
-int32_t ByteRecord::Int32(std::size_t offset) const {
-  assert(offset + 4 <= size_);
-  uint32_t u = 0;
-  for (int i = 3; i >= 0; --i) u = (u << 8) | data()[offset + static_cast<std::size_t>(i)];
-  return static_cast<int32_t>(u);
-}
-
 void ByteRecord::SetInt32(std::size_t offset, int32_t value) {
   assert(offset + 4 <= size_);
   auto u = static_cast<uint32_t>(value);
   for (std::size_t i = 0; i < 4; ++i) data()[offset + i] = static_cast<uint8_t>(u >> (8 * i));
-}
-
-float ByteRecord::Single(std::size_t offset) const {
-  return std::bit_cast<float>(static_cast<uint32_t>(Int32(offset)));
 }
 
 void ByteRecord::SetSingle(std::size_t offset, float value) {
@@ -98,11 +76,6 @@ void ByteRecord::SetDouble(std::size_t offset, double value) {
   assert(offset + 8 <= size_);
   auto u = std::bit_cast<uint64_t>(value);
   for (std::size_t i = 0; i < 8; ++i) data()[offset + i] = static_cast<uint8_t>(u >> (8 * i));
-}
-
-std::string ByteRecord::Text(std::size_t offset, std::size_t width) const {
-  assert(offset + width <= size_);
-  return std::string(reinterpret_cast<const char*>(data() + offset), width);
 }
 
 void ByteRecord::SetText(std::size_t offset, std::size_t width, std::string_view text) {

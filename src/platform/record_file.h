@@ -4,7 +4,10 @@
 // 437 text, left-justified and padded with blanks.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -35,23 +38,47 @@ class ByteRecord {
   std::vector<uint8_t> bytes() const { return std::vector<uint8_t>(data(), data() + size_); }
   const uint8_t* data() const { return size_ <= kInline ? inline_.data() : heap_.data(); }
 
-  uint8_t Byte(std::size_t offset) const;
+  // The readers are inline: the decoders of every record call them per field.
+  uint8_t Byte(std::size_t offset) const {
+    assert(offset < size_);
+    return data()[offset];
+  }
   void SetByte(std::size_t offset, uint8_t value);
   // A one-byte text field as its character.
   char Char(std::size_t offset) const { return static_cast<char>(Byte(offset)); }
   void SetChar(std::size_t offset, char c) { SetByte(offset, static_cast<uint8_t>(c)); }
 
-  int16_t Int16(std::size_t offset) const;
+  int16_t Int16(std::size_t offset) const {
+    assert(offset + 2 <= size_);
+    const uint8_t* b = data() + offset;
+    return static_cast<int16_t>(static_cast<uint16_t>(b[0] | (b[1] << 8)));
+  }
   void SetInt16(std::size_t offset, int16_t value);
-  int32_t Int32(std::size_t offset) const;
+  int32_t Int32(std::size_t offset) const {
+    assert(offset + 4 <= size_);
+    const uint8_t* b = data() + offset;
+    return static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 |
+                                uint32_t{b[3]} << 24);
+  }
   void SetInt32(std::size_t offset, int32_t value);
-  float Single(std::size_t offset) const;
+  float Single(std::size_t offset) const {
+    return std::bit_cast<float>(static_cast<uint32_t>(Int32(offset)));
+  }
   void SetSingle(std::size_t offset, float value);
   double Double(std::size_t offset) const;
   void SetDouble(std::size_t offset, double value);
 
   // The `width` bytes of a text field exactly as stored (blanks included).
-  std::string Text(std::size_t offset, std::size_t width) const;
+  std::string Text(std::size_t offset, std::size_t width) const {
+    assert(offset + width <= size_);
+    return std::string(data() + offset, data() + offset + width);
+  }
+  // The same into `out`, reusing its storage (a decoder's default text).
+  void TextInto(std::size_t offset, std::size_t width, std::string& out) const {
+    assert(offset + width <= size_);
+    out.resize(width);
+    std::copy(data() + offset, data() + offset + width, out.begin());
+  }
   // Stores `text` left-justified, padded with blanks, cut to `width`.
   void SetText(std::size_t offset, std::size_t width, std::string_view text);
 

@@ -55,7 +55,7 @@ BuildingRecord BuildingRecord::FromBytes(const ByteRecord& b) {
   BuildingRecord r;
   r.mapRecord = MapRecordNo(b.Int16(0));
   r.kind = b.Char(2);
-  r.name = b.Text(3, kNameWidth);
+  b.TextInto(3, kNameWidth, r.name);
   if (b.Byte(30) == kFinished0 && b.Byte(31) == kFinished1)
     r.buildMonths = BuildMonths::Finished();
   else

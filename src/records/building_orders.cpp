@@ -67,7 +67,7 @@ int RemoveBuildingOrdersForFields(const GameDir& dir, const std::set<int>& field
     const std::string& line = (*lines)[i];
     // Only orders are left out: the heading, the realm markers and the lines
     // whose second word is no number above 0 stay, whatever field is named.
-    const int field = WordInt32(SplitLine(line)[2]);
+    const int field = WordInt32(LineWord(line, 2));
     if (i > 0 && !IsRealmMarker(line) && field > 0 && fieldNumbers.count(field)) {
       ++removed;
       continue;
