@@ -133,7 +133,7 @@ struct Side {
 std::optional<Side> FindSide(Session& s, const OpenMap& map, int week, RealmLetter realm,
                              const std::string& order, float factor) {
   Side side(realm);
-  side.number = ToInt16(WordValue(SplitLine(order)[1]));
+  side.number = ToInt16(WordValue(LineWord(order, 1)));
   side.factor = factor;
   ArmyFile armies(s.dir, realm);
   side.record = armies.FindFirst(side.number);
@@ -153,12 +153,12 @@ void RewriteOrders(const GameDir& dir, RealmLetter realm, int number, bool won) 
   if (!lines) return;
   std::vector<std::string> out;
   for (const std::string& line : *lines) {
-    const Words w = SplitLine(line);
-    if (WordValue(w[1]) != number) {
+    if (WordValue(LineWord(line, 1)) != number) {
       out.push_back(line);
       continue;
     }
     if (!won) continue;
+    const Words w = SplitLine(line);
     std::string changed;
     for (int k = 1; k <= 8; ++k) changed += (k == 3 ? std::string("0") : w[k]) + "  ";
     out.push_back(changed);

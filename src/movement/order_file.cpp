@@ -72,7 +72,7 @@ namespace {
 // The army number word 1 of an order line names, when it is a whole number
 // an int holds.
 std::optional<int> LineArmyNumber(const std::string& line) {
-  const double v = WordValue(SplitLine(line)[1]);
+  const double v = WordValue(LineWord(line, 1));
   if (v != std::floor(v) || v < -2147483648.0 || v > 2147483647.0) return std::nullopt;
   return static_cast<int>(v);
 }

@@ -190,6 +190,10 @@ void SightingPass(MoveRun& run) {
     // letter, lines or not; the lines of the realm go out in one write.
     bool opened = false;
     std::string out;
+    // The lines go to the screen together (those that would scroll away
+    // unseen are left out), before a battle check that may ask something
+    // and at the end of the realm.
+    std::vector<std::string> shown;
     for (const ArmyRecord& a : own->armies) {
       const int g = a.mapRecord.value();
       const FieldSnapshot::Field home = fields.At(g);
@@ -217,9 +221,11 @@ void SightingPass(MoveRun& run) {
             out += line;
             out += "\r\n";
             run.SightingsOf(l).push_back(line);
-            con.PrintLine(line);
+            shown.push_back(line);
             // One field is one map record (every border field has number 0).
             if (g == n) {
+              con.PrintLines(shown);
+              shown.clear();
               Meeting meeting;
               meeting.kind = MeetingKind::kSameField;
               meeting.firstRealm = l;
@@ -233,6 +239,7 @@ void SightingPass(MoveRun& run) {
         }
       }
     }
+    con.PrintLines(shown);
     if (opened) {
       TextAppender file(run.s.dir, SightingFileName(l));
       file.Write(out);

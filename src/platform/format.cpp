@@ -92,6 +92,19 @@ std::string TrimBlank(std::string_view s) {
   return t.substr(b);
 }
 
+std::string_view LineWord(std::string_view line, int k) {
+  std::size_t p = 0;
+  for (int n = 1; n <= 10; ++n) {
+    while (p < line.size() && line[p] == ' ') ++p;
+    if (p >= line.size()) break;
+    std::size_t e = line.find(' ', p);
+    if (e == std::string_view::npos) e = line.size();
+    if (n == k) return line.substr(p, e - p);
+    p = e;
+  }
+  return "-";
+}
+
 Words SplitLine(std::string_view line) {
   // The words of the extended form without making it: the blank-separated
   // words of the line, and "-" (the padding's) for those it lacks.

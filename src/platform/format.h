@@ -31,6 +31,9 @@ std::string TrimBlank(std::string_view s);
 // Words 1..10 of a line (index 0 unused); missing words are "-".
 using Words = std::array<std::string, 11>;
 Words SplitLine(std::string_view line);
+// Word k (1..10) of a line as SplitLine has it, without cutting the others:
+// a view into the line, or "-" when the line has fewer words.
+std::string_view LineWord(std::string_view line, int k);
 
 // The shared form: cuts the line buffer into its words. The buffer keeps the
 // extended form (five blanks, the line, twelve " -" pairs) afterwards.

@@ -1,30 +1,11 @@
 #include "records/building_orders.h"
 
-#include <string_view>
-
 #include "platform/ascii.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "records/building_file.h"
 
 namespace vardun {
-namespace {
-
-// The second word of a line as SplitLine gives it: the second run of
-// characters other than blanks, or "-" when the line has fewer words.
-std::string_view SecondWord(std::string_view line) {
-  std::size_t p = 0;
-  for (int k = 1;; ++k) {
-    while (p < line.size() && line[p] == ' ') ++p;
-    if (p >= line.size()) return "-";
-    std::size_t e = line.find(' ', p);
-    if (e == std::string_view::npos) e = line.size();
-    if (k == 2) return line.substr(p, e - p);
-    p = e;
-  }
-}
-
-}  // namespace
 
 std::string DefaultBuildingName(const Words& words) {
   std::string name = words[5];
@@ -86,7 +67,7 @@ int RemoveBuildingOrdersForFields(const GameDir& dir, const std::set<int>& field
     const std::string& line = (*lines)[i];
     // Only orders are left out: the heading, the realm markers and the lines
     // whose second word is no number above 0 stay, whatever field is named.
-    const int field = WordInt32(SecondWord(line));
+    const int field = WordInt32(LineWord(line, 2));
     if (i > 0 && !IsRealmMarker(line) && field > 0 && fieldNumbers.count(field)) {
       ++removed;
       continue;

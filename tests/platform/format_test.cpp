@@ -78,7 +78,10 @@ TEST(SplitWords, FillsMissingWordsAndKeepsExtendedBuffer) {
     Words shared;
     SplitWords(buffer, shared);
     const Words split = SplitLine(line);
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(split[k], shared[k]) << "[" << line << "] " << k;
+    for (int k = 1; k <= 10; ++k) {
+      EXPECT_EQ(split[k], shared[k]) << "[" << line << "] " << k;
+      EXPECT_EQ(LineWord(line, k), shared[k]) << "[" << line << "] " << k;
+    }
   }
 }
 
