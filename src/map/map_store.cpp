@@ -17,6 +17,12 @@ MapRecord MapRecord::FromBytes(const ByteRecord& b) {
   return m;
 }
 
+std::optional<FieldHead> ReadFieldHead(const LandFile& land, MapRecordNo r) {
+  auto bytes = land.raw().Read(RecordIndexOf(r));
+  if (!bytes) return std::nullopt;
+  return FieldHead{FieldNumber(bytes->Int16(0)), bytes->Char(2)};
+}
+
 ByteRecord MapRecord::ToBytes() const {
   ByteRecord b(kLength);
   b.SetInt16(0, fieldNumber.stored());

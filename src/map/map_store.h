@@ -74,6 +74,17 @@ struct LandFormat : CodecOf<MapRecord, MapRecordNo> {
 };
 using LandFile = TypedRecordFile<LandFormat>;
 
+// The first fields of a map record, read without decoding the rest (the
+// sightings look at every field in sight): its field number and owner.
+struct FieldHead {
+  FieldNumber fieldNumber;
+  char owner = ' ';
+  // As MapRecord::HasOwner.
+  bool HasOwner() const { return static_cast<uint8_t>(owner) >= 'A'; }
+};
+// Record r's head; nullopt when land.dat has no record r (as LandFile::Read).
+std::optional<FieldHead> ReadFieldHead(const LandFile& land, MapRecordNo r);
+
 // index.dat: record n holds the land.dat record number of field number n
 // (field numbers 1 to 32767).
 struct IndexFormat {

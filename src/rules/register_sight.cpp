@@ -6,7 +6,7 @@ namespace {
 SightRegistration Register(TerritoryList& list, const LandFile& land, int r) {
   SightRegistration out;
   if (r <= 0 || r > kMapRecords) return out;
-  const auto field = land.Read(MapRecordNo(r));
+  const auto field = ReadFieldHead(land, MapRecordNo(r));
   if (!field) return out;
   out.onMap = true;
   out.fieldNumber = field->fieldNumber.value();
