@@ -117,11 +117,19 @@ class RealmMove {
     conquests_.Append(rec);
   }
   void Sight(int d) {
+    // Each field seen is shown from column 7 over the one before; the row
+    // is drawn once with what those prints leave there.
+    std::string shown;
     for (int r : SightPattern(d)) {
       const SightRegistration seen = RegisterSight(own_, run_.map.land(), r);
       if (!seen.onMap) continue;
+      const std::string text = "S: " + NumScreen(seen.fieldNumber);
+      if (shown.size() < text.size()) shown.resize(text.size());
+      shown.replace(0, text.size(), text);
+    }
+    if (!shown.empty()) {
       con_.Locate(con_.CursorRow(), 7);
-      con_.Print("S: " + NumScreen(seen.fieldNumber));
+      con_.Print(shown);
     }
     con_.PrintLine();
   }

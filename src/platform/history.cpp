@@ -17,6 +17,7 @@
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
 #include "platform/history_stamps.h"
+#include "platform/history_store.h"
 #include "platform/local_time.h"
 
 namespace vardun {
@@ -71,36 +72,6 @@ std::string ReadAll(const fs::path& path, bool& ok) {
   return bytes;
 }
 
-// Writes bytes to path through a temporary file, synced, then renamed.
-void WriteDurably(const fs::path& path, const std::string& bytes) {
-  const fs::path temp = path.string() + ".neu";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) Fail(temp, "nicht anzulegen");
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      ::close(fd);
-      Fail(temp, "Schreibfehler");
-    }
-    done += static_cast<std::size_t>(put);
-  }
-  if (::fsync(fd) != 0) {
-    ::close(fd);
-    Fail(temp, "Schreibfehler");
-  }
-  ::close(fd);
-  if (std::rename(temp.c_str(), path.c_str()) != 0) Fail(path, "nicht umzubenennen");
-}
-
-void SyncFolder(const fs::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 // The tab-separated fields of a line (a tab at its end opens no field).
 std::vector<std::string_view> Fields(std::string_view line) {
   std::vector<std::string_view> out;
@@ -140,14 +111,10 @@ std::vector<std::vector<std::string_view>> LinesOf(std::string_view text) {
   return lines;
 }
 
-// True when the content is in the folder open as dataFd.
-bool Stored(int dataFd, const std::string& content) {
-  return ::faccessat(dataFd, content.c_str(), F_OK, 0) == 0;
-}
-
 }  // namespace
 
-History::History(fs::path gameDir) : dir_(std::move(gameDir)) {}
+History::History(fs::path gameDir)
+    : dir_(std::move(gameDir)), store_(dir_ / kHistoryFolder / kDataFolder) {}
 
 fs::path History::Folder() const {
   return dir_ / kHistoryFolder;
@@ -164,9 +131,6 @@ FileState History::Current() const {
   const std::optional<FsMoment> moment = TakeFsMoment(Folder() / kClockFile);
   const StampCache known = moment ? ReadStampCache(Folder() / kStampFile) : StampCache{};
   StampCache settled;
-  const OpenFd data(::open((Folder() / kDataFolder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (data.fd < 0) Fail(Folder() / kDataFolder, "nicht zu öffnen");
-  const int dataFd = data.fd;
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(dir_.c_str()), ::closedir);
   if (!dir) return state;
   const int dirFd = ::dirfd(dir.get());
@@ -183,7 +147,7 @@ FileState History::Current() const {
     bool whole = true;  // the content has the stamp's size
     const auto k = known.find(name);
     if (moment && SettledAt(stamp, *moment) && k != known.end() && k->second.stamp == stamp &&
-        Stored(dataFd, k->second.content)) {
+        store_.Has(k->second.content)) {
       content = k->second.content;
     } else {
       const OpenFd file(
@@ -191,7 +155,7 @@ FileState History::Current() const {
       std::string bytes;
       if (file.fd < 0 || !ReadOpen(file.fd, bytes, stamp)) continue;
       content = ContentName(bytes);
-      if (!Stored(dataFd, content)) WriteDurably(Folder() / kDataFolder / content, bytes);
+      store_.Add(content, bytes);
       whole = bytes.size() == stamp.size;
     }
     // Only a stamp settled before the file was read vouches for the content
@@ -200,6 +164,8 @@ FileState History::Current() const {
     if (moment && SettledAt(stamp, *moment) && whole) settled[name] = {stamp, content};
     state[name] = std::move(content);
   }
+  // The new contents in one pack, durable before any state names them.
+  store_.Flush();
   if (moment && settled != known) WriteStampCache(Folder() / kStampFile, settled);
   return state;
 }
@@ -244,7 +210,6 @@ int History::Begin(const std::string& label, int turn) {
     if (!f.empty()) entry = std::max(entry, Number(f[0]) + 1);
   FileState before = Current();
   StoreState("vor-" + std::to_string(entry), before);
-  SyncFolder(Folder() / kDataFolder);
   AppendJournal(std::to_string(entry) + "\tlaeuft\t" + LocalTimeText() + "\t" +
                 std::to_string(turn) + "\t" + label);
   begun_ = {entry, std::move(before)};
@@ -283,10 +248,9 @@ void History::Restore(const FileState& state) {
   for (const auto& [name, hash] : state) {
     auto it = now.find(name);
     if (it != now.end() && it->second == hash) continue;
-    bool ok = false;
-    const std::string bytes = ReadAll(Folder() / kDataFolder / hash, ok);
-    if (!ok) throw GameError(name + ": der Stand vor dem Befehl fehlt im Verlauf");
-    WriteDurably(dir_ / name, bytes);
+    const std::optional<std::string> bytes = store_.Read(hash);
+    if (!bytes) throw GameError(name + ": der Stand vor dem Befehl fehlt im Verlauf");
+    WriteDurably(dir_ / name, *bytes);
   }
   for (const auto& [name, hash] : now) {
     if (state.count(name)) continue;
@@ -408,10 +372,7 @@ void History::Prune(int currentTurn, int keepTurns) {
     if (name.rfind("vor-", 0) != 0 && name.rfind("nach-", 0) != 0) continue;
     for (const auto& [file, hash] : LoadState(name)) used.insert(hash);
   }
-  for (fs::directory_iterator it(Folder() / kDataFolder, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    if (!used.count(it->path().filename().string())) fs::remove(it->path(), ec);
-  }
+  store_.KeepOnly(used);
 }
 
 std::vector<int> StepsOfLabel(const std::string& label) {

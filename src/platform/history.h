@@ -1,10 +1,10 @@
 // The history of a game's files in its hidden folder .verlauf: before a
 // command runs, the state of every game file is recorded (contents stored
-// once by their hash in .verlauf/daten, a list of names and hashes per
-// state), and the journal marks the command as running, then as done. A
-// command that fails, or a program killed during one, is taken back to the
-// state before it: the next start finds the command marked running and
-// restores its files (crash-safe: a restore cut short is done again).
+// once by their hash in .verlauf/daten, those of one scan in one pack; a
+// list of names and hashes per state), and the journal marks the command as running, then as done.
+// A command that fails, or a program killed during one, is taken back to the state before it: the
+// next start finds the command marked running and restores its files (crash-safe: a restore cut
+// short is done again).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/history_store.h"
 
 namespace vardun {
 
@@ -46,7 +48,8 @@ class History {
   // The game files now (regular files of the directory, not hidden ones).
   // A file whose stamp (size, times, inode, device) is the one the stamp
   // cache .verlauf/stempel has, and was settled before the scan began, is
-  // not read again; every other file is read, hashed and its content stored.
+  // not read again; every other file is read, hashed and its content stored
+  // (all new contents of the scan in one pack, synced before it returns).
   FileState Current() const;
 
   // A command that ran and changed files, as the journal has it.
@@ -94,6 +97,8 @@ class History {
   std::filesystem::path dir_;
   // The command Begin recorded last, with its state before.
   std::optional<std::pair<int, FileState>> begun_;
+  // The stored contents; its index is read at the first use.
+  mutable ContentStore store_;
 };
 
 }  // namespace vardun

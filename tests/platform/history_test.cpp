@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "platform/command_files.h"
@@ -39,6 +41,37 @@ void RewriteInPlace(const std::filesystem::path& path, const std::string& text) 
 // settled for the next scan.
 void WaitPastTheTick() {
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
+}
+
+// The files of .verlauf/daten.
+std::set<std::string> DataFiles(const std::filesystem::path& game) {
+  std::set<std::string> names;
+  for (const auto& f : std::filesystem::directory_iterator(game / kHistoryFolder / "daten"))
+    names.insert(f.path().filename().string());
+  return names;
+}
+
+// The lines of the index of the stored contents, as they are in the file.
+std::vector<std::string> IndexLines(const std::filesystem::path& game) {
+  std::ifstream in(game / kHistoryFolder / "daten" / "verzeichnis", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Content name -> the pack the index names for it (the last line wins).
+std::map<std::string, std::string> PackOf(const std::filesystem::path& game) {
+  std::map<std::string, std::string> packs;
+  for (const std::string& line : IndexLines(game)) {
+    const auto a = line.find('\t'), b = line.find('\t', a + 1);
+    packs[line.substr(0, a)] = line.substr(a + 1, b - a - 1);
+  }
+  return packs;
+}
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void WriteGame(const TempGameDir& t) {
@@ -213,32 +246,86 @@ TEST(History, TheTurnChecklist) {
 }
 
 // The history keeps the commands of the last turns only, and the contents
-// only those need.
+// only those need: the index loses the lines of the others, a pack none of
+// whose contents is needed goes, one still partly needed stays whole.
 TEST(History, OlderTurnsAreForgotten) {
   test::TempDir tmp;
   const auto dir = tmp.path() / "spiel";
   std::filesystem::create_directory(dir);
+  std::ofstream(dir / "bericht.A") << "Zug 0\r\n";
+  std::ofstream(dir / "bericht.B") << "B 0\r\n";
   History history(dir);
-  for (int turn = 1; turn <= 3; ++turn) {
+  auto content = [&](const std::string& text) { return ContentName(text); };
+  for (int turn = 1; turn <= 4; ++turn) {
+    // A pack a kill left before its index lines: gone with the next prune.
+    if (turn == 4) std::ofstream(dir / kHistoryFolder / "daten" / "paket-9") << "halb";
     const int e = history.Begin(" (10) Bewegen       ", turn);
     std::ofstream(dir / "bericht.A") << "Zug " << turn << "\r\n";
+    if (turn == 1) std::ofstream(dir / "bericht.B") << "B 1\r\n";
     history.End(e);
     history.Prune(turn, 2);
   }
   const auto left = history.Finished();
   ASSERT_EQ(left.size(), 2u);
-  EXPECT_EQ(left[0].turn, 3);
-  EXPECT_EQ(left[1].turn, 2);
-  // Turn 2's state before it (bericht.A of turn 1) is still needed; the
-  // empty game before turn 1 is not.
-  int stored = 0;
-  for (const auto& f : std::filesystem::directory_iterator(dir / kHistoryFolder / "daten")) {
-    (void)f;
-    ++stored;
-  }
-  EXPECT_EQ(stored, 3);  // bericht.A of turns 1, 2 and 3
-  EXPECT_TRUE(history.Undo(2));
+  EXPECT_EQ(left[0].turn, 4);
+  EXPECT_EQ(left[1].turn, 3);
+  // Packs: 1 = the game before turn 1 (forgotten), 2 = Zug 1 and B 1 (B 1
+  // still needed), 3 to 5 = Zug 2 to 4.
+  EXPECT_EQ(DataFiles(dir),
+            (std::set<std::string>{"verzeichnis", "paket-2", "paket-3", "paket-4", "paket-5"}));
+  const std::map<std::string, std::string> want = {{content("B 1\r\n"), "paket-2"},
+                                                   {content("Zug 2\r\n"), "paket-3"},
+                                                   {content("Zug 3\r\n"), "paket-4"},
+                                                   {content("Zug 4\r\n"), "paket-5"}};
+  EXPECT_EQ(PackOf(dir), want);
+  EXPECT_EQ(IndexLines(dir).size(), 4u);
+  EXPECT_TRUE(History(dir).Undo(2));  // back before turn 3's command: Zug 2, B 1
+  EXPECT_EQ(Slurp(dir / "bericht.A"), "Zug 2\r\n");
+  EXPECT_EQ(Slurp(dir / "bericht.B"), "B 1\r\n");
   EXPECT_EQ(test::RunVardun("--game-dir " + dir.string() + " history", tmp).status, 0);
+}
+
+// All new contents of a command's scan go into one pack with their index
+// lines; a kill between the pack and its index lines (a pack no line names)
+// and a torn last index line are harmless: the next pack takes another
+// number and its lines do not join the torn one; the contents are read back
+// from the packs.
+TEST(History, TheContentsOfAScanGoIntoOnePack) {
+  TempGameDir t;
+  const auto dir = t.dir().root();
+  for (int i = 0; i < 40; ++i)
+    t.WriteText("datei." + std::to_string(i), std::to_string(i) + "\r\n");
+  const FileState before = History(dir).Current();
+  EXPECT_EQ(DataFiles(dir), (std::set<std::string>{"verzeichnis", "paket-1"}));
+  ASSERT_EQ(IndexLines(dir).size(), 40u);
+
+  std::ofstream(dir / kHistoryFolder / "daten" / "paket-2", std::ios::binary) << "halb";
+  const std::string last = IndexLines(dir).back();
+  const std::string torn = last.substr(0, last.size() - 1);  // cut in the offset
+  std::ofstream(dir / kHistoryFolder / "daten" / "verzeichnis", std::ios::binary | std::ios::app)
+      << torn;
+  {
+    History history(dir);
+    const int e = history.Begin("Test", 3);
+    for (int i = 0; i < 40; i += 2)
+      t.WriteText("datei." + std::to_string(i), "neu\r\n" + std::to_string(i));
+    history.End(e);
+  }
+  EXPECT_EQ(DataFiles(dir),
+            (std::set<std::string>{"verzeichnis", "paket-1", "paket-2", "paket-3"}));
+  EXPECT_EQ(Slurp(dir / kHistoryFolder / "daten" / "paket-2"), "halb");
+  const auto lines = IndexLines(dir);
+  ASSERT_EQ(lines.size(), 60u);
+  for (std::size_t i = 40; i < lines.size(); ++i) {
+    const auto tab = lines[i].find('\t');
+    EXPECT_TRUE(IsContentName(lines[i].substr(0, tab))) << lines[i];  // not joined to the torn one
+    EXPECT_EQ(lines[i].substr(tab, 9), "\tpaket-3\t") << lines[i];
+  }
+  EXPECT_TRUE(History(dir).Undo(1));
+  EXPECT_EQ(History(dir).Current(), before);
+  EXPECT_TRUE(History(dir).Undo(1));  // the undo undone: the new contents again
+  EXPECT_EQ(t.ReadText("datei.4"), "neu\r\n4");
+  EXPECT_EQ(t.ReadText("datei.5"), "5\r\n");
 }
 
 // A file changed in the clock tick of the scan that read it may change
@@ -294,12 +381,12 @@ TEST(History, OnlyAFileSettledBeforeTheScanIsTakenFromTheCache) {
   stamps["zug.A"] = {StampOf(st), truth.at("bericht.A")};
   ASSERT_TRUE(WriteStampCache(cache, stamps));
   EXPECT_EQ(history.Current().at("zug.A"), truth.at("zug.A"));
-  // A content the history no longer holds (forgotten by Prune) is read and
+  // A content the history no longer holds (its pack gone) is read and
   // stored again.
-  const auto stored = t.Path(kHistoryFolder) / "daten" / truth.at("bericht.A");
-  std::filesystem::remove(stored);
-  history.Current();
-  EXPECT_TRUE(std::filesystem::exists(stored));
+  const auto data = t.Path(kHistoryFolder) / "daten";
+  std::filesystem::remove(data / PackOf(t.dir().root()).at(truth.at("bericht.A")));
+  History(t.dir().root()).Current();
+  EXPECT_TRUE(std::filesystem::exists(data / PackOf(t.dir().root()).at(truth.at("bericht.A"))));
 }
 
 // The stamp cache is taken on trust only when it is whole: a line cut
@@ -378,14 +465,20 @@ TEST(History, OlderFoldersAndMissingStates) {
   const auto folder = t.Path(kHistoryFolder);
   std::filesystem::create_directories(folder / "daten");
   std::ofstream(folder / "daten" / "00000000000000aa-5", std::ios::binary) << "alt\r\n";
+  // A content stored as a single file counts as stored: no pack gets it.
+  const std::string zug = "A\r\n201,1,2\r\n";
+  std::ofstream(folder / "daten" / ContentName(zug), std::ios::binary) << zug;
   std::ofstream(folder / "vor-1", std::ios::binary)
       << "00000000000000aa-5\tbericht.A\n"
       << History(t.dir().root()).Current().at("land.dat") << "\tland.dat\n";
   std::ofstream(folder / "journal", std::ios::binary)
       << "1\tlaeuft\t01.01.2026 10:00:00\t3\tTest\n";
   t.WriteText("bericht.A", "alt\r\nneu\r\n");
+  t.WriteBytes("land.dat", std::vector<uint8_t>(36 * 100, 8));
+  EXPECT_FALSE(PackOf(t.dir().root()).count(ContentName(zug)));
   EXPECT_EQ(History(t.dir().root()).Recover(), "Test");
-  EXPECT_EQ(t.ReadText("bericht.A"), "alt\r\n");
+  EXPECT_EQ(t.ReadText("bericht.A"), "alt\r\n");                          // from the single file
+  EXPECT_EQ(t.ReadBytes("land.dat"), std::vector<uint8_t>(36 * 100, 7));  // from the pack
   EXPECT_FALSE(t.Has("zug.A"));
 
   const int entry = History(t.dir().root()).Begin("Test", 3);
