@@ -174,6 +174,8 @@ void History::StoreState(const std::string& name, const FileState& state) {
   std::string text;
   for (const auto& [file, hash] : state) text += hash + "\t" + file + "\n";
   WriteDurably(Folder() / name, text);
+  // The state's name must be on the disk before a journal line names it.
+  SyncFolder(Folder());
 }
 
 std::optional<FileState> History::ReadState(const std::string& name) const {
@@ -195,10 +197,14 @@ void History::AppendJournal(const std::string& line) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) Fail(path, "nicht zu öffnen");
   const std::string text = line + "\n";
+  struct stat st {};
+  const bool created = ::fstat(fd, &st) == 0 && st.st_size == 0;
   const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
                   ::fsync(fd) == 0;
   ::close(fd);
   if (!ok) Fail(path, "Schreibfehler");
+  // A new journal's name reaches the disk too.
+  if (created) SyncFolder(Folder());
 }
 
 int History::Begin(const std::string& label, int turn) {
