@@ -23,6 +23,12 @@ std::optional<FieldHead> ReadFieldHead(const LandFile& land, MapRecordNo r) {
   return FieldHead{FieldNumber(bytes->Int16(0)), bytes->Char(2)};
 }
 
+std::optional<std::string> ReadArmyLetters(const LandFile& land, MapRecordNo r) {
+  auto bytes = land.raw().Read(RecordIndexOf(r));
+  if (!bytes) return std::nullopt;
+  return bytes->Text(16, MapRecord::kArmiesWidth);
+}
+
 ByteRecord MapRecord::ToBytes() const {
   ByteRecord b(kLength);
   b.SetInt16(0, fieldNumber.stored());

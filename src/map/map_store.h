@@ -84,6 +84,9 @@ struct FieldHead {
 };
 // Record r's head; nullopt when land.dat has no record r (as LandFile::Read).
 std::optional<FieldHead> ReadFieldHead(const LandFile& land, MapRecordNo r);
+// Record r's army letters alone (MapRecord::armies, the 20 stored bytes);
+// nullopt when land.dat has no record r.
+std::optional<std::string> ReadArmyLetters(const LandFile& land, MapRecordNo r);
 
 // index.dat: record n holds the land.dat record number of field number n
 // (field numbers 1 to 32767).

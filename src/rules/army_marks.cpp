@@ -13,11 +13,7 @@ std::optional<std::string> ArmyLetterChanges::Letters(MapRecordNo r) {
   // Only fields of the map carry marks (land.dat takes no other record).
   if (!r.onMap()) return std::nullopt;
   if (auto it = changed_.find(r); it != changed_.end()) return it->second;
-  const auto field = land_.Read(r);
-  if (!field) return std::nullopt;
-  std::string letters = field->armies;
-  letters.resize(MapRecord::kArmiesWidth, ' ');
-  return letters;
+  return ReadArmyLetters(land_, r);  // the stored 20 characters
 }
 
 void ArmyLetterChanges::SetLetters(MapRecordNo r, std::string letters) {
