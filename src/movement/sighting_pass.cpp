@@ -24,11 +24,18 @@ std::string Columns(const std::string& line, int from, int to) {
 
 // Kind and leaders: the kind's first two characters and the leaders in 3, or
 // for no leader the whole kind and " 0".
-std::string KindAndLeaders(const ArmyRecord& a) {
-  std::string kind = a.kind;
-  kind.resize(ArmyRecord::kKindWidth, ' ');
-  if (a.leaders == 0) return kind + " 0";
-  return kind.substr(0, 2) + RightAligned(a.leaders, 3);
+void AppendKindAndLeaders(std::string& out, const ArmyRecord& a) {
+  const std::size_t width = ArmyRecord::kKindWidth;
+  const std::string_view kind(a.kind);
+  const std::size_t shown = a.leaders == 0 ? width : 2;
+  const std::string_view part = kind.substr(0, std::min(shown, kind.size()));
+  out += part;
+  out.append(shown - part.size(), ' ');
+  if (a.leaders == 0) {
+    out += " 0";
+  } else {
+    AppendRightAligned(out, a.leaders, 3);
+  }
 }
 
 // The week digit in column 13 (anything else counts as week 0).
@@ -146,22 +153,22 @@ std::string SightingLine(const ArmyRecord& watcher, int watcherField, char seenR
                          const ArmyRecord& seen, int seenField, int week) {
   std::string line;
   line.reserve(64);
-  line += NumText(watcher.number);
+  AppendNumText(line, watcher.number);
   line += ' ';
   line += seenRealm;
   line += ' ';
-  line += NumText(seen.number);
+  AppendNumText(line, seen.number);
   line += ' ';
   line += std::to_string(week);
   line += ' ';
-  line += RightAligned(watcher.count, 6);
-  line += KindAndLeaders(watcher);
+  AppendRightAligned(line, watcher.count, 6);
+  AppendKindAndLeaders(line, watcher);
   line += ' ';
-  line += FieldNo4(watcherField);
+  AppendFieldNo4(line, watcherField);
   line += "  ";
-  line += FieldNo4(seenField);
-  line += RightAligned(seen.count, 6);
-  line += KindAndLeaders(seen);
+  AppendFieldNo4(line, seenField);
+  AppendRightAligned(line, seen.count, 6);
+  AppendKindAndLeaders(line, seen);
   return line;
 }
 

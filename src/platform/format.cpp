@@ -45,14 +45,22 @@ Words SplitExtended(const std::string& buf) {
 
 }  // namespace
 
-std::string FieldNo4(long long number) {
+void AppendFieldNo4(std::string& out, long long number) {
   // The last four characters of "000" and the decimal text.
   char buf[24];
   const auto end = std::to_chars(buf, buf + sizeof buf, number).ptr;
   const auto len = static_cast<std::size_t>(end - buf);
-  if (len >= 4) return std::string(end - 4, end);
-  std::string out(4 - len, '0');
-  out.append(buf, end);
+  if (len >= 4) {
+    out.append(end - 4, end);
+  } else {
+    out.append(4 - len, '0');
+    out.append(buf, end);
+  }
+}
+
+std::string FieldNo4(long long number) {
+  std::string out;
+  AppendFieldNo4(out, number);
   return out;
 }
 

@@ -12,6 +12,7 @@ namespace vardun {
 
 // Four characters: "0005", "0123", "2345" for 12345, "00-5" for -5.
 std::string FieldNo4(long long number);
+void AppendFieldNo4(std::string& out, long long number);
 // The same for a 2-byte record field, decoded as a little-endian signed integer.
 std::string FieldNo4(uint8_t low, uint8_t high);
 

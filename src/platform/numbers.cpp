@@ -6,12 +6,25 @@
 
 namespace vardun {
 
-std::string NumText(long long value) {
-  char buf[24];
+namespace {
+
+// NumText into buf (24 bytes); returns its end.
+char* NumTextInto(char* buf, long long value) {
   char* start = buf;
   if (value >= 0) *start++ = ' ';
-  const auto end = std::to_chars(start, buf + sizeof buf, value).ptr;
-  return std::string(buf, end);
+  return std::to_chars(start, buf + 24, value).ptr;
+}
+
+}  // namespace
+
+std::string NumText(long long value) {
+  char buf[24];
+  return std::string(buf, NumTextInto(buf, value));
+}
+
+void AppendNumText(std::string& out, long long value) {
+  char buf[24];
+  out.append(buf, NumTextInto(buf, value));
 }
 
 std::string NumScreen(long long value) {
@@ -27,8 +40,24 @@ std::string RightAlignedText(std::string_view text, int n) {
   return s;
 }
 
+void AppendRightAligned(std::string& out, long long value, int n) {
+  if (n <= 0) return;
+  char buf[24];
+  char* end = NumTextInto(buf, value);
+  const auto len = static_cast<std::size_t>(end - buf);
+  const auto width = static_cast<std::size_t>(n);
+  if (len >= width) {
+    out.append(end - width, end);
+  } else {
+    out.append(width - len, ' ');
+    out.append(buf, end);
+  }
+}
+
 std::string RightAligned(long long value, int n) {
-  return RightAlignedText(NumText(value), n);
+  std::string out;
+  AppendRightAligned(out, value, n);
+  return out;
 }
 
 double WordValue(std::string_view word) {

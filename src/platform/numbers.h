@@ -21,6 +21,10 @@ std::string NumScreen(long long value);
 std::string RightAligned(long long value, int n);
 std::string RightAlignedText(std::string_view text, int n);
 
+// The same texts appended to `out`, for lines built from many numbers.
+void AppendNumText(std::string& out, long long value);
+void AppendRightAligned(std::string& out, long long value, int n);
+
 // The value of a word: leading blanks skipped, then an optional sign, digits,
 // an optional point and fraction. Reading stops at the first character that is
 // not part of the number; a word without a number is 0.
