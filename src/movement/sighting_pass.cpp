@@ -257,64 +257,118 @@ void SightingPass(MoveRun& run) {
   con.PrintLine();
 }
 
-std::vector<std::string> CrossingPairs(char realm, const std::vector<std::string>& lines,
-                                       int week) {
-  // The lines kept, sorted: keeping them first and sorting them then gives
-  // the same order (the sort is stable) on fewer lines. The lines stay where
-  // they are; the sort moves pointers, each with the line's week and key.
-  struct Kept {
-    const std::string* line;
-    int week;
-    uint64_t key;
-  };
+namespace {
+
+// A sighting line of the crossing check, sorted in place of the line itself,
+// with its week and its pair key.
+struct Kept {
+  const std::string* line;
+  int week;
+  uint64_t key;
+};
+
+// The lines of weeks week - 1 and later, sorted: keeping them first and
+// sorting them then gives the same order (the sort is stable) on fewer lines.
+std::vector<Kept> SortedKept(const std::vector<std::string>& lines, int week) {
   std::vector<Kept> kept;
   for (const std::string& line : lines)
     if (const int w = LineWeek(line); w >= week - 1) kept.push_back({&line, w, 0});
   std::stable_sort(kept.begin(), kept.end(),
                    [](const Kept& a, const Kept& b) { return LineBefore(*a.line, *b.line); });
   for (Kept& k : kept) k.key = PackedLineKey(*k.line);
+  return kept;
+}
 
+// Calls visit(i, j) for every pair group in the order of the pairs: a group
+// starts at a line of week - 1 whose key differs from the group before and
+// runs over the lines [i, j) that follow it with the same key.
+template <class Visit>
+void ForEachGroup(const std::vector<Kept>& kept, int week, Visit visit) {
+  uint64_t key = 0;
+  bool any = false;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i].week != week - 1 || (any && kept[i].key == key)) continue;
+    key = kept[i].key;
+    any = true;
+    std::size_t j = i;
+    while (j < kept.size() && kept[j].key == key) ++j;
+    visit(i, j);
+  }
+}
+
+// The two pair lines of a group: the watcher and the seen army with their
+// fields, sizes and kinds of the two weeks (the last line of a week counts).
+void GroupPair(char realm, const std::vector<Kept>& kept, std::size_t i, std::size_t j, int week,
+               std::string& first, std::string& second) {
+  static const std::string slots = "|" + std::string(14, ' ') + "|" + std::string(14, ' ');
+  const std::string& l = *kept[i].line;
+  first.assign(1, realm);
+  first += ' ';
+  first += Columns(l, 2, 4);
+  first += ' ';
+  first += slots;
+  second = Columns(l, 6, 6);
+  second += ' ';
+  second += Columns(l, 9, 11);
+  second += ' ';
+  second += slots;
+  for (std::size_t k = i; k < j; ++k) {
+    const int w = kept[k].week;
+    if (w != week - 1 && w != week) continue;
+    const int at = 8 + 15 * (w - (week - 1));
+    const std::string& m = *kept[k].line;
+    PutColumns(first, at, m, 27, 30);
+    PutColumns(first, at + 4, m, 15, 22);
+    PutColumns(first, at + 12, m, 24, 25);
+    PutColumns(second, at, m, 33, 36);
+    PutColumns(second, at + 4, m, 37, 44);
+    PutColumns(second, at + 12, m, 46, 47);
+  }
+}
+
+// Whether a group can be a crossing: the watcher's field of week - 1 is the
+// seen army's field of this week and the other way round, and the watcher
+// moved (what CrossingMeetings asks of the pair lines, read from the lines).
+bool MaySwapFields(const std::vector<Kept>& kept, std::size_t i, std::size_t j, int week) {
+  std::string a(4, ' '), b(4, ' '), c(4, ' '), d(4, ' ');
+  for (std::size_t k = i; k < j; ++k) {
+    const std::string& m = *kept[k].line;
+    if (kept[k].week == week - 1) {
+      PutColumns(a, 1, m, 27, 30);
+      PutColumns(c, 1, m, 33, 36);
+    } else if (kept[k].week == week) {
+      PutColumns(b, 1, m, 27, 30);
+      PutColumns(d, 1, m, 33, 36);
+    }
+  }
+  return a == d && b == c && a != b;
+}
+
+}  // namespace
+
+std::vector<std::string> CrossingPairs(char realm, const std::vector<std::string>& lines,
+                                       int week) {
+  const std::vector<Kept> kept = SortedKept(lines, week);
   std::vector<std::string> out;
   std::string first, second;
-  uint64_t key = 0;
-  bool pending = false;
-  const std::string slots = "|" + std::string(14, ' ') + "|" + std::string(14, ' ');
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (kept[i].week != week - 1 || (pending && kept[i].key == key)) continue;
-    if (pending) {
-      out.push_back(first);
-      out.push_back(second);
-    }
-    key = kept[i].key;
-    const std::string& l = *kept[i].line;
-    first.assign(1, realm);
-    first += ' ';
-    first += Columns(l, 2, 4);
-    first += ' ';
-    first += slots;
-    second = Columns(l, 6, 6);
-    second += ' ';
-    second += Columns(l, 9, 11);
-    second += ' ';
-    second += slots;
-    pending = true;
-    for (std::size_t j = i; j < kept.size() && kept[j].key == key; ++j) {
-      const int w = kept[j].week;
-      if (w != week - 1 && w != week) continue;
-      const int at = 8 + 15 * (w - (week - 1));
-      const std::string& m = *kept[j].line;
-      PutColumns(first, at, m, 27, 30);
-      PutColumns(first, at + 4, m, 15, 22);
-      PutColumns(first, at + 12, m, 24, 25);
-      PutColumns(second, at, m, 33, 36);
-      PutColumns(second, at + 4, m, 37, 44);
-      PutColumns(second, at + 12, m, 46, 47);
-    }
-  }
-  if (pending) {
+  ForEachGroup(kept, week, [&](std::size_t i, std::size_t j) {
+    GroupPair(realm, kept, i, j, week, first, second);
     out.push_back(first);
     out.push_back(second);
-  }
+  });
+  return out;
+}
+
+std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, const std::vector<std::string>& lines,
+                                        int week) {
+  const std::vector<Kept> kept = SortedKept(lines, week);
+  std::vector<Meeting> out;
+  std::vector<std::string> pair(2);
+  ForEachGroup(kept, week, [&](std::size_t i, std::size_t j) {
+    if (!MaySwapFields(kept, i, j, week)) return;
+    GroupPair(realm.value(), kept, i, j, week, pair[0], pair[1]);
+    for (Meeting& m : CrossingMeetings(realm, pair)) out.push_back(std::move(m));
+  });
   return out;
 }
 
@@ -347,22 +401,25 @@ void CrossingPass(MoveRun& run) {
   con.Print("Kreuzung: ");
   // kreuz.log is the scratch of one realm at a time; it is written once, with
   // the pairs of the last realm checked, which is what it holds at the end.
-  std::optional<std::string> scratch;
+  std::optional<RealmLetter> last;
   OrderLookups orders(run.s.dir);
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.Print(l.text());
     if (!run.s.dir.Exists(SightingFileName(l))) continue;
     // Only this run's lines: those of an earlier turn would make crossings
     // that never happened.
-    const std::vector<std::string> pairs = CrossingPairs(l.value(), run.SightingsOf(l), run.week);
-    scratch.emplace();
-    for (const std::string& line : pairs) *scratch += line + "\r\n";
-    for (const Meeting& m : CrossingMeetings(l, pairs))
+    last = l;
+    for (const Meeting& m : CrossingMeetingsOf(l, run.SightingsOf(l), run.week))
       BattleCheck(run.s, run.map, run.week, m, orders);
   }
-  if (scratch) {
+  if (last) {
+    // The battle checks change no sighting line: the last realm's pairs are
+    // those its check saw.
+    std::string scratch;
+    for (const std::string& line : CrossingPairs(last->value(), run.SightingsOf(*last), run.week))
+      scratch += line + "\r\n";
     CreateEmptyTextFile(run.s.dir, kCrossingFile);
-    TextAppender(run.s.dir, kCrossingFile).Write(*scratch);
+    TextAppender(run.s.dir, kCrossingFile).Write(scratch);
   }
   con.PrintLine();
 }

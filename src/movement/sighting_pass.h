@@ -36,4 +36,9 @@ std::vector<std::string> CrossingPairs(char realm, const std::vector<std::string
 // of this week and the other way round, and it moved).
 std::vector<Meeting> CrossingMeetings(RealmLetter realm, const std::vector<std::string>& pairs);
 
+// CrossingMeetings of CrossingPairs of the lines, the same meetings in the
+// same order, without making the pairs that cannot be crossings.
+std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, const std::vector<std::string>& lines,
+                                        int week);
+
 }  // namespace vardun

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace vardun {
 namespace {
 
@@ -70,6 +72,44 @@ TEST(CrossingPass, NoCrossing) {
   }
   const auto blank = CrossingPairs('A', Lines({{1, {512, 513}}}), 2);
   EXPECT_EQ(blank[0], "A 201 |0512  1000K  3|              ");
+}
+
+// The meetings found without making every pair are those of all the pairs,
+// in the same order, whatever the lines: swaps, repeats within a week, four-
+// digit and negative army numbers that shift the columns, short lines.
+TEST(CrossingPass, MeetingsOfTheLinesAreThoseOfAllPairs) {
+  std::mt19937 rng(11);
+  const char realms[] = {'B', 'B', 'C', 'x'};
+  const int numbers[] = {201, 201, 1201, -5};
+  std::size_t found = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> lines;
+    const int count = static_cast<int>(rng() % 60);
+    for (int n = 0; n < count; ++n) {
+      const int week = static_cast<int>(rng() % 4);
+      const int fieldA = 510 + static_cast<int>(rng() % 2);
+      const int fieldB = 510 + static_cast<int>(rng() % 2);
+      std::string line =
+          SightingLine(Army(numbers[rng() % 4], 1000, "K", 3), fieldA, realms[rng() % 4],
+                       Army(numbers[rng() % 4], 500, "R", 0), fieldB, week);
+      if (rng() % 10 == 0) line.resize(rng() % line.size());
+      lines.push_back(line);
+    }
+    for (int week = 1; week <= 4; ++week) {
+      const auto all = CrossingMeetings(*RealmLetter::From('A'), CrossingPairs('A', lines, week));
+      const auto some = CrossingMeetingsOf(*RealmLetter::From('A'), lines, week);
+      ASSERT_EQ(some.size(), all.size()) << round << " " << week;
+      found += all.size();
+      for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(some[i].firstArmy, all[i].firstArmy);
+        EXPECT_EQ(some[i].secondRealm, all[i].secondRealm);
+        EXPECT_EQ(some[i].secondArmy, all[i].secondArmy);
+        EXPECT_EQ(some[i].crossingFirst, all[i].crossingFirst);
+        EXPECT_EQ(some[i].crossingSecond, all[i].crossingSecond);
+      }
+    }
+  }
+  EXPECT_GT(found, 20u);  // the lines make crossings
 }
 
 }  // namespace
