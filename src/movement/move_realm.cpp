@@ -119,11 +119,13 @@ class RealmMove {
   void Sight(int d) {
     // Each field seen is shown from column 7 over the one before; the row
     // is drawn once with what those prints leave there.
-    std::string shown;
+    std::string shown, text;
     for (int r : SightPattern(d)) {
       const SightRegistration seen = RegisterSight(own_, run_.map.land(), r);
       if (!seen.onMap) continue;
-      const std::string text = "S: " + NumScreen(seen.fieldNumber);
+      text.assign("S: ");
+      AppendNumText(text, seen.fieldNumber);
+      text += ' ';
       if (shown.size() < text.size()) shown.resize(text.size());
       shown.replace(0, text.size(), text);
     }
