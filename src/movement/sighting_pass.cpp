@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 
 #include "movement/battles.h"
 #include "platform/format.h"
@@ -199,8 +200,13 @@ void SightingPass(MoveRun& run) {
     std::string out;
     // The lines go to the screen together (those that would scroll away
     // unseen are left out), before a battle check that may ask something
-    // and at the end of the realm.
-    std::vector<std::string> shown;
+    // and at the end of the realm: the realm's run lines from `unshown` on.
+    std::vector<std::string>& lines = run.SightingsOf(l);
+    std::size_t unshown = lines.size();
+    const auto show = [&] {
+      con.PrintLines(std::span<const std::string>(lines).subspan(unshown));
+      unshown = lines.size();
+    };
     for (const ArmyRecord& a : own->armies) {
       const int g = a.mapRecord.value();
       const FieldSnapshot::Field home = fields.At(g);
@@ -223,16 +229,13 @@ void SightingPass(MoveRun& run) {
           for (; at != theirs->byField.end() && at->first == n; ++at) {
             const ArmyRecord& b = theirs->armies[at->second];
             if (b.count <= 0) continue;
-            const std::string line =
-                SightingLine(a, home.onMap ? home.number : 0, c, b, field.number, run.week);
-            out += line;
+            lines.push_back(
+                SightingLine(a, home.onMap ? home.number : 0, c, b, field.number, run.week));
+            out += lines.back();
             out += "\r\n";
-            run.SightingsOf(l).push_back(line);
-            shown.push_back(line);
             // One field is one map record (every border field has number 0).
             if (g == n) {
-              con.PrintLines(shown);
-              shown.clear();
+              show();
               Meeting meeting;
               meeting.kind = MeetingKind::kSameField;
               meeting.firstRealm = l;
@@ -246,7 +249,7 @@ void SightingPass(MoveRun& run) {
         }
       }
     }
-    con.PrintLines(shown);
+    show();
     if (opened) {
       TextAppender file(run.s.dir, SightingFileName(l));
       file.Write(out);
