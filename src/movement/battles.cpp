@@ -149,21 +149,21 @@ std::optional<Side> FindSide(Session& s, const OpenMap& map, int week, RealmLett
 // The orders of a side after its fight: the winner's line without its route
 // and its targets, the loser's line gone.
 void RewriteOrders(const GameDir& dir, RealmLetter realm, int number, bool won) {
-  auto lines = ReadTextLines(dir, OrderFileName(realm));
-  if (!lines) return;
-  std::vector<std::string> out;
-  for (const std::string& line : *lines) {
-    if (WordValue(LineWord(line, 1)) != number) {
-      out.push_back(line);
-      continue;
-    }
-    if (!won) continue;
-    const Words w = SplitLine(line);
-    std::string changed;
-    for (int k = 1; k <= 8; ++k) changed += (k == 3 ? std::string("0") : w[k]) + "  ";
-    out.push_back(changed);
-  }
-  RewriteWithBackup(dir, OrderFileName(realm), kOrderFileBackup, out);
+  EditWithBackup(dir, OrderFileName(realm), kOrderFileBackup,
+                 [&](std::size_t, std::string_view line, std::string& out) {
+                   if (WordValue(LineWord(line, 1)) != number) {
+                     out += line;
+                     out += "\r\n";
+                     return;
+                   }
+                   if (!won) return;
+                   const Words w = SplitLine(line);
+                   for (int k = 1; k <= 8; ++k) {
+                     out += k == 3 ? std::string_view("0") : std::string_view(w[k]);
+                     out += "  ";
+                   }
+                   out += "\r\n";
+                 });
 }
 
 struct FightResult {

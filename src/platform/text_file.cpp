@@ -485,23 +485,29 @@ void WriteTextFile(const GameDir& dir, std::string_view name,
   out.Commit();
 }
 
-void RewriteWithBackup(const GameDir& dir, std::string_view name, std::string_view backupName,
-                       const std::vector<std::string>& lines) {
+namespace {
+
+// The rewrite with backup of a new version already joined into its text;
+// `present` is the version the command sees now, when known.
+void RewriteTextWithBackup(const GameDir& dir, std::string_view name, std::string_view backupName,
+                           std::string text, std::optional<std::string> present) {
   if (dir.state().active()) {
     // In the command's memory: the backup takes the version the command
     // sees now, the file the new one.
-    std::optional<std::string> present = PresentText(dir, name);
+    if (!present) present = PresentText(dir, name);
     if (present) DeferWrite(dir, backupName, std::move(*present));
-    DeferWrite(dir, name, JoinLines(lines));
+    DeferWrite(dir, name, std::move(text));
     return;
   }
   const auto path = ResolveGameFile(dir, name);
   if (!IsRegularFile(dir, path)) {
-    WriteTextFile(dir, name, lines);
+    TextFileWriter out(dir, name);
+    out.Write(text);
+    out.Commit();
     return;
   }
   const auto backupPath = ResolveGameFile(dir, backupName);
-  const std::string newVersion = WriteTemp(dir, name, JoinLines(lines));
+  const std::string newVersion = WriteTemp(dir, name, text);
   try {
     // The old version is copied to the backup name in one rename, replacing
     // an older backup; the file itself keeps the old version until the new
@@ -515,6 +521,40 @@ void RewriteWithBackup(const GameDir& dir, std::string_view name, std::string_vi
   }
   RenameInto(dir, newVersion, path, name);
   SyncDirectory(dir);
+}
+
+}  // namespace
+
+void RewriteWithBackup(const GameDir& dir, std::string_view name, std::string_view backupName,
+                       const std::vector<std::string>& lines) {
+  RewriteTextWithBackup(dir, name, backupName, JoinLines(lines), std::nullopt);
+}
+
+bool EditWithBackup(const GameDir& dir, std::string_view name, std::string_view backupName,
+                    const std::function<void(std::size_t, std::string_view, std::string&)>& edit) {
+  std::optional<std::string> present = PresentText(dir, name);
+  if (!present) return false;
+  // The lines as TextReader reads them: ended by CR LF, LF or CR, the DOS
+  // end-of-file marks at the very end not part of the text.
+  std::string_view text(*present);
+  while (!text.empty() && text.back() == kDosEndOfFile) text.remove_suffix(1);
+  std::string out;
+  out.reserve(present->size() + 64);
+  std::size_t pos = 0, number = 0;
+  while (pos < text.size()) {
+    std::size_t end = pos;
+    while (end < text.size() && !IsLineEnd(text[end])) ++end;
+    edit(number++, text.substr(pos, end - pos), out);
+    pos = end;
+    if (pos < text.size() && text[pos] == '\r') {
+      ++pos;
+      if (pos < text.size() && text[pos] == '\n') ++pos;
+    } else if (pos < text.size() && text[pos] == '\n') {
+      ++pos;
+    }
+  }
+  RewriteTextWithBackup(dir, name, backupName, std::move(out), std::move(present));
+  return true;
 }
 
 bool RemoveGameFile(const GameDir& dir, std::string_view name) {

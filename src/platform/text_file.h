@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -127,6 +128,13 @@ void WriteTextFile(const GameDir& dir, std::string_view name,
 // the new version is written.
 void RewriteWithBackup(const GameDir& dir, std::string_view name, std::string_view backupName,
                        const std::vector<std::string>& lines);
+
+// The rewrite with backup line by line: `edit` is given each line of the
+// file's present version (with its number, from 0) and appends to `out`
+// what stands for it in the new version, lines ended by CR LF (nothing
+// leaves it out). False, and nothing written, when the file does not exist.
+bool EditWithBackup(const GameDir& dir, std::string_view name, std::string_view backupName,
+                    const std::function<void(std::size_t, std::string_view, std::string&)>& edit);
 
 // Removes a game file if it exists (matched ignoring case); true when one was
 // removed.

@@ -59,22 +59,20 @@ int RemoveBuildingOrdersForField(const GameDir& dir, int fieldNumber) {
 }
 
 int RemoveBuildingOrdersForFields(const GameDir& dir, const std::set<int>& fieldNumbers) {
-  auto lines = ReadTextLines(dir, kBuildingOrderFile);
-  if (!lines) return 0;
-  std::vector<std::string> kept;
   int removed = 0;
-  for (std::size_t i = 0; i < lines->size(); ++i) {
-    const std::string& line = (*lines)[i];
-    // Only orders are left out: the heading, the realm markers and the lines
-    // whose second word is no number above 0 stay, whatever field is named.
-    const int field = WordInt32(LineWord(line, 2));
-    if (i > 0 && !IsRealmMarker(line) && field > 0 && fieldNumbers.count(field)) {
-      ++removed;
-      continue;
-    }
-    kept.push_back(line);
-  }
-  RewriteWithBackup(dir, kBuildingOrderFile, kBuildingOrderBackup, kept);
+  EditWithBackup(dir, kBuildingOrderFile, kBuildingOrderBackup,
+                 [&](std::size_t i, std::string_view line, std::string& out) {
+                   // Only orders are left out: the heading, the realm markers
+                   // and the lines whose second word is no number above 0
+                   // stay, whatever field is named.
+                   const int field = WordInt32(LineWord(line, 2));
+                   if (i > 0 && !IsRealmMarker(line) && field > 0 && fieldNumbers.count(field)) {
+                     ++removed;
+                     return;
+                   }
+                   out += line;
+                   out += "\r\n";
+                 });
   return removed;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include "platform/command_files.h"
 #include "platform/dir_listing.h"
@@ -140,6 +141,33 @@ TEST(TextFiles, RewriteOfAMissingFileMakesNoBackup) {
   RewriteWithBackup(t.dir(), "bau.dat", "bau.bak", {"neu"});
   EXPECT_EQ(t.ReadText("bau.dat"), "neu\r\n");
   EXPECT_EQ(t.ReadText("bau.bak"), "alt\r\n");
+}
+
+// The line-by-line rewrite sees the lines as the reader does (every line
+// end, the end-of-file mark), keeps the backup, and writes nothing for a
+// missing file; in a command and outside one alike.
+TEST(TextFiles, EditWithBackupGoesLineByLine) {
+  for (bool inCommand : {false, true}) {
+    TempGameDir t;
+    t.WriteText("zug.A", "Kopf\r\n201 a\n202 b\r203 c\r\n\x1a");
+    std::vector<std::string> seen;
+    const auto edit = [&](std::size_t i, std::string_view line, std::string& out) {
+      seen.push_back(std::to_string(i) + ":" + std::string(line));
+      if (line.starts_with("202")) return;
+      out += line;
+      out += "\r\n";
+    };
+    std::optional<CommandFiles> command;
+    if (inCommand) command.emplace(t.dir());
+    EXPECT_TRUE(EditWithBackup(t.dir(), "zug.a", "zug.alt", edit));
+    EXPECT_FALSE(EditWithBackup(t.dir(), "zug.B", "zug.alt", edit));
+    if (command) command->Commit();
+    command.reset();
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:Kopf", "1:201 a", "2:202 b", "3:203 c"}));
+    EXPECT_EQ(t.ReadText("zug.A"), "Kopf\r\n201 a\r\n203 c\r\n") << inCommand;
+    EXPECT_EQ(t.ReadText("zug.alt"), "Kopf\r\n201 a\n202 b\r203 c\r\n\x1a") << inCommand;
+    EXPECT_FALSE(t.Has("zug.B"));
+  }
 }
 
 TEST(TextFiles, RemoveFindsTheFileIgnoringCase) {
