@@ -84,17 +84,6 @@ std::vector<std::string_view> Fields(std::string_view line) {
   return out;
 }
 
-// A file descriptor closed with the scope.
-struct OpenFd {
-  explicit OpenFd(int f) : fd(f) {}
-  ~OpenFd() {
-    if (fd >= 0) ::close(fd);
-  }
-  OpenFd(const OpenFd&) = delete;
-  OpenFd& operator=(const OpenFd&) = delete;
-  const int fd;
-};
-
 int Number(std::string_view field) {
   return std::atoi(std::string(field).c_str());
 }

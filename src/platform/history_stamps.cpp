@@ -65,14 +65,6 @@ bool IsHex(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
 }
 
-bool ParseUnsigned(std::string_view text, uint64_t& out) {
-  if (text.empty() || text.size() > 20) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-  return r.ec == std::errc() && r.ptr == text.data() + text.size();
-}
-
 // "SEC.NNNNNNNNN", seconds possibly negative, nine digits of nanoseconds.
 bool ParseTime(std::string_view text, FileTime& out) {
   const auto dot = text.find('.');
@@ -127,6 +119,14 @@ bool ParseLine(std::string_view line, std::string& name, StampedContent& out) {
 }
 
 }  // namespace
+
+bool ParseUnsigned(std::string_view text, uint64_t& out) {
+  if (text.empty() || text.size() > 20) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
 
 std::string ContentName(std::string_view bytes) {
   char buf[48];

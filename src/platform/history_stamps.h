@@ -21,6 +21,9 @@ std::string ContentName(std::string_view bytes);
 // True for a name of that form (also the older names, which hashed byte by
 // byte): 16 lower-case hex digits, '-', the decimal byte count.
 bool IsContentName(std::string_view name);
+// A decimal number of the history's files: digits only (no sign, no blank),
+// at most 20 of them, fitting 64 bits.
+bool ParseUnsigned(std::string_view text, uint64_t& out);
 
 struct FileTime {
   int64_t sec = 0;

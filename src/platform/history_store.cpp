@@ -24,26 +24,6 @@ constexpr std::string_view kPackPrefix = "paket-";
   throw GameError(path.string() + ": " + what + " (" + std::strerror(errno) + ")");
 }
 
-// A file descriptor closed with the scope.
-struct OpenFd {
-  explicit OpenFd(int f) : fd(f) {}
-  ~OpenFd() {
-    if (fd >= 0) ::close(fd);
-  }
-  OpenFd(const OpenFd&) = delete;
-  OpenFd& operator=(const OpenFd&) = delete;
-  const int fd;
-};
-
-// Decimal digits only, no sign, no blank.
-bool ParseUnsigned(std::string_view text, uint64_t& out) {
-  if (text.empty() || text.size() > 20) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-  return r.ec == std::errc() && r.ptr == text.data() + text.size();
-}
-
 // "paket-N", N from 1 on, written without leading zeros.
 bool ParsePackName(std::string_view name, uint64_t& pack) {
   if (name.substr(0, kPackPrefix.size()) != kPackPrefix) return false;
@@ -103,6 +83,10 @@ void WriteDurably(const fs::path& path, std::string_view bytes) {
   if (file.fd < 0) Fail(temp, "nicht anzulegen");
   if (!WriteAt(file.fd, bytes, 0) || ::fsync(file.fd) != 0) Fail(temp, "Schreibfehler");
   if (std::rename(temp.c_str(), path.c_str()) != 0) Fail(path, "nicht umzubenennen");
+}
+
+OpenFd::~OpenFd() {
+  if (fd >= 0) ::close(fd);
 }
 
 void SyncFolder(const fs::path& dir) {

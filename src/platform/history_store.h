@@ -20,6 +20,15 @@ void WriteDurably(const std::filesystem::path& path, std::string_view bytes);
 // Syncs a folder, so that the names renamed or made in it last.
 void SyncFolder(const std::filesystem::path& dir);
 
+// A file descriptor of the history's files, closed with the scope.
+struct OpenFd {
+  explicit OpenFd(int f) : fd(f) {}
+  ~OpenFd();
+  OpenFd(const OpenFd&) = delete;
+  OpenFd& operator=(const OpenFd&) = delete;
+  const int fd;
+};
+
 class ContentStore {
  public:
   // `dataFolder` is .verlauf/daten; nothing is read before the first use.
