@@ -9,6 +9,7 @@
 
 #include "console/session.h"
 #include "economy/territory_file.h"
+#include "map/field_snapshot.h"
 #include "map/hex.h"
 #include "map/map_store.h"
 #include "map/realm_files.h"
@@ -32,31 +33,8 @@ std::string TerrainName(int16_t code) {
   return code >= 0 && code <= 7 ? kTerrainNames[code] : std::string(8, ' ');
 }
 
-// The field numbers of map records, each read from the map once for the whole
-// report (the report writes no field).
-class FieldNumbers {
- public:
-  explicit FieldNumbers(const OpenMap& map) : map_(map), known_(kMapRecords + 1, kUnread) {}
-  // The field number of map record r (1..kMapRecords); nullopt when the map
-  // has no record r.
-  std::optional<FieldNumber> Of(int r) {
-    int& n = known_[static_cast<std::size_t>(r)];
-    if (n == kUnread) {
-      auto field = map_.Read(MapRecordNo(r));
-      n = field ? field->fieldNumber.value() : kMissing;
-    }
-    if (n == kMissing) return std::nullopt;
-    return FieldNumber(n);
-  }
-
- private:
-  static constexpr int kUnread = -1000000;
-  static constexpr int kMissing = -1000001;
-  const OpenMap& map_;
-  std::vector<int> known_;
-};
-
-std::string FieldLine(FieldNumbers& numbers, const TerritoryList& known, const MapRecord& field,
+// The fields are read from a snapshot: the report writes no field.
+std::string FieldLine(FieldSnapshot& fields, const TerritoryList& known, const MapRecord& field,
                       int r) {
   std::string line;
   line.reserve(64);
@@ -72,10 +50,11 @@ std::string FieldLine(FieldNumbers& numbers, const TerritoryList& known, const M
   line += "  ";
   for (int d = 1; d <= 6; ++d) {
     const int n = HexNeighbourAt(r, d);
-    std::optional<FieldNumber> neighbour;
-    if (n >= 1 && n <= kMapRecords && known.Find(n) != 0) neighbour = numbers.Of(n);
+    std::optional<int> neighbour;
+    if (n >= 1 && n <= kMapRecords && known.Find(n) != 0)
+      if (const FieldSnapshot::Field f = fields.At(n); f.onMap) neighbour = f.number;
     if (neighbour) {
-      line += FieldNo4(neighbour->value());
+      line += FieldNo4(*neighbour);
       line += ' ';
     } else {
       line += "???? ";
@@ -120,7 +99,7 @@ std::optional<std::string> BuildingLine(OwnersBuildings& owners, const MapRecord
   return line;
 }
 
-void ReportRealm(Session& s, const OpenMap& map, FieldNumbers& numbers, OwnersBuildings& owners,
+void ReportRealm(Session& s, const OpenMap& map, FieldSnapshot& fields, OwnersBuildings& owners,
                  RealmLetter realm, char mode) {
   Console& con = s.con;
   con.PrintLine();
@@ -138,7 +117,7 @@ void ReportRealm(Session& s, const OpenMap& map, FieldNumbers& numbers, OwnersBu
     if (mode == kSightReportNew && entry.reportMark != kMarkNew) continue;
     auto field = map.Read(entry.mapRecord);
     if (!field) continue;
-    lines.push_back(FieldLine(numbers, known, *field, entry.mapRecord.value()));
+    lines.push_back(FieldLine(fields, known, *field, entry.mapRecord.value()));
     if (field->building > 0) {
       if (auto line = BuildingLine(owners, *field, entry.mapRecord.value()))
         lines.push_back(std::move(*line));
@@ -160,9 +139,9 @@ void SightReport(Session& s, char mode) {
   s.con.Color(colour::kText);
   s.con.Cls();
   const OpenMap map(s.dir);
-  FieldNumbers numbers(map);
+  FieldSnapshot fields(map);
   OwnersBuildings owners(s.dir);
-  for (RealmLetter realm : RealmRange(s.st)) ReportRealm(s, map, numbers, owners, realm, mode);
+  for (RealmLetter realm : RealmRange(s.st)) ReportRealm(s, map, fields, owners, realm, mode);
 }
 
 }  // namespace vardun

@@ -72,7 +72,7 @@ void Armament(Session& s, RealmLetter realm, ReportFile& report, Treasury& t) {
 
 // A line of bau.dat as every realm's construction costs read it: the line,
 // its words, and the field it names (read when the number is not 0).
-struct OrderLine {
+struct ConstructionLine {
   std::string text;
   Words w;
   std::string kind;  // the first word in capitals
@@ -85,7 +85,7 @@ struct OrderLine {
 // (the command changes neither bau.dat nor the map); nullopt without the file.
 class BuildingOrderLines {
  public:
-  const std::optional<std::vector<OrderLine>>& Get(Session& s, const OpenMap& map) {
+  const std::optional<std::vector<ConstructionLine>>& Get(Session& s, const OpenMap& map) {
     if (!loaded_) {
       loaded_ = true;
       lines_ = Load(s, map);
@@ -94,14 +94,14 @@ class BuildingOrderLines {
   }
 
  private:
-  static std::optional<std::vector<OrderLine>> Load(Session& s, const OpenMap& map) {
+  static std::optional<std::vector<ConstructionLine>> Load(Session& s, const OpenMap& map) {
     auto file = TextReader::Open(s.dir, kBuildingOrderFile);
     if (!file) return std::nullopt;
-    std::vector<OrderLine> lines;
+    std::vector<ConstructionLine> lines;
     std::string text;
     file->ReadItem(text);  // the heading
     while (file->ReadLine(text)) {
-      OrderLine o;
+      ConstructionLine o;
       o.text = text;
       o.w = SplitLine(text);
       o.kind = o.w[1];
@@ -115,7 +115,7 @@ class BuildingOrderLines {
   }
 
   bool loaded_ = false;
-  std::optional<std::vector<OrderLine>> lines_;
+  std::optional<std::vector<ConstructionLine>> lines_;
 };
 
 // The construction orders of bau.dat on the realm's own fields.
@@ -123,7 +123,7 @@ void Construction(Session& s, const OpenMap& map, BuildingOrderLines& orders, Re
                   ReportFile& report, Treasury& t) {
   const auto& lines = orders.Get(s, map);
   if (!lines) return;
-  for (const OrderLine& o : *lines) {
+  for (const ConstructionLine& o : *lines) {
     s.con.PrintLine(o.text);
     const Words& w = o.w;
     const std::string& kind = o.kind;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "map/field_snapshot.h"
 #include "movement/battles.h"
 #include "platform/format.h"
 #include "platform/line_sort.h"
@@ -106,46 +107,6 @@ class ArmySnapshot {
   };
   MoveRun& run_;
   std::array<Slot, 26> realms_;
-};
-
-// The fields of one pass, each read from the map once: the pass changes no
-// field (a meeting on one field only notes its battle).
-class FieldSnapshot {
- public:
-  explicit FieldSnapshot(const OpenMap& map) : map_(map), slots_(kMapRecords + 1) {}
-
-  struct Field {
-    bool onMap = false;
-    int number = 0;       // the field number
-    std::string letters;  // the army letters, blanks dropped
-  };
-  // The field of map record r; a record beyond the map is read as it is.
-  Field At(int r) {
-    if (r < 1 || r > kMapRecords) return Read(r);
-    Slot& slot = slots_[static_cast<std::size_t>(r)];
-    if (!slot.read) {
-      slot.read = true;
-      slot.field = Read(r);
-    }
-    return slot.field;
-  }
-
- private:
-  Field Read(int r) const {
-    Field f;
-    if (const auto rec = map_.Read(MapRecordNo(r))) {
-      f.onMap = true;
-      f.number = rec->fieldNumber.value();
-      f.letters = TrimBlank(rec->armies);
-    }
-    return f;
-  }
-  struct Slot {
-    bool read = false;
-    Field field;
-  };
-  const OpenMap& map_;
-  std::vector<Slot> slots_;
 };
 
 }  // namespace
