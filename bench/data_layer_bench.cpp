@@ -67,6 +67,15 @@ double BareOpen(const std::filesystem::path& path) {
   });
 }
 
+// One write() of `bytes` on a file kept open for appending.
+double BareAppend(const std::filesystem::path& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  const double nanos =
+      NanosPer(20000, [&] { benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size())); });
+  ::close(fd);
+  return nanos;
+}
+
 void Report(benchmark::State& state, double bare, double ours) {
   state.counters["bare_ns"] = bare;
   state.counters["ratio"] = ours / bare;
@@ -114,11 +123,7 @@ void BM_ReportLineInCommand(benchmark::State& state) {
   const GameDir dir(bench.root());
   const std::string line = "Heer 201 zieht von 4950 nach 4951.";
   const std::string bytes = line + "\r\n";
-  const auto barePath = bench.root() / "bare.x";
-  const int fd = ::open(barePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  const double bare =
-      NanosPer(20000, [&] { benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size())); });
-  ::close(fd);
+  const double bare = BareAppend(bench.root() / "bare.x", bytes);
   CommandFiles command(dir);
   const std::vector<std::string> lines = {line};
   const auto start = Clock::now();
@@ -136,11 +141,7 @@ void BM_ReportLineOutsideCommand(benchmark::State& state) {
   const GameDir dir(bench.root());
   const std::string line = "Heer 201 zieht von 4950 nach 4951.";
   const std::string bytes = line + "\r\n";
-  const auto barePath = bench.root() / "bare.x";
-  const int fd = ::open(barePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  const double bare =
-      NanosPer(20000, [&] { benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size())); });
-  ::close(fd);
+  const double bare = BareAppend(bench.root() / "bare.x", bytes);
   const std::vector<std::string> lines = {line};
   const auto start = Clock::now();
   for (auto _ : state) AppendTextLines(dir, "bericht.A", lines);
@@ -154,9 +155,9 @@ BENCHMARK(BM_ReportLineOutsideCommand);
 
 namespace {
 
-// The state of the large game recorded before a command (every file read
-// and hashed; only contents not stored yet are written), against copying
-// the game's files with cp.
+// The state of the large game recorded before a command (files whose stamp
+// the cache vouches for are not read again; only contents not stored yet are
+// written), against copying the game's files with cp.
 void BM_SnapshotLargeGame(benchmark::State& state) {
   BenchDir bench;
   vardun::NewGameOptions opt;
