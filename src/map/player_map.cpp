@@ -236,24 +236,44 @@ void DrawMarks(IndexedImage& img, const FieldPlace& p, const std::vector<const M
                    kPmSightedArmy);
     return;
   }
+  // Army boxes from the top, a building as a strip at the bottom (with its
+  // letter once the strip can hold it); the first army box is always drawn.
   const int k = TinyScale(s);
   const int boxH = 5 * k + 2;
+  const int stripH = !building ? 0 : s >= 20 ? boxH : std::max(2, s / 6);
+  const int bottom = p.y + s - 1 - (building ? stripH + 1 : 0);
   int y = p.y + 1;
-  const int bottom = p.y + s - 1 - (building ? boxH + 1 : 0);
-  auto box = [&](const MapArmy& a, uint8_t fill) {
-    if (y + boxH > bottom) return;
-    img.FillRect(p.x + 1, y, s - 2, boxH, fill);
-    const std::string number = std::to_string(a.number % 1000);
+  const int rows = std::max(1, (bottom - y + 2) / (boxH + 1));
+  if (rows == 1 && !own.empty() && !seen.empty()) {
+    // One row for both: own army on the left, sighted on the right, the own
+    // army's number over both.
+    img.FillRect(p.x + 1, y, s / 2 - 1, boxH, kPmOwnArmy);
+    img.FillRect(p.x + s / 2, y, s - 1 - s / 2, boxH, kPmSightedArmy);
+    const std::string number = std::to_string(own.front()->number % 1000);
     TinyText(img, p.x + (s - TinyWidth(number.size(), k)) / 2, y + 1, number, k, kPmMarkText);
-    y += boxH + 1;
-  };
-  for (const MapArmy* a : own) box(*a, kPmOwnArmy);
-  for (const MapArmy* a : seen) box(*a, kPmSightedArmy);
+  } else {
+    int left = rows;
+    auto box = [&](const MapArmy& a, uint8_t fill) {
+      if (left-- <= 0) return;
+      img.FillRect(p.x + 1, y, s - 2, boxH, fill);
+      const std::string number = std::to_string(a.number % 1000);
+      TinyText(img, p.x + (s - TinyWidth(number.size(), k)) / 2, y + 1, number, k, kPmMarkText);
+      y += boxH + 1;
+    };
+    // The sighted armies keep a row when the own ones would fill them all.
+    const std::size_t ownRows =
+        seen.empty() ? own.size()
+                     : std::min<std::size_t>(own.size(), static_cast<std::size_t>(rows - 1));
+    for (std::size_t i = 0; i < ownRows; ++i) box(*own[i], kPmOwnArmy);
+    for (const MapArmy* a : seen) box(*a, kPmSightedArmy);
+  }
   if (building) {
-    const int by = p.y + s - 1 - boxH;
-    img.FillRect(p.x + 1, by, s - 2, boxH, kPmBuilding);
-    const std::string letter(1, building->kind);
-    TinyText(img, p.x + (s - TinyWidth(1, k)) / 2, by + 1, letter, k, kPmBackground);
+    const int by = p.y + s - 1 - stripH;
+    img.FillRect(p.x + 1, by, s - 2, stripH, kPmBuilding);
+    if (stripH == boxH) {
+      const std::string letter(1, building->kind);
+      TinyText(img, p.x + (s - TinyWidth(1, k)) / 2, by + 1, letter, k, kPmBackground);
+    }
   }
 }
 
@@ -485,8 +505,8 @@ MapWindow WindowOf(const RealmKnowledge& k) {
   return w;
 }
 
-FieldPlace PlayerMapField(const RealmKnowledge& k, int record, int scale) {
-  return PlaceIn(LayoutFor(WindowOf(k), std::clamp(scale, 1, kPlayerMapMaxScale)), record);
+FieldPlace PlayerMapField(const MapWindow& window, int record, int scale) {
+  return PlaceIn(LayoutFor(window, std::clamp(scale, 1, kPlayerMapMaxScale)), record);
 }
 
 IndexedImage DrawPlayerMap(const RealmKnowledge& k, int scale, const CellFont& font) {

@@ -108,7 +108,7 @@ struct FieldPlace {
   int y = 0;
   int side = 0;
 };
-FieldPlace PlayerMapField(const RealmKnowledge& knows, int record, int scale);
+FieldPlace PlayerMapField(const MapWindow& window, int record, int scale);
 
 // Draws the picture.
 IndexedImage DrawPlayerMap(const RealmKnowledge& knows, int scale, const CellFont& font);
