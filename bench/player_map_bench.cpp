@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "devices/psf_font.h"
 #include "map/player_map.h"
-#include "platform/psf_font.h"
 #include "worldgen/new_game.h"
 
 namespace vardun {

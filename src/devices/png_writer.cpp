@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/durable_file.h"
+#include "platform/file_system.h"
+#include "platform/game_error.h"
 #include "platform/output_guard.h"
 
 namespace vardun {
@@ -128,17 +131,10 @@ bool WriteIndexedPng(const std::filesystem::path& file, const IndexedImage& imag
     problem = "Das Bild konnte nicht auf die Standardausgabe geschrieben werden."_cp;
     return false;
   }
-  std::FILE* out = std::fopen(target.path.c_str(), "wb");
-  if (!out) {
-    problem = "Bilddatei kann nicht angelegt werden: "_cp + name;
-    return false;
-  }
-  const bool written = std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
-  const bool closed = std::fclose(out) == 0;
-  if (!written || !closed) {
-    std::error_code ec;
-    std::filesystem::remove(target.path, ec);
-    problem = "Bilddatei konnte nicht geschrieben werden: "_cp + name;
+  try {
+    WriteFileDurably(ProgramFileSystem(), target.path, *bytes);
+  } catch (const GameError& e) {
+    problem = "Bilddatei konnte nicht geschrieben werden: "_cp + name + " (" + e.what() + ")";
     return false;
   }
   return true;

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <map>
 
-#include "economy/territory_file.h"
-#include "map/realm_files.h"
+#include "devices/png_writer.h"
+#include "devices/psf_font.h"
+#include "gamefiles/realm_files.h"
+#include "gamefiles/territory_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/game_error.h"
 #include "platform/numbers.h"
 #include "platform/output_guard.h"
-#include "platform/png_writer.h"
-#include "platform/psf_font.h"
 #include "platform/text_file.h"
 #include "rules/game_tables.h"
 

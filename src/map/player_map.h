@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "console/indexed_image.h"
-#include "map/map_store.h"
-#include "records/realm.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/realm.h"
 
 namespace vardun {
 

@@ -9,11 +9,11 @@
 #include <map>
 #include <set>
 
-#include "economy/territory_file.h"
+#include "devices/psf_font.h"
+#include "gamefiles/territory_file.h"
 #include "map/map_fixture.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "platform/psf_font.h"
 #include "platform/text_file.h"
 #include "support/played_game.h"
 #include "support/png_read.h"
