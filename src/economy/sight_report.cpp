@@ -49,8 +49,8 @@ std::string FieldLine(FieldSnapshot& fields, const TerritoryList& known, const M
   line += NumText(field.roads);
   line += NumText(field.bridges);
   line += "  ";
-  for (int d = 1; d <= 6; ++d) {
-    const int n = HexNeighbourAt(r, d);
+  for (HexDirection d : kHexDirections) {
+    const int n = HexNeighbour(r, d);
     std::optional<int> neighbour;
     if (n >= 1 && n <= kMapRecords && known.Find(n) != 0)
       if (const FieldSnapshot::Field f = fields.At(n); f.onMap) neighbour = f.number;
