@@ -16,6 +16,7 @@
 #include "gamefiles/realm_files.h"
 #include "gamefiles/territory_file.h"
 #include "platform/format.h"
+#include "platform/game_names.h"
 #include "platform/line_sort.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
@@ -131,7 +132,7 @@ void ReportRealm(Session& s, const OpenMap& map, FieldSnapshot& fields, OwnersBu
   lines.push_back("Reichsgebiet:" + NumText(territory) + "   Sichtbereich:" +
                   NumText(all - territory) + "   Summe:" + NumText(all) + " Gemarken");
   SortLines(lines);
-  WriteTextFile(s.dir, RealmFileName("sichtb", realm), lines);
+  WriteTextFile(s.dir, RealmFileName(kSightReportFileBase, realm), lines);
 }
 
 }  // namespace
