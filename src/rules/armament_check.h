@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "map/map_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/realm.h"
 #include "platform/format.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
-#include "records/realm.h"
 
 namespace vardun {
 

@@ -5,11 +5,11 @@
 // pass give the armies as the start control sees them after ( 4).
 #include <map>
 
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
 #include "rules/armament_check.h"
 #include "rules/economy_files.h"
 #include "rules/order_check.h"
