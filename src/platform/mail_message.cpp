@@ -85,9 +85,15 @@ std::string ComposeMail(const MailText& mail) {
   g_mime_message_set_message_id(message.p, id);
   g_free(id);
 
+  // The body's bytes go in as they are, UTF-8, under the label that says so:
+  // g_mime_text_part_set_text would recode a text that fits Latin-1 into
+  // Latin-1 bytes and leave the label to contradict them.
   Ref<GMimeTextPart> body(g_mime_text_part_new_with_subtype("plain"));
-  g_mime_text_part_set_text(body.p, mail.body.c_str());
-  g_mime_text_part_set_charset(body.p, "utf-8");
+  Ref<GMimeStream> content(g_mime_stream_mem_new_with_buffer(mail.body.data(), mail.body.size()));
+  Ref<GMimeDataWrapper> wrapper(
+      g_mime_data_wrapper_new_with_stream(content.p, GMIME_CONTENT_ENCODING_DEFAULT));
+  g_mime_part_set_content(GMIME_PART(body.p), wrapper.p);
+  g_mime_object_set_content_type_parameter(GMIME_OBJECT(body.p), "charset", "utf-8");
   g_mime_part_set_content_encoding(GMIME_PART(body.p), GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
   g_mime_message_set_mime_part(message.p, GMIME_OBJECT(body.p));
 
