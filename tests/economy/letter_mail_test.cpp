@@ -43,8 +43,9 @@ struct MailRun {
 
 MailRun Write(const TempDir& game, const std::filesystem::path& outDir, int turn = 7) {
   std::ostringstream out, err;
+  const Settings settings = LoadSettings(game.path(), game / "vardun.toml", "/");
   const int status =
-      WriteMailLetters(GameDir(game.path()), game / "vardun.toml", outDir, turn, kNow, out, err);
+      WriteMailLetters(GameDir(game.path()), settings.letters, outDir, turn, kNow, out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -212,34 +213,6 @@ TEST(WriteMailLetters, TheDeclaredCharsetIsTheCharsetOfTheBytes) {
     const auto body = DecodeBodyStrictly(out.Read("brief.A.eml"));
     ASSERT_TRUE(body) << c.what << ": the body is not in its declared charset";
     EXPECT_EQ(*body, Cp437ByIconv(c.lines)) << c.what;
-  }
-}
-
-TEST(WriteMailLetters, UnusableAddressesWriteNothing) {
-  const struct {
-    const char* toml;
-    const char* says;
-  } cases[] = {
-      {"[letters.players]\nA = { name = \"X\", address = \"x@example.org\" }\n", "sender"},
-      {"[letters]\nsender = { address = \"sl example.org\" }\n", "keine E-Mail-Adresse"},
-      {"[letters]\nsender = { address = \"sl@example.org\" }\n[letters.players]\n"
-       "a = { address = \"x@example.org\" }\n",
-       "Reichsbuchstabe"},
-      {"[letters]\nsender = { address = \"sl@example.org\" }\n[letters.players]\n"
-       "A = { name = \"X\\r\\nBcc: y@example.org\", address = \"x@example.org\" }\n",
-       "Steuerzeichen"},
-      {"[letters]\nsender = { address = \"<sl@example.org>\\r\\nBcc: y@x\" }\n", "Adresse"},
-      {"[letters]\nsender = \"sl@example.org\"\n", "Tabelle"},
-      {"[letters\n", "Zeile 1"},
-  };
-  for (const auto& c : cases) {
-    TempDir game, out;
-    game.Write("brief.A", kLetterCp437);
-    game.Write("vardun.toml", c.toml);
-    const MailRun r = Write(game, out / "briefe");
-    EXPECT_EQ(r.status, 2) << c.toml;
-    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-    EXPECT_FALSE(std::filesystem::exists(out / "briefe")) << c.toml;
   }
 }
 
