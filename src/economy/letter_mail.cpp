@@ -5,6 +5,7 @@
 
 #include "gamefiles/realm.h"
 #include "platform/cp437.h"
+#include "platform/game_names.h"
 #include "platform/text_file.h"
 #include "rules/game_tables.h"
 
@@ -62,7 +63,7 @@ int WriteMailLetters(const GameDir& dir, const LetterSettings& addresses,
   }
   int written = 0;
   for (RealmLetter realm : RealmRange('A', 'Z')) {
-    const std::string name = RealmFileName("brief", realm);
+    const std::string name = RealmFileName(kLetterFileBase, realm);
     auto lines = ReadTextLines(dir, name);
     if (!lines) continue;
     const std::string text = LetterToUtf8(*lines);

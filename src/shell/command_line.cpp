@@ -10,6 +10,7 @@
 #include "economy/letter_mail.h"
 #include "map/graphics_map_draw.h"
 #include "map/map_picture.h"
+#include "map/player_map.h"
 #include "platform/game_error.h"
 #include "platform/settings.h"
 #include "shell/command_line_german.h"
@@ -55,12 +56,18 @@ int RunCommandLine(int argc, char** argv) {
   picture->fallthrough();
   std::string pictureFile;
   MapPictureRequest pictureRequest;
-  int pictureScale = 1;
   picture->add_option("FILE", pictureFile, "PNG-Datei")->required();
   picture->add_option("--view", pictureRequest.view,
                       "Ansicht: " + ViewNames() + " (Vorgabe: Gelände)");
   picture->add_option("--realm", pictureRequest.realm, "Reich für Reiche und Sichtbereich");
-  picture->add_option("--scale", pictureScale, "Vergrößerung 1 bis 16 (Vorgabe: 1)");
+  bool picturePlayer = false;
+  std::optional<int> pictureScaleGiven;
+  picture->add_option("--scale", pictureScaleGiven,
+                      "Vergrößerung 1 bis 16, mit --player 1 bis 8 (Vorgabe: 1, mit --player 2)");
+  picture->add_flag("--menu", pictureRequest.menu,
+                    "die Menüspalte des Kartenbildschirms mitzeichnen");
+  picture->add_flag("--player", picturePlayer,
+                    "die Karte eines Spielers: nur was das Reich (--realm) kennt, mit Legende");
   std::string showName;
   std::optional<int> showRecord;
   auto* show = app.add_subcommand("show", "eine Spieldatei als Tabelle ausgeben");
@@ -135,7 +142,18 @@ int RunCommandLine(int argc, char** argv) {
       std::cerr << "vardun: Das Spielverzeichnis " << gameDir << " gibt es nicht.\n";
       return kExitStartFailed;
     }
-    return MapPictureCommand(GameDir(gameDir), pictureRequest, pictureFile, pictureScale,
+    const GameDir dir(std::filesystem::absolute(gameDir, ec));
+    if (picturePlayer) {
+      if (pictureRequest.menu || pictureRequest.view != "Gelände") {
+        std::cerr << "vardun: --player zeichnet die Karte eines Spielers; --view und --menu "
+                     "gelten dort nicht.\n";
+        return 2;
+      }
+      return PlayerMapCommand(dir, pictureRequest.realm, ReadTurnNumber(dir).value_or(0),
+                              pictureFile, pictureScaleGiven.value_or(kPlayerMapDefaultScale),
+                              std::cerr);
+    }
+    return MapPictureCommand(dir, pictureRequest, pictureFile, pictureScaleGiven.value_or(1),
                              std::cerr);
   }
   if (*history || *undo) {
