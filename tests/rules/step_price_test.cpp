@@ -207,10 +207,11 @@ TEST_F(StepPriceTest, NoStepEntersTheSeaOutsidePlay) {
   ship.number = 401;
   ship.realm = *RealmLetter::From('A');
   ship.kindWord = "TS";
-  const StepPrice blocked = PriceStep(land, own, tables_.terrain, ship, 5081, 2, rng_);
+  const StepPrice blocked = PriceStep(land, own, tables_.terrain, ship, MapRecordNo(5081), 2, rng_);
   EXPECT_TRUE(blocked.noField);
   EXPECT_TRUE(IsImpossibleStep(blocked));
-  EXPECT_FALSE(PriceStep(land, own, tables_.terrain, ship, 5081, 5, rng_).noField);  // to 5080
+  EXPECT_FALSE(
+      PriceStep(land, own, tables_.terrain, ship, MapRecordNo(5081), 5, rng_).noField);  // to 5080
 
   const TerritoryList monsters(t_.dir(), RealmLetter::Monsters());
   Marcher m;
@@ -219,7 +220,7 @@ TEST_F(StepPriceTest, NoStepEntersTheSeaOutsidePlay) {
   for (const char* kind : {"RK", "Dr", "X"})
     for (int i = 0; i < 20; ++i) {
       m.kindWord = kind;
-      const StepPrice p = PriceStep(land, monsters, tables_.terrain, m, 5081, 2, rng_);
+      const StepPrice p = PriceStep(land, monsters, tables_.terrain, m, MapRecordNo(5081), 2, rng_);
       EXPECT_FALSE(p.noField) << kind;
       // The dragon's land lies two turns away: it may give up for the week.
       if (p.boxedIn && std::string(kind) == "Dr") continue;
@@ -230,7 +231,7 @@ TEST_F(StepPriceTest, NoStepEntersTheSeaOutsidePlay) {
   // 5090 has only the sea outside play and land around it: a sea monster
   // there finds no way and waits.
   m.kindWord = "RK";
-  EXPECT_TRUE(PriceStep(land, monsters, tables_.terrain, m, 5090, 2, rng_).boxedIn);
+  EXPECT_TRUE(PriceStep(land, monsters, tables_.terrain, m, MapRecordNo(5090), 2, rng_).boxedIn);
 }
 
 TEST(WeeklyAllowance, BonusSharesRoundedHalfToEven) {
