@@ -8,7 +8,7 @@
 #include "platform/format.h"
 #include "platform/game_error.h"
 #include "platform/history.h"
-#include "records/realm.h"
+#include "rules/realm_range.h"
 #include "shell/checklist.h"
 #include "shell/menu_table.h"
 
