@@ -112,7 +112,7 @@ void Weeks(Session& s) {
   MoveRun run(s, map);
 
   ResetStepCounters(run);
-  CreateEmptyTextFile(s.dir, kBattleLog);
+  CreateEmptyTextFile(s.dir, kBattleLogFile);
 
   con.ResetTextWindow();
   con.Color(colour::kText);
