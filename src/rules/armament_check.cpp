@@ -65,8 +65,9 @@ ArmamentVerdict CheckFoundArmy(ArmamentVerdict v, const OpenMap& map, const Buil
   // 3. The arming place.
   if (IsShipOrder(number) && targetField->terrain == kTerrainWater) {
     std::string last;
-    for (int d = 1; d <= 6 && v.building == 0; ++d) {
-      const PlaceCheck c = CheckPlace(map, buildings, realm, HexNeighbourAt(v.target, d));
+    for (HexDirection d : kHexDirections) {
+      if (v.building != 0) break;
+      const PlaceCheck c = CheckPlace(map, buildings, realm, HexNeighbour(v.target, d));
       v.building = c.building;
       last = c.rejection;
     }

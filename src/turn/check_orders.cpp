@@ -170,7 +170,7 @@ class OrderCheck {
       }
       m.action = order.ActionAt(s);
       const StepPrice p =
-          PriceStep(c_.map.land(), *own, BuiltInTables().terrain, m, at, digit, rng_);
+          PriceStep(c_.map.land(), *own, BuiltInTables().terrain, m, MapRecordNo(at), digit, rng_);
       if (IsImpossibleStep(p)) {
         const std::string why = p.noField ? "Kartenrand" : p.reason;
         Add(lineNo, Severity::kWarning,

@@ -5,6 +5,7 @@
 #include "gamefiles/army_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
+#include "platform/game_names.h"
 #include "rules/capacity.h"
 
 namespace vardun::worldgen {
@@ -183,7 +184,7 @@ ArmamentPlan ArmamentOrders(const World& world, WorldRng rng) {
       }
     }
     TextFileData t;
-    t.name = "ruest." + std::string(1, realm.letter);
+    t.name = std::string(kArmamentFileBase) + "." + realm.letter;
     t.lines.push_back(Utf8ToCp437("Rüstung Reich ") + std::string(1, realm.letter));
     t.lines.push_back("Spielzug " + std::to_string(world.turn));
     for (std::string& line : arm.lines()) t.lines.push_back(std::move(line));

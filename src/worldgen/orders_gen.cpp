@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/format.h"
+#include "platform/game_names.h"
 #include "rules/game_tables.h"
 #include "rules/monster_route.h"
 #include "worldgen/moves.h"
@@ -222,7 +223,7 @@ std::vector<TextFileData> MovementOrders(const World& world,
   std::vector<TextFileData> out;
   for (std::size_t i = 0; i < world.realms.size(); ++i) {
     const WorldRealm& realm = world.realms[i];
-    out.push_back({"zug." + std::string(1, realm.letter),
+    out.push_back({std::string(kOrderFileBase) + "." + realm.letter,
                    RealmOrders(world, realm, teleports, reinforced, slips[i], rng)});
   }
   return out;
@@ -230,7 +231,7 @@ std::vector<TextFileData> MovementOrders(const World& world,
 
 TextFileData MonsterOrders(const World& world, WorldRng rng) {
   TextFileData t;
-  t.name = "monster.q";
+  t.name = kMonsterListFile;
   t.lines.push_back("Monster");
   t.lines.push_back("Reich Q");
   for (const WorldArmy& m : world.monsters.armies) {
