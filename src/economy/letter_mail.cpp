@@ -73,6 +73,12 @@ LetterAddresses LoadLetterAddresses(const std::filesystem::path& settingsFile) {
   const auto letters = t["letters"];
   if (!letters) return result;
   if (!letters.is_table()) throw LetterAddressError{"[letters] muss eine Tabelle sein"};
+  if (const auto game = letters["game"]) {
+    auto name = game.value<std::string>();
+    if (!name || !IsMailName(*name))
+      throw LetterAddressError{"letters.game muss ein Text ohne Steuerzeichen sein"};
+    result.game = *name;
+  }
   if (letters["sender"]) result.sender = AddressOf(letters["sender"].node(), "letters.sender");
   if (const auto players = letters["players"]) {
     const toml::table* p = players.as_table();

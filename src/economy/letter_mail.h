@@ -26,6 +26,9 @@ std::string LetterToUtf8(const std::vector<std::string>& lines);
 struct LetterAddresses {
   std::optional<MailAddress> sender;
   std::map<char, MailAddress> players;
+  // The game's name (`game`): when set, a player's mail with orders names it
+  // in its subject. UTF-8.
+  std::string game;
 };
 
 // Thrown for a [letters] table that cannot be used; the text says why.
