@@ -5,18 +5,19 @@
 
 #include "console/line_editor.h"
 #include "console/session.h"
-#include "map/building_lookup.h"
-#include "map/hex.h"
-#include "map/map_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/building_lookup.h"
+#include "gamefiles/hex.h"
+#include "gamefiles/map_store.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
 #include "rules/armament_check.h"
 #include "rules/capacity.h"
 #include "rules/economy_files.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 namespace {

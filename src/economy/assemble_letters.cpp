@@ -8,11 +8,12 @@
 #include "console/session.h"
 #include "economy/battle_sentences.h"
 #include "economy/sighting_table.h"
+#include "gamefiles/realm.h"
 #include "platform/line_sort.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/realm.h"
 #include "rules/game_tables.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 namespace {

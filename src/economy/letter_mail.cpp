@@ -5,9 +5,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "gamefiles/realm.h"
 #include "platform/cp437.h"
 #include "platform/text_file.h"
-#include "records/realm.h"
 #include "rules/game_tables.h"
 
 namespace vardun {

@@ -8,17 +8,18 @@
 #include <vector>
 
 #include "console/session.h"
-#include "economy/territory_file.h"
-#include "map/field_snapshot.h"
-#include "map/hex.h"
-#include "map/map_store.h"
-#include "map/realm_files.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/field_snapshot.h"
+#include "gamefiles/hex.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/realm_files.h"
+#include "gamefiles/territory_file.h"
 #include "platform/format.h"
 #include "platform/line_sort.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/building_file.h"
-#include "records/realm.h"
+#include "rules/realm_range.h"
 #include "rules/territory_list.h"
 
 namespace vardun {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "map/realm_files.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/realm_files.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/realm.h"
 #include "rules/game_tables.h"
 
 namespace vardun {

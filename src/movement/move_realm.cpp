@@ -4,17 +4,17 @@
 #include <memory>
 #include <unordered_map>
 
-#include "economy/report_file.h"
-#include "map/hex.h"
-#include "movement/order_file.h"
-#include "movement/step_price.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/hex.h"
+#include "gamefiles/order_file.h"
+#include "gamefiles/report_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/army_file.h"
 #include "rules/game_tables.h"
 #include "rules/hex_steps.h"
 #include "rules/register_sight.h"
+#include "rules/step_price.h"
 
 namespace vardun {
 namespace {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "console/session.h"
-#include "economy/report_file.h"
-#include "map/map_store.h"
-#include "records/army_file.h"
-#include "records/realm.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/report_file.h"
 #include "rules/territory_list.h"
 
 namespace vardun {

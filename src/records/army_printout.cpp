@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "gamefiles/realm.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/realm.h"
 #include "rules/field_text.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 

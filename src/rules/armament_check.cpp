@@ -1,7 +1,7 @@
 #include "rules/armament_check.h"
 
-#include "map/building_lookup.h"
-#include "map/hex.h"
+#include "gamefiles/building_lookup.h"
+#include "gamefiles/hex.h"
 #include "platform/cp437.h"
 #include "platform/numbers.h"
 #include "rules/capacity.h"

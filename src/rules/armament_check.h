@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "map/map_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/realm.h"
 #include "platform/format.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
-#include "records/realm.h"
 
 namespace vardun {
 

@@ -1,6 +1,6 @@
 #include "rules/building_order_rules.h"
 
-#include "map/hex.h"
+#include "gamefiles/hex.h"
 
 namespace vardun {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/realm.h"
+#include "gamefiles/realm.h"
 
 namespace vardun {
 

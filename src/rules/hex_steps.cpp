@@ -1,6 +1,6 @@
 #include "rules/hex_steps.h"
 
-#include "map/hex.h"
+#include "gamefiles/hex.h"
 
 namespace vardun {
 

@@ -1,6 +1,6 @@
 #include "rules/teleport_walk.h"
 
-#include "map/hex.h"
+#include "gamefiles/hex.h"
 
 namespace vardun {
 

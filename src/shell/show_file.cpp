@@ -6,16 +6,16 @@
 #include <functional>
 #include <vector>
 
-#include "economy/territory_file.h"
-#include "map/map_store.h"
-#include "map/mine_store.h"
-#include "movement/conquest_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/conquest_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/mine_store.h"
+#include "gamefiles/territory_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/game_file.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
 
 namespace vardun {
 namespace {

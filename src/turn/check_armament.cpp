@@ -4,11 +4,11 @@
 // them one after the other.
 #include <map>
 
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
 #include "rules/armament_check.h"
 #include "rules/economy_files.h"
 #include "turn/input_check_parts.h"

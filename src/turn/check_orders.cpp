@@ -10,14 +10,14 @@
 #include <memory>
 #include <set>
 
-#include "movement/order_file.h"
-#include "movement/step_price.h"
+#include "gamefiles/order_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "rules/game_tables.h"
 #include "rules/order_check.h"
+#include "rules/step_price.h"
 #include "rules/territory_list.h"
 #include "turn/input_check_parts.h"
 

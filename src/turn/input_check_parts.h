@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "map/map_store.h"
+#include "gamefiles/map_store.h"
 #include "turn/input_check.h"
 
 namespace vardun {

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "gamefiles/army_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
-#include "records/army_file.h"
 #include "rules/capacity.h"
 
 namespace vardun::worldgen {

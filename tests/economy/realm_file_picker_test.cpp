@@ -4,7 +4,8 @@
 
 #include <fstream>
 
-#include "records/realm.h"
+#include "gamefiles/realm.h"
+#include "rules/realm_range.h"
 #include "shell/main_menu.h"
 #include "support/headless_rig.h"
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "economy/territory_file.h"
-#include "map/map_store.h"
-#include "map/mine_store.h"
-#include "movement/order_file.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/mine_store.h"
+#include "gamefiles/order_file.h"
+#include "gamefiles/territory_file.h"
 #include "support/temp_dir.h"
 #include "worldgen/new_game.h"
 

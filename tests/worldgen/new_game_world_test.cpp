@@ -8,7 +8,7 @@
 #include <set>
 
 #include "console/shared_state.h"
-#include "map/hex.h"
+#include "gamefiles/hex.h"
 #include "rules/game_tables.h"
 #include "worldgen/generated_game.h"
 
