@@ -131,8 +131,13 @@ int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFi
     std::string bytes;
     if (player != addresses.players.end()) {
       file = outDir / (name + ".eml");
-      bytes = ComposeMail(
-          {*addresses.sender, player->second, LetterSubject(turn, realm.value()), text, now});
+      MailText mail;
+      mail.from = *addresses.sender;
+      mail.to = player->second;
+      mail.subject = LetterSubject(turn, realm.value());
+      mail.body = text;
+      mail.date = now;
+      bytes = ComposeMail(mail);
     } else {
       file = outDir / (name + ".txt");
       bytes = text;

@@ -154,6 +154,40 @@ bool ParamIs(GMimeContentType* type, const char* name, const char* value) {
   return v != nullptr && g_ascii_strcasecmp(v, value) == 0;
 }
 
+// The part's text as numbered lines, flowed paragraphs joined; false (and
+// the reason in `problem`) for a line over the bound.
+bool TextLines(GMimeTextPart* part, const MailLimits& limits, std::vector<MailLine>& lines,
+               std::string& problem) {
+  const std::string text = PartText(part);
+  const auto tooLong = [&](int number) {
+    problem = "Zeile " + std::to_string(number) + " der Mail ist länger als " +
+              std::to_string(limits.maxLine) + " Zeichen";
+    lines.clear();
+    return false;
+  };
+  std::size_t pos = 0;
+  int number = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    ++number;
+    if (line.size() > limits.maxLine) return tooLong(number);
+    // Composed characters (u and a combining diaeresis) become one.
+    GText nfc(g_utf8_normalize(line.data(), static_cast<gssize>(line.size()), G_NORMALIZE_NFC));
+    lines.push_back({number, nfc.p != nullptr ? nfc.p : std::string(line)});
+    pos = end + 1;
+  }
+  GMimeContentType* type = g_mime_object_get_content_type(GMIME_OBJECT(part));
+  if (ParamIs(type, "format", "flowed")) {
+    lines = UnwrapFlowed(lines, ParamIs(type, "delsp", "yes"));
+    for (const MailLine& l : lines)
+      if (l.text.size() > limits.maxLine) return tooLong(l.number);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<MailLine> UnwrapFlowed(const std::vector<MailLine>& lines, bool delSp) {
@@ -232,48 +266,17 @@ IncomingMail ReadIncomingMail(std::string_view bytes, const MailLimits& limits) 
     mail.problem = "die Mail ist zu tief verschachtelt";
     return mail;
   }
-  GMimeTextPart* part = found.plain;
-  mail.body = MailBody::kPlainText;
-  if (part == nullptr && found.attachment != nullptr) {
-    part = found.attachment;
-    mail.body = MailBody::kAttachment;
-    mail.attachmentName = OneLine(g_mime_part_get_filename(GMIME_PART(part)), 100);
-  }
-  if (part == nullptr) {
+  if (found.plain == nullptr && found.attachment == nullptr) {
     mail.body = found.html ? MailBody::kHtmlOnly : MailBody::kNone;
     return mail;
   }
-
-  const std::string text = PartText(part);
-  std::size_t pos = 0;
-  int number = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string_view line(text.data() + pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ++number;
-    if (line.size() > limits.maxLine) {
-      mail.problem = "Zeile " + std::to_string(number) + " der Mail ist länger als " +
-                     std::to_string(limits.maxLine) + " Zeichen";
-      mail.lines.clear();
-      return mail;
-    }
-    // Composed characters (u and a combining diaeresis) become one.
-    GText nfc(g_utf8_normalize(line.data(), static_cast<gssize>(line.size()), G_NORMALIZE_NFC));
-    mail.lines.push_back({number, nfc.p != nullptr ? nfc.p : std::string(line)});
-    pos = end + 1;
-  }
-  GMimeContentType* type = g_mime_object_get_content_type(GMIME_OBJECT(part));
-  if (ParamIs(type, "format", "flowed")) {
-    mail.lines = UnwrapFlowed(mail.lines, ParamIs(type, "delsp", "yes"));
-    for (const MailLine& l : mail.lines)
-      if (l.text.size() > limits.maxLine) {
-        mail.problem = "Zeile " + std::to_string(l.number) + " der Mail ist länger als " +
-                       std::to_string(limits.maxLine) + " Zeichen";
-        mail.lines.clear();
-        return mail;
-      }
+  mail.body = MailBody::kText;
+  if (found.plain != nullptr && !TextLines(found.plain, limits, mail.lines, mail.problem))
+    return mail;
+  if (found.attachment != nullptr) {
+    mail.hasAttachment = true;
+    mail.attachmentName = OneLine(g_mime_part_get_filename(GMIME_PART(found.attachment)), 100);
+    if (!TextLines(found.attachment, limits, mail.attachmentLines, mail.problem)) return mail;
   }
   return mail;
 }

@@ -29,10 +29,9 @@ struct MailLine {
 };
 
 enum class MailBody {
-  kPlainText,   // a text/plain part
-  kAttachment,  // a text attachment (zug.txt, a .txt file)
-  kHtmlOnly,    // only HTML: the player is asked for plain text
-  kNone,        // no text at all
+  kText,      // a text/plain part or a text attachment (zug.txt, a .txt file)
+  kHtmlOnly,  // only HTML: the player is asked for plain text
+  kNone,      // no text at all
 };
 
 struct IncomingMail {
@@ -48,8 +47,11 @@ struct IncomingMail {
   std::string messageId;
   std::vector<std::string> references;  // the ids of References, the same rule, at most 20
   MailBody body = MailBody::kNone;
-  std::string attachmentName;  // of a kAttachment body, UTF-8, for the summary only
-  std::vector<MailLine> lines;
+  std::vector<MailLine> lines;  // the text/plain part (the first one not attached)
+  // The first text attachment, for a mail whose orders are not in its text.
+  bool hasAttachment = false;
+  std::string attachmentName;  // UTF-8, for the answer only
+  std::vector<MailLine> attachmentLines;
 };
 
 // Reads one message (the bytes of an .eml file or of one mbox entry).

@@ -90,7 +90,7 @@ const char* SectionName(OrderSection s) {
 
 OrderSections SplitOrderSections(const std::vector<MailLine>& lines) {
   OrderSections out;
-  std::optional<OrderSection> current;
+  int current = -1;  // the section the lines go to
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const MailLine& l = lines[i];
     if (EndsText(l.text)) break;
@@ -100,8 +100,8 @@ OrderSections SplitOrderSections(const std::vector<MailLine>& lines) {
     if (!t.empty() && t.back() == ':' && i + 1 < lines.size() && IsQuoted(lines[i + 1].text))
       continue;
     if (auto s = SectionOf(l.text)) {
-      current = *s;
-      auto& section = out.sections[static_cast<std::size_t>(*s)];
+      current = static_cast<int>(*s);
+      auto& section = out.sections[static_cast<std::size_t>(current)];
       if (!section) section.emplace();
       continue;
     }
@@ -111,16 +111,16 @@ OrderSections SplitOrderSections(const std::vector<MailLine>& lines) {
         out.turn = *turn;
         out.turnLine = l.number;
       }
-      current.reset();
+      current = -1;
       continue;
     }
-    if (!current || t.empty()) continue;
+    if (current < 0 || t.empty()) continue;
     // Trailing blanks are dropped; a tab is a blank to the game's word
     // splitter.
     std::string text(l.text.substr(0, l.text.find_last_not_of(" \t\r") + 1));
     for (char& c : text)
       if (c == '\t') c = ' ';
-    out.sections[static_cast<std::size_t>(*current)]->push_back({l.number, std::move(text)});
+    out.sections[static_cast<std::size_t>(current)]->push_back({l.number, std::move(text)});
   }
   return out;
 }

@@ -2,12 +2,12 @@
 
 #include <cctype>
 
-#include "movement/order_file.h"
-#include "movement/teleport_file.h"
+#include "gamefiles/order_file.h"
+#include "gamefiles/teleport_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
-#include "records/building_orders.h"
+#include "gamefiles/building_orders.h"
 #include "rules/economy_files.h"
 #include "rules/game_tables.h"
 
@@ -45,9 +45,12 @@ char32_t NextCodePoint(const std::string& s, std::size_t& i) {
   return cp;
 }
 
-std::string Utf8Of(char32_t cp) {
-  std::string s;
-  AppendUtf8(s, cp);
+// "U+20AC": a character named by its number, since the game's code page
+// cannot show it.
+std::string CodeName(char32_t cp) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string s = "U+";
+  for (int shift = cp > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) s += hex[(cp >> shift) & 15];
   return s;
 }
 
@@ -86,7 +89,7 @@ std::string LineToCp437(const std::string& utf8, std::vector<std::string>& missi
     }
     const uint8_t b = cp < 32 || cp == 127 || cp == 0xFFFD ? '?' : UnicodeToCp437(cp);
     if (b == '?' || b < 32 || b == 127) {
-      missing.push_back(cp < 32 || cp == 127 ? "Steuerzeichen" : Utf8Of(cp));
+      missing.push_back(cp < 32 || cp == 127 ? "Steuerzeichen" : CodeName(cp));
       out += '?';
     } else {
       out += static_cast<char>(b);
@@ -201,7 +204,7 @@ std::array<int, kOrderSectionCount> OrderFiling::File(RealmLetter realm,
       for (const std::string& m : missing)
         notes.push_back({file, l.number, Severity::kError,
                          (m == "Steuerzeichen" ? std::string("ein Steuerzeichen")
-                                               : "das Zeichen \"" + Utf8ToCp437(m) + "\"") +
+                                               : "das Zeichen " + m) +
                              " gibt es im Zeichensatz des Spiels nicht; eingetragen als \"?\""});
       if (s == OrderSection::kBau && IsRealmMarker(text)) {
         // The player's own marker is the game's to write; any other would

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/game_dir.h"
-#include "records/realm.h"
+#include "gamefiles/realm.h"
 #include "rules/order_sections.h"
 #include "turn/input_check.h"
 
@@ -31,7 +31,8 @@ struct OrderNote {
 std::string SectionFile(OrderSection s, RealmLetter realm);
 
 // The UTF-8 line in code page 437; each character the code page has no form
-// for (and each control character) becomes "?" and is appended to `missing`.
+// for (and each control character) becomes "?", and its name ("U+20AC", or
+// "Steuerzeichen") is appended to `missing`.
 std::string LineToCp437(const std::string& utf8, std::vector<std::string>& missing);
 
 class OrderFiling {
