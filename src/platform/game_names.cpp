@@ -7,11 +7,11 @@
 namespace vardun {
 namespace {
 
-constexpr const char* kGameFiles[] = {"land.dat",    "index.dat", "mine.dat",    "spielzug.dat",
-                                      "zauber.lst",  "tele1.dat", "tele2.dat",   "kampf.dat",
-                                      "kampf.log",   "erob.log",  "kreuz.log",   "scan.txt",
-                                      "statist.txt", "monster.q", "monster.bak", "zug.alt",
-                                      "bau.dat",     "bau.org",   "bau.bak",     "bau.err"};
+constexpr const char* kGameFiles[] = {
+    "land.dat",    "index.dat", "mine.dat",    "spielzug.dat", "zauber.lst", "tele1.dat",
+    "tele2.dat",   "kampf.dat", "kampf.log",   "erob.log",     "kreuz.log",  "scan.txt",
+    "statist.txt", "monster.q", "monster.bak", "zug.alt",      "bau.dat",    "bau.org",
+    "bau.bak",     "bau.err",   "eingang.dat"};
 constexpr const char* kRealmFileBases[] = {"heere",  "bau",     "reich",    "zug",
                                            "ruest",  "bericht", "brief",    "sichtung",
                                            "steuer", "sichtb",  "heerprnt", "peilung"};

@@ -87,8 +87,7 @@ int NestingHeaders(std::string_view bytes) {
     const std::string_view line = bytes.substr(pos, std::min<std::size_t>(end - pos, 200));
     if (line.size() >= 13 && Lower(line.substr(0, 13)) == "content-type:") {
       const std::string l = Lower(line);
-      if (l.find("multipart") != std::string::npos || l.find("message/") != std::string::npos)
-        ++n;
+      if (l.find("multipart") != std::string::npos || l.find("message/") != std::string::npos) ++n;
     }
     pos = end + 1;
   }
@@ -132,20 +131,39 @@ void Walk(GMimeObject* object, int depth, Found& f) {
   }
 }
 
-// The part's text in UTF-8: decoded by GMime from its transfer encoding and
-// its charset; bytes that are still no UTF-8 (an unknown or missing charset)
-// are read as windows-1252, else as ISO-8859-1.
+// The part's text in UTF-8: GMime undoes the transfer encoding, the
+// charset the part names is converted through iconv; bytes that still are
+// no UTF-8 (a missing, unknown or wrong charset) are read as windows-1252,
+// else as ISO-8859-1, so that no letter of the orders is lost.
 std::string PartText(GMimeTextPart* part) {
-  GText text(g_mime_text_part_get_text(part));
-  std::string s = text.p != nullptr ? text.p : "";
-  if (g_utf8_validate(s.data(), static_cast<gssize>(s.size()), nullptr)) return s;
-  for (const char* from : {"WINDOWS-1252", "ISO-8859-1"}) {
-    gsize written = 0;
-    GText converted(g_convert(s.data(), static_cast<gssize>(s.size()), "UTF-8", from, nullptr,
-                              &written, nullptr));
-    if (converted.p != nullptr) return std::string(converted.p, written);
+  std::string bytes;
+  if (GMimeDataWrapper* content = g_mime_part_get_content(GMIME_PART(part))) {
+    Ref<GMimeStream> mem(g_mime_stream_mem_new());
+    g_mime_data_wrapper_write_to_stream(content, mem.p);
+    GByteArray* array = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(mem.p));
+    bytes.assign(reinterpret_cast<const char*>(array->data), array->len);
   }
-  GText fixed(g_utf8_make_valid(s.data(), static_cast<gssize>(s.size())));
+  const auto valid = [](const std::string& s) {
+    return g_utf8_validate(s.data(), static_cast<gssize>(s.size()), nullptr) != 0;
+  };
+  const auto convert = [&](const char* from, std::string& out) {
+    gsize written = 0;
+    GText converted(g_convert(bytes.data(), static_cast<gssize>(bytes.size()), "UTF-8", from,
+                              nullptr, &written, nullptr));
+    if (converted.p == nullptr) return false;
+    out.assign(converted.p, written);
+    return valid(out);
+  };
+  const char* charset = g_mime_text_part_get_charset(part);
+  std::string text;
+  if (charset != nullptr && g_ascii_strcasecmp(charset, "utf-8") != 0 &&
+      g_ascii_strcasecmp(charset, "us-ascii") != 0 &&
+      convert(g_mime_charset_iconv_name(charset), text))
+    return text;
+  if (valid(bytes)) return bytes;
+  for (const char* from : {"WINDOWS-1252", "ISO-8859-1"})
+    if (convert(from, text)) return text;
+  GText fixed(g_utf8_make_valid(bytes.data(), static_cast<gssize>(bytes.size())));
   return fixed.p;
 }
 
@@ -197,8 +215,7 @@ std::vector<MailLine> UnwrapFlowed(const std::vector<MailLine>& lines, bool delS
   for (const MailLine& l : lines) {
     std::string_view s = l.text;
     int depth = 0;
-    while (depth < static_cast<int>(s.size()) && s[static_cast<std::size_t>(depth)] == '>')
-      ++depth;
+    while (depth < static_cast<int>(s.size()) && s[static_cast<std::size_t>(depth)] == '>') ++depth;
     s.remove_prefix(static_cast<std::size_t>(depth));
     if (!s.empty() && s.front() == ' ') s.remove_prefix(1);  // space-stuffing
     const bool signature = s == "-- ";

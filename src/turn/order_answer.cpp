@@ -29,11 +29,10 @@ std::string AnswerText(const AnswerContent& a) {
   if (!a.refusal.empty()) {
     t += "deine Mail für Reich " + a.realm.text() + " wurde nicht eingetragen: " + a.refusal +
          ".\n\n";
-    t +=
-        "Schicke die Befehle bitte noch einmal als reinen Text, mit der Zeile \"Spielzug " +
-        std::to_string(a.turn) +
-        "\" und den Abschnitten ZUG, RÜST, BAU, TELE1 und TELE2 (jeweils eine Zeile mit dem "
-        "Namen, darunter die Befehle).\n";
+    t += "Schicke die Befehle bitte noch einmal als reinen Text, mit der Zeile \"Spielzug " +
+         std::to_string(a.turn) +
+         "\" und den Abschnitten ZUG, RÜST, BAU, TELE1 und TELE2 (jeweils eine Zeile mit dem "
+         "Namen, darunter die Befehle).\n";
     return t + "\n-- \n" + (a.signature.empty() ? "Spielleitung" : a.signature) + "\n";
   }
   t += "deine Befehle für Spielzug " + std::to_string(a.turn) + " (Reich " + a.realm.text() +
@@ -66,9 +65,8 @@ std::string AnswerText(const AnswerContent& a) {
       if (note.mailLine > 0 && line != a.mailLines.end()) t += "  > " + line->text + "\n";
     }
   }
-  t +=
-      "\nBis zum Zugschluss kannst du eine neue Mail schicken: es gilt die letzte, und jeder "
-      "Abschnitt darin ersetzt deine Befehle dieser Datei.\n";
+  t += "\nBis zum Zugschluss kannst du eine neue Mail schicken: es gilt die letzte, und jeder "
+       "Abschnitt darin ersetzt deine Befehle dieser Datei.\n";
   return t + "\n-- \n" + (a.signature.empty() ? "Spielleitung" : a.signature) + "\n";
 }
 

@@ -23,7 +23,7 @@ struct AnswerContent {
   // Why nothing was filed (UTF-8); empty when the orders were filed.
   std::string refusal;
   std::array<int, kOrderSectionCount> counts{-1, -1, -1, -1, -1};
-  std::vector<OrderNote> notes;    // by mail line
+  std::vector<OrderNote> notes;     // by mail line
   std::vector<MailLine> mailLines;  // the mail's text, to quote from
   std::string signature;            // the game master's name, UTF-8
   // The attachment the orders stood in (its lines are the ones counted).

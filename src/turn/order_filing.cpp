@@ -2,12 +2,12 @@
 
 #include <cctype>
 
+#include "gamefiles/building_orders.h"
 #include "gamefiles/order_file.h"
 #include "gamefiles/teleport_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
-#include "gamefiles/building_orders.h"
 #include "rules/economy_files.h"
 #include "rules/game_tables.h"
 
@@ -113,8 +113,7 @@ OrderFiling::Lines& OrderFiling::Shared(const std::string& name) {
     for (std::size_t i = 0; i < headings; ++i)
       if (auto t = HeadingTurn((*raw)[i]); t && *t != turn_) {
         notices_.push_back(name + " galt Spielzug " + std::to_string(*t) +
-                           " und wurde für Spielzug "_cp + std::to_string(turn_) +
-                           " neu angelegt");
+                           " und wurde für Spielzug "_cp + std::to_string(turn_) + " neu angelegt");
         fresh = true;
         break;
       }
@@ -122,9 +121,9 @@ OrderFiling::Lines& OrderFiling::Shared(const std::string& name) {
     if (building) {
       lines.push_back({"Bauaufträge "_cp + turnLine, std::nullopt, 0});
     } else {
-      lines.push_back({name == kTeleportBeforeFile ? "Teleport vor der Bewegung"
-                                                   : "Teleport nach der Bewegung",
-                       std::nullopt, 0});
+      lines.push_back(
+          {name == kTeleportBeforeFile ? "Teleport vor der Bewegung" : "Teleport nach der Bewegung",
+           std::nullopt, 0});
       lines.push_back({turnLine, std::nullopt, 0});
     }
   } else {
@@ -173,8 +172,8 @@ void OrderFiling::ReplaceTeleportLines(const std::string& name, RealmLetter real
       end = i;
       break;
     }
-  Lines kept(file.begin(), file.begin() + 2), tail(file.begin() + static_cast<std::ptrdiff_t>(end),
-                                                   file.end());
+  Lines kept(file.begin(), file.begin() + 2),
+      tail(file.begin() + static_cast<std::ptrdiff_t>(end), file.end());
   for (std::size_t i = 2; i < end; ++i)
     if (file[i].realm != realm) kept.push_back(std::move(file[i]));
   std::size_t at = kept.size();
@@ -202,23 +201,25 @@ std::array<int, kOrderSectionCount> OrderFiling::File(RealmLetter realm,
       std::vector<std::string> missing;
       std::string text = LineToCp437(l.text, missing);
       for (const std::string& m : missing)
-        notes.push_back({file, l.number, Severity::kError,
-                         (m == "Steuerzeichen" ? std::string("ein Steuerzeichen")
-                                               : "das Zeichen " + m) +
-                             " gibt es im Zeichensatz des Spiels nicht; eingetragen als \"?\""});
+        notes.push_back(
+            {file, l.number, Severity::kError,
+             (m == "Steuerzeichen" ? std::string("ein Steuerzeichen") : "das Zeichen " + m) +
+                 " gibt es im Zeichensatz des Spiels nicht; eingetragen als \"?\""});
       if (s == OrderSection::kBau && IsRealmMarker(text)) {
         // The player's own marker is the game's to write; any other would
         // put the lines after it into another realm's block.
         if (std::toupper(static_cast<unsigned char>(text[0])) != realm.value())
-          notes.push_back({file, l.number, Severity::kError,
-                           "eine Zeile aus einem Zeichen wäre eine Reichsmarke; nicht eingetragen"_cp});
+          notes.push_back(
+              {file, l.number, Severity::kError,
+               "eine Zeile aus einem Zeichen wäre eine Reichsmarke; nicht eingetragen"_cp});
         continue;
       }
       if (s == OrderSection::kTele1 || s == OrderSection::kTele2) {
         // Each line begins with the realm letter; a player may leave it out.
         const std::string word = FirstWord(text);
         const std::size_t at = text.find_first_not_of(' ');
-        if (word.size() == 1 && std::toupper(static_cast<unsigned char>(word[0])) == realm.value()) {
+        if (word.size() == 1 &&
+            std::toupper(static_cast<unsigned char>(word[0])) == realm.value()) {
           text[at] = realm.value();
         } else if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
           text = realm.text() + " " + text.substr(at);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_dir.h"
 #include "gamefiles/realm.h"
+#include "platform/game_dir.h"
 #include "rules/order_sections.h"
 #include "turn/input_check.h"
 

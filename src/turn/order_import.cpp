@@ -163,8 +163,8 @@ void Sort(MailCase& m, const RawMail& raw, const OrdersRequest& r,
     return;
   }
   if (auto named = SubjectRealm(m.mail.subject); named && *named != m.realm->value()) {
-    m.reason = std::string("der Betreff nennt Reich ") + *named + ", die Absenderadresse gehört zu Reich " +
-               m.realm->text();
+    m.reason = std::string("der Betreff nennt Reich ") + *named +
+               ", die Absenderadresse gehört zu Reich " + m.realm->text();
     return;
   }
   if (m.mail.body == MailBody::kHtmlOnly) {
@@ -207,7 +207,8 @@ std::optional<RealmLetter> RealmOfFile(const std::string& file) {
   for (const char* base : {"zug.", "ruest."}) {
     const std::size_t n = std::string_view(base).size();
     if (lower.size() == n + 1 && lower.compare(0, n, base) == 0)
-      return RealmLetter::From(static_cast<char>(std::toupper(static_cast<unsigned char>(lower[n]))));
+      return RealmLetter::From(
+          static_cast<char>(std::toupper(static_cast<unsigned char>(lower[n]))));
   }
   return std::nullopt;
 }
@@ -248,8 +249,8 @@ void AddFindings(const std::vector<Finding>& findings, const OrderFiling& filing
 // antwort.A.2.eml, ...
 fs::path AnswerPath(const fs::path& folder, RealmLetter realm, std::set<fs::path>& taken) {
   for (int n = 1;; ++n) {
-    const fs::path p = folder / ("antwort." + realm.text() + (n > 1 ? "." + std::to_string(n) : "") +
-                                 ".eml");
+    const fs::path p =
+        folder / ("antwort." + realm.text() + (n > 1 ? "." + std::to_string(n) : "") + ".eml");
     std::error_code ec;
     if (!fs::exists(p, ec) && taken.insert(p).second) return p;
   }
@@ -275,8 +276,7 @@ const char* SeverityText(Severity s) {
 
 }  // namespace
 
-int ImportOrders(const GameDir& dir, const OrdersRequest& r, std::ostream& out,
-                 std::ostream& err) {
+int ImportOrders(const GameDir& dir, const OrdersRequest& r, std::ostream& out, std::ostream& err) {
   if (r.players.empty()) {
     err << "vardun orders: In vardun.toml stehen keine Spieler ([letters.players]).\n";
     return 2;
@@ -284,6 +284,14 @@ int ImportOrders(const GameDir& dir, const OrdersRequest& r, std::ostream& out,
   if (!dir.Exists(kLandFile) || !dir.Exists(kIndexFile)) {
     err << "vardun orders: Im Spielverzeichnis fehlen land.dat oder index.dat.\n";
     return 2;
+  }
+
+  for (const fs::path& source : r.sources) {
+    std::error_code ec;
+    if (!fs::exists(source, ec)) {
+      err << "vardun orders: " << source.string() << " gibt es nicht.\n";
+      return 2;
+    }
   }
 
   std::vector<std::string> recordLines;
@@ -379,9 +387,8 @@ int ImportOrders(const GameDir& dir, const OrdersRequest& r, std::ostream& out,
       std::set<fs::path> taken;
       for (MailCase& m : cases) {
         if (m.outcome != Outcome::kFiled && m.outcome != Outcome::kAnswered) continue;
-        std::sort(m.notes.begin(), m.notes.end(), [](const OrderNote& a, const OrderNote& b) {
-          return a.mailLine < b.mailLine;
-        });
+        std::sort(m.notes.begin(), m.notes.end(),
+                  [](const OrderNote& a, const OrderNote& b) { return a.mailLine < b.mailLine; });
         for (const OrderNote& n : m.notes) errors += n.severity == Severity::kError;
         const MailAddress& player = r.players.at(m.realm->value());
         AnswerContent a(*m.realm);
@@ -474,8 +481,7 @@ int ImportOrders(const GameDir& dir, const OrdersRequest& r, std::ostream& out,
       << filed << (filed == 1 ? " Reich" : " Reiche") << " eingetragen, "
       << cases.size() - static_cast<std::size_t>(filed)
       << (cases.size() - static_cast<std::size_t>(filed) == 1 ? " Mail" : " Mails")
-      << " nicht eingetragen, " << errors
-      << " Fehler.\n";
+      << " nicht eingetragen, " << errors << " Fehler.\n";
   if (answersFailed) return 2;
   return errors > 0 ? 1 : 0;
 }
