@@ -1,5 +1,7 @@
 #include "devices/headless_backend.h"
 
+#include <algorithm>
+
 namespace vardun {
 
 HeadlessBackend::HeadlessBackend(std::vector<ScriptEvent> events)
@@ -12,7 +14,7 @@ void HeadlessBackend::Present(const TextScreen& screen, const PointerView&) {
 void HeadlessBackend::Advance() {
   while (!queue_.empty()) {
     const ScriptEvent& ev = queue_.front();
-    bool busy = !keys_.empty() || mouseUnobserved_;
+    const bool busy = !keys_.empty() || !mouseChanges_.empty();
     if (busy && stalled_ < kHoldPolls) {
       ++stalled_;
       return;
@@ -27,19 +29,9 @@ void HeadlessBackend::Advance() {
         keys_.push_back(ev.key);
         break;
       case ScriptEvent::Kind::Press:
-        mouse_.x = ev.x;
-        mouse_.y = ev.y;
-        mouse_.buttons = ev.buttons;
-        mouseUnobserved_ = true;
-        break;
       case ScriptEvent::Kind::Release:
-        mouse_.buttons = 0;
-        mouseUnobserved_ = true;
-        break;
       case ScriptEvent::Kind::Move:
-        mouse_.x = ev.x;
-        mouse_.y = ev.y;
-        mouseUnobserved_ = true;
+        mouseChanges_.push_back(ev);
         break;
       case ScriptEvent::Kind::Close:
         closeRequested_ = true;
@@ -60,11 +52,21 @@ void HeadlessBackend::Idle(bool gotInput) {
   if (++empty_ >= kExhaustedPolls) throw InputExhausted{};
 }
 
+void HeadlessBackend::StartRead(Took kind) {
+  // The read right after the one that took an event, when it reads the other
+  // device, belongs to the same poll of the program: the next event waits for
+  // the program to come round again.
+  const bool samePoll = took_ != Took::kNothing && took_ != kind;
+  took_ = Took::kNothing;
+  if (!samePoll) Advance();
+}
+
 std::optional<std::string> HeadlessBackend::ReadKey() {
-  Advance();
+  StartRead(Took::kKey);
   if (!keys_.empty()) {
     std::string k = keys_.front();
     keys_.pop_front();
+    took_ = Took::kKey;
     Idle(true);
     return k;
   }
@@ -73,14 +75,35 @@ std::optional<std::string> HeadlessBackend::ReadKey() {
 }
 
 MouseState HeadlessBackend::ReadMouse() {
-  Advance();
-  bool changed = mouseUnobserved_;
-  mouseUnobserved_ = false;
+  StartRead(Took::kMouse);
+  const bool changed = !mouseChanges_.empty();
+  if (changed) {
+    // One change per status call, in the order of the script: a click the
+    // program did not look at is still there for the next status call.
+    const ScriptEvent ev = mouseChanges_.front();
+    mouseChanges_.pop_front();
+    switch (ev.kind) {
+      case ScriptEvent::Kind::Press:
+        mouse_ = MouseState{ev.x, ev.y, ev.buttons};
+        break;
+      case ScriptEvent::Kind::Release:
+        mouse_.buttons = 0;
+        break;
+      default:
+        mouse_.x = ev.x;
+        mouse_.y = ev.y;
+        break;
+    }
+    took_ = Took::kMouse;
+  }
   Idle(changed);
   return mouse_;
 }
 
 void HeadlessBackend::MovePointer(int x, int y) {
+  // Motion not yet seen is overtaken by the placement, as with a driver.
+  while (!mouseChanges_.empty() && mouseChanges_.back().kind == ScriptEvent::Kind::Move)
+    mouseChanges_.pop_back();
   mouse_.x = x;
   mouse_.y = y;
 }

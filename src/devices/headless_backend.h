@@ -42,8 +42,11 @@ class HeadlessBackend : public ConsoleBackend {
   std::size_t pending() const { return queue_.size(); }
 
   // An input event waits until the program has taken all earlier input (read
-  // the keys, seen the mouse change), or until it has polled this many times
-  // without taking it.
+  // the keys, seen the mouse changes), or until it has polled this many times
+  // without taking it. Nor does it reach the read that follows the one that
+  // took the event before it, when that read asks the other device: a poll
+  // reads the keyboard and the mouse one after the other, and what the script
+  // sends next belongs to the program's next poll.
   static constexpr int kHoldPolls = 50;
   // With the script used up, this many polls in a row without input end the
   // run: the program is waiting for input that will not come.
@@ -52,13 +55,19 @@ class HeadlessBackend : public ConsoleBackend {
   static constexpr double kPollSeconds = 0.01;
 
  private:
+  enum class Took { kNothing, kKey, kMouse };
   void Advance();
   void Idle(bool gotInput);
+  // Hands over the next event unless the read belongs to the poll that took
+  // the last one.
+  void StartRead(Took kind);
 
   std::deque<ScriptEvent> queue_;
   std::deque<std::string> keys_;
+  // Mouse changes handed over and not yet seen by a status call, in order.
+  std::deque<ScriptEvent> mouseChanges_;
   MouseState mouse_;
-  bool mouseUnobserved_ = false;
+  Took took_ = Took::kNothing;  // what the last read took
   int stalled_ = 0;
   int empty_ = 0;
   double clock_ = 12 * 3600.0;  // the virtual day starts at noon

@@ -1,30 +1,16 @@
 #include "economy/letter_mail.h"
 
-#include <toml++/toml.h>
-
 #include <fstream>
 #include <system_error>
 
 #include "gamefiles/realm.h"
 #include "platform/cp437.h"
+#include "platform/game_names.h"
 #include "platform/text_file.h"
 #include "rules/game_tables.h"
 
 namespace vardun {
 namespace {
-
-MailAddress AddressOf(const toml::node* node, const std::string& what) {
-  const toml::table* t = node != nullptr ? node->as_table() : nullptr;
-  if (t == nullptr) throw LetterAddressError{what + " muss eine Tabelle mit name und address sein"};
-  MailAddress a;
-  a.name = (*t)["name"].value_or(std::string());
-  a.address = (*t)["address"].value_or(std::string());
-  if (!IsMailAddress(a.address))
-    throw LetterAddressError{what + ": \"" + a.address + "\" ist keine E-Mail-Adresse"};
-  if (!IsMailName(a.name))
-    throw LetterAddressError{what + ": der Name enthält Steuerzeichen oder kein UTF-8"};
-  return a;
-}
 
 // Writes the file under a temporary name beside it and renames it into place.
 bool WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
@@ -58,44 +44,6 @@ std::string LetterToUtf8(const std::vector<std::string>& lines) {
   return out;
 }
 
-LetterAddresses LoadLetterAddresses(const std::filesystem::path& settingsFile) {
-  LetterAddresses result;
-  std::error_code ec;
-  if (!std::filesystem::exists(settingsFile, ec)) return result;
-  toml::table t;
-  try {
-    t = toml::parse_file(settingsFile.string());
-  } catch (const toml::parse_error& e) {
-    throw LetterAddressError{settingsFile.string() + ", Zeile " +
-                             std::to_string(e.source().begin.line) + ": " +
-                             std::string(e.description())};
-  }
-  const auto letters = t["letters"];
-  if (!letters) return result;
-  if (!letters.is_table()) throw LetterAddressError{"[letters] muss eine Tabelle sein"};
-  if (const auto game = letters["game"]) {
-    auto name = game.value<std::string>();
-    if (!name || !IsMailName(*name))
-      throw LetterAddressError{"letters.game muss ein Text ohne Steuerzeichen sein"};
-    result.game = *name;
-  }
-  if (letters["sender"]) result.sender = AddressOf(letters["sender"].node(), "letters.sender");
-  if (const auto players = letters["players"]) {
-    const toml::table* p = players.as_table();
-    if (p == nullptr) throw LetterAddressError{"letters.players muss eine Tabelle sein"};
-    for (const auto& [key, value] : *p) {
-      const auto realm = RealmLetter::Parse(key.str());
-      if (!realm)
-        throw LetterAddressError{"letters.players." + std::string(key.str()) +
-                                 ": kein Reichsbuchstabe A bis Z"};
-      result.players[realm->value()] = AddressOf(&value, "letters.players." + realm->text());
-    }
-  }
-  if (!result.players.empty() && !result.sender)
-    throw LetterAddressError{"letters.sender fehlt: der Absender der Briefe"};
-  return result;
-}
-
 std::string LetterSubject(int turn, char realm) {
   std::string subject =
       "Vardun, Spielzug " + std::to_string(turn) + ": Brief für Reich " + std::string(1, realm);
@@ -104,16 +52,9 @@ std::string LetterSubject(int turn, char realm) {
   return subject;
 }
 
-int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFile,
+int WriteMailLetters(const GameDir& dir, const LetterSettings& addresses,
                      const std::filesystem::path& outDir, int turn, std::time_t now,
                      std::ostream& out, std::ostream& err) {
-  LetterAddresses addresses;
-  try {
-    addresses = LoadLetterAddresses(settingsFile);
-  } catch (const LetterAddressError& e) {
-    err << "vardun: " << e.message << "\n";
-    return 2;
-  }
   std::error_code ec;
   std::filesystem::create_directories(outDir, ec);
   if (!std::filesystem::is_directory(outDir, ec)) {
@@ -122,7 +63,7 @@ int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFi
   }
   int written = 0;
   for (RealmLetter realm : RealmRange('A', 'Z')) {
-    const std::string name = RealmFileName("brief", realm);
+    const std::string name = RealmFileName(kLetterFileBase, realm);
     auto lines = ReadTextLines(dir, name);
     if (!lines) continue;
     const std::string text = LetterToUtf8(*lines);
@@ -131,13 +72,8 @@ int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFi
     std::string bytes;
     if (player != addresses.players.end()) {
       file = outDir / (name + ".eml");
-      MailText mail;
-      mail.from = *addresses.sender;
-      mail.to = player->second;
-      mail.subject = LetterSubject(turn, realm.value());
-      mail.body = text;
-      mail.date = now;
-      bytes = ComposeMail(mail);
+      bytes = ComposeMail(
+          {*addresses.sender, player->second, LetterSubject(turn, realm.value()), text, now});
     } else {
       file = outDir / (name + ".txt");
       bytes = text;

@@ -16,6 +16,7 @@
 #include "gamefiles/realm_files.h"
 #include "gamefiles/territory_file.h"
 #include "platform/format.h"
+#include "platform/game_names.h"
 #include "platform/line_sort.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
@@ -49,8 +50,8 @@ std::string FieldLine(FieldSnapshot& fields, const TerritoryList& known, const M
   line += NumText(field.roads);
   line += NumText(field.bridges);
   line += "  ";
-  for (int d = 1; d <= 6; ++d) {
-    const int n = HexNeighbourAt(r, d);
+  for (HexDirection d : kHexDirections) {
+    const int n = HexNeighbour(r, d);
     std::optional<int> neighbour;
     if (n >= 1 && n <= kMapRecords && known.Find(n) != 0)
       if (const FieldSnapshot::Field f = fields.At(n); f.onMap) neighbour = f.number;
@@ -131,7 +132,7 @@ void ReportRealm(Session& s, const OpenMap& map, FieldSnapshot& fields, OwnersBu
   lines.push_back("Reichsgebiet:" + NumText(territory) + "   Sichtbereich:" +
                   NumText(all - territory) + "   Summe:" + NumText(all) + " Gemarken");
   SortLines(lines);
-  WriteTextFile(s.dir, RealmFileName("sichtb", realm), lines);
+  WriteTextFile(s.dir, RealmFileName(kSightReportFileBase, realm), lines);
 }
 
 }  // namespace

@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "platform/game_dir.h"
+#include "platform/game_names.h"
 
 namespace vardun {
-
-inline constexpr const char* kBattleFile = "kampf.dat";
-inline constexpr const char* kBattleLogFile = "kampf.log";
 
 struct BattleGroup {
   std::string firstLine;    // realm letter and FieldNo4 of the battle field

@@ -12,13 +12,9 @@
 #include "gamefiles/realm.h"
 #include "platform/format.h"
 #include "platform/game_dir.h"
+#include "platform/game_names.h"
 
 namespace vardun {
-
-inline constexpr const char* kBuildingOrderFile = "bau.dat";
-inline constexpr const char* kBuildingOrderOriginal = "bau.org";
-inline constexpr const char* kBuildingOrderBackup = "bau.bak";
-inline constexpr const char* kBuildingOrderErrors = "bau.err";
 
 struct BuildingOrder {
   int lineNumber = 0;  // line of the file, from 1 (the heading)

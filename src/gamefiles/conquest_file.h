@@ -11,12 +11,11 @@
 
 #include "gamefiles/map_numbers.h"
 #include "platform/game_dir.h"
+#include "platform/game_names.h"
 #include "platform/record_file.h"
 #include "platform/typed_record_file.h"
 
 namespace vardun {
-
-inline constexpr const char* kConquestFile = "erob.log";
 
 struct ConquestRecord {
   static constexpr std::size_t kLength = 6;

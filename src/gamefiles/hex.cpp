@@ -4,34 +4,30 @@
 
 namespace vardun {
 
-int HexNeighbour(int r, int& direction) {
-  // Any direction above 6 is lowered by 6 once, in the caller's variable too;
-  // 13 and more stay above 6 and name no neighbour.
-  if (direction > 6) direction -= 6;
+int HexNeighbour(int r, HexDirection d) {
   // Row parity by truncating division, as the record arithmetic is defined.
   const int odd = (r / 100) % 2;
-  switch (direction) {
-    case 0:
-      return r;
-    case 1:
+  switch (d) {
+    case HexDirection::kNorthEast:
       return r + odd - 100;
-    case 2:
+    case HexDirection::kEast:
       return r + 1;
-    case 3:
+    case HexDirection::kSouthEast:
       return r + odd + 100;
-    case 4:
+    case HexDirection::kSouthWest:
       return r + odd + 99;
-    case 5:
+    case HexDirection::kWest:
       return r - 1;
-    case 6:
+    case HexDirection::kNorthWest:
       return r + odd - 101;
-    default:
-      return 0;
   }
+  return 0;
 }
 
-int HexNeighbourAt(int r, int direction) {
-  return HexNeighbour(r, direction);
+int HexNeighbourAt(int r, int digit) {
+  if (digit == 0) return r;
+  const std::optional<HexDirection> d = DirectionOfDigit(digit);
+  return d ? HexNeighbour(r, *d) : 0;
 }
 
 int HexDistance(int a, int b) {

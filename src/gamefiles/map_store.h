@@ -12,13 +12,11 @@
 #include "gamefiles/hex.h"
 #include "gamefiles/map_numbers.h"
 #include "platform/game_dir.h"
+#include "platform/game_names.h"
 #include "platform/record_file.h"
 #include "platform/typed_record_file.h"
 
 namespace vardun {
-
-inline constexpr const char* kLandFile = "land.dat";
-inline constexpr const char* kIndexFile = "index.dat";
 
 // Terrain codes; the row of the terrain table and the colour of the field.
 enum Terrain : int16_t {

@@ -14,11 +14,11 @@
 #include "gamefiles/realm.h"
 #include "platform/format.h"
 #include "platform/game_dir.h"
+#include "platform/game_names.h"
 
 namespace vardun {
 
 // The order file's name before its last rewrite by the battles.
-inline constexpr const char* kOrderFileBackup = "zug.alt";
 
 // One order line cut into words (missing words read "-").
 struct OrderLine {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/game_names.h"
+
 namespace vardun {
 
 class RealmLetter {
@@ -45,27 +47,23 @@ std::string RealmFileName(std::string_view base, RealmLetter realm);
 
 // The per-realm files.
 inline std::string ArmyFileName(RealmLetter r) {
-  return RealmFileName("heere", r);
+  return RealmFileName(kArmyFileBase, r);
 }
 inline std::string BuildingFileName(RealmLetter r) {
-  return RealmFileName("bau", r);
+  return RealmFileName(kBuildingFileBase, r);
 }
 inline std::string TerritoryFileName(RealmLetter r) {
-  return RealmFileName("reich", r);
+  return RealmFileName(kTerritoryFileBase, r);
 }
 inline std::string OrderFileName(RealmLetter r) {
-  return RealmFileName("zug", r);
+  return RealmFileName(kOrderFileBase, r);
 }
 inline std::string ReportFileName(RealmLetter r) {
-  return RealmFileName("bericht", r);
+  return RealmFileName(kReportFileBase, r);
 }
 
 // The monsters' own files, named with a lower-case q. Names are matched
 // ignoring case, so heere.q and the heere.Q of a loop over the realms A to Q
 // are one file.
-inline constexpr const char* kMonsterArmyFile = "heere.q";
-inline constexpr const char* kMonsterOrderFile = "zug.q";
-inline constexpr const char* kMonsterListFile = "monster.q";
-inline constexpr const char* kMonsterListBackup = "monster.bak";
 
 }  // namespace vardun

@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "platform/game_dir.h"
+#include "platform/game_names.h"
 
 namespace vardun {
-
-inline constexpr const char* kTeleportBeforeFile = "tele1.dat";
-inline constexpr const char* kTeleportAfterFile = "tele2.dat";
 
 struct TeleportOrder {
   std::string line;        // as read, shown on the screen

@@ -14,16 +14,14 @@
 #include "gamefiles/map_store.h"
 #include "gamefiles/realm.h"
 #include "gamefiles/report_file.h"
+#include "platform/game_names.h"
 #include "rules/territory_list.h"
 
 namespace vardun {
 
-// The file names of the movement's own files.
-inline constexpr const char* kBattleFile = "kampf.dat";
-inline constexpr const char* kBattleLog = "kampf.log";
-inline constexpr const char* kCrossingFile = "kreuz.log";
+// The sighting file of a watching realm.
 inline std::string SightingFileName(RealmLetter r) {
-  return RealmFileName("sichtung", r);
+  return RealmFileName(kSightingFileBase, r);
 }
 
 struct MoveRun {

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/durable_file.h"
+#include "platform/file_system.h"
 #include "platform/game_error.h"
 #include "platform/history_stamps.h"
 
@@ -78,11 +80,7 @@ std::optional<std::string> ReadWhole(const fs::path& path) {
 }  // namespace
 
 void WriteDurably(const fs::path& path, std::string_view bytes) {
-  const fs::path temp = path.string() + ".neu";
-  const OpenFd file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (file.fd < 0) Fail(temp, "nicht anzulegen");
-  if (!WriteAt(file.fd, bytes, 0) || ::fsync(file.fd) != 0) Fail(temp, "Schreibfehler");
-  if (std::rename(temp.c_str(), path.c_str()) != 0) Fail(path, "nicht umzubenennen");
+  WriteFileDurably(ProgramFileSystem(), path, bytes);
 }
 
 OpenFd::~OpenFd() {
@@ -90,8 +88,7 @@ OpenFd::~OpenFd() {
 }
 
 void SyncFolder(const fs::path& dir) {
-  const OpenFd folder(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.fd >= 0) ::fsync(folder.fd);
+  SyncFolder(ProgramFileSystem(), dir);
 }
 
 ContentStore::ContentStore(fs::path dataFolder) : folder_(std::move(dataFolder)) {}

@@ -14,10 +14,11 @@
 
 namespace vardun {
 
-// Writes bytes to path through a temporary file (path + ".neu"), synced, then
-// renamed. Throws GameError when it cannot be written.
+// Writes bytes to path through the storage layer's durable write
+// (platform/durable_file.h). Throws GameError when it cannot be written.
 void WriteDurably(const std::filesystem::path& path, std::string_view bytes);
-// Syncs a folder, so that the names renamed or made in it last.
+// Syncs a folder, so that the names renamed or made in it last; throws
+// GameError when the disk refuses.
 void SyncFolder(const std::filesystem::path& dir);
 
 // A file descriptor of the history's files, closed with the scope.

@@ -6,6 +6,7 @@
 
 #include "gamefiles/realm.h"
 #include "platform/format.h"
+#include "platform/game_names.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "rules/field_text.h"
@@ -38,7 +39,7 @@ void PrintArmies(Session& s) {
         if (auto a = armies.Read(i)) lines.push_back(ArmyListLine(map, *a));
     }
     con.PrintLines(lines);
-    WriteTextFile(s.dir, RealmFileName("heerprnt", realm), lines);
+    WriteTextFile(s.dir, RealmFileName(kArmyListFileBase, realm), lines);
   }
 }
 

@@ -165,8 +165,8 @@ class Pricer {
 }  // namespace
 
 StepPrice PriceStep(const LandFile& land, const TerritoryList& own, const TerrainCosts& table,
-                    const Marcher& army, int origin, int direction, Random& rng) {
-  return Pricer(land, own, table, army, origin).Price(direction, rng);
+                    const Marcher& army, MapRecordNo origin, int direction, Random& rng) {
+  return Pricer(land, own, table, army, origin.value()).Price(direction, rng);
 }
 
 }  // namespace vardun

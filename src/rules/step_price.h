@@ -58,7 +58,7 @@ struct StepPrice {
 // field of its own already reported there is no conquest); `rng` draws a
 // monster's turns. Reads map records only.
 StepPrice PriceStep(const LandFile& land, const TerritoryList& own, const TerrainCosts& table,
-                    const Marcher& army, int origin, int direction, Random& rng);
+                    const Marcher& army, MapRecordNo origin, int direction, Random& rng);
 
 // The enter cost is impossible (above 299).
 inline bool IsImpossibleStep(const StepPrice& p) {

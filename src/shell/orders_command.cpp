@@ -3,11 +3,12 @@
 #include <ctime>
 #include <ostream>
 
-#include "economy/letter_mail.h"
 #include "platform/cp437.h"
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
 #include "platform/history.h"
+#include "platform/settings.h"
+#include "shell/checklist.h"
 #include "shell/startup.h"
 #include "turn/order_import.h"
 
@@ -31,15 +32,11 @@ int OrdersCommand(const OrdersArguments& args, std::ostream& out, std::ostream& 
     }
   }
   OrdersRequest request;
-  try {
-    const LetterAddresses addresses = LoadLetterAddresses(args.settingsFile);
-    for (const auto& [letter, address] : addresses.players) request.players[letter] = address;
-    if (addresses.sender) request.sender = *addresses.sender;
-    request.game = addresses.game;
-  } catch (const LetterAddressError& e) {
-    err << "vardun orders: " << e.message << "\n";
-    return 2;
-  }
+  const auto settings = ReadSettings(root, args.configFile, std::filesystem::current_path(ec), err);
+  if (!settings) return 2;
+  request.players = settings->letters.players;
+  if (settings->letters.sender) request.sender = *settings->letters.sender;
+  request.game = settings->letters.game;
   try {
     const auto turn = ReadTurnNumber(dir);
     if (!turn) {
@@ -50,8 +47,8 @@ int OrdersCommand(const OrdersArguments& args, std::ostream& out, std::ostream& 
     if (args.turn) {
       request.ordersTurn = *args.turn;
     } else {
-      const auto steps = History(root).StepsRunThisTurn();
-      request.ordersTurn = *turn + (steps.count(10) != 0 ? 1 : 0);
+      const History history(root);
+      request.ordersTurn = *turn + (ReadTurnChecklist(history, *turn).Done(kStepMove) ? 1 : 0);
     }
   } catch (const GameError& e) {
     err << "vardun orders: " << Cp437ToUtf8(e.what()) << "\n";

@@ -13,7 +13,7 @@ namespace vardun {
 
 struct OrdersArguments {
   std::filesystem::path gameDir;
-  std::filesystem::path settingsFile;
+  std::filesystem::path configFile;  // --config; empty: vardun.toml of the game
   std::vector<std::string> sources;
   bool dryRun = false;
   std::filesystem::path repliesDir;  // empty: briefe/ in the game directory

@@ -17,13 +17,11 @@
 #include <vector>
 
 #include "platform/game_dir.h"
+#include "platform/game_names.h"
 #include "platform/mail_message.h"
 #include "platform/mail_reading.h"
 
 namespace vardun {
-
-// The record of the mails read: one line per mail.
-inline constexpr const char* kMailRecordFile = "eingang.dat";
 
 struct OrdersRequest {
   std::vector<std::filesystem::path> sources;  // Maildirs, mbox files, .eml files

@@ -36,29 +36,38 @@ TEST(HexNeighbour, Table) {
       {5050, 99, 0},
   };
   for (const auto& c : cases) {
-    int d = c.direction;
-    EXPECT_EQ(HexNeighbour(c.r, d), c.want) << c.r << " dir " << c.direction;
+    EXPECT_EQ(HexNeighbourAt(c.r, c.direction), c.want) << c.r << " dir " << c.direction;
+    if (auto d = DirectionOfDigit(c.direction); d && c.direction <= 6)
+      EXPECT_EQ(HexNeighbour(c.r, *d), c.want) << c.r << " dir " << c.direction;
   }
 }
 
-TEST(HexNeighbour, DirectionsSevenToTwelveAreReducedInTheCallersVariable) {
-  int d = 8;
-  EXPECT_EQ(HexNeighbour(5050, d), 5051);
-  EXPECT_EQ(d, 2);
-  d = 12;
-  EXPECT_EQ(HexNeighbour(5150, d), 5050);
-  EXPECT_EQ(d, 6);
-  // 13 and more are lowered too, and name no neighbour.
-  d = 13;
-  EXPECT_EQ(HexNeighbour(5050, d), 0);
-  EXPECT_EQ(d, 7);
-  d = 20;
-  EXPECT_EQ(HexNeighbour(5050, d), 0);
-  EXPECT_EQ(d, 14);
-  d = -1;
-  EXPECT_EQ(HexNeighbour(5050, d), 0);
-  EXPECT_EQ(d, -1);
+TEST(HexNeighbour, DigitsSevenToTwelveActAsOneToSix) {
+  EXPECT_EQ(HexNeighbourAt(5050, 8), 5051);
+  EXPECT_EQ(HexNeighbourAt(5150, 12), 5050);
   EXPECT_EQ(HexNeighbourAt(5150, 7), 5051);
+  EXPECT_EQ(DirectionOfDigit(8), HexDirection::kEast);
+  EXPECT_EQ(DirectionOfDigit(12), HexDirection::kNorthWest);
+  // 13 and more, 0 and negative digits name no direction.
+  for (int digit : {0, 13, 14, 20, -1, -5}) EXPECT_FALSE(DirectionOfDigit(digit)) << digit;
+}
+
+TEST(HexDirection, ClockwiseGoesRoundAndEveryNeighbourLeadsBack) {
+  HexDirection d = HexDirection::kNorthEast;
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(d, kHexDirections[static_cast<std::size_t>(i)]);
+    d = Clockwise(d);
+  }
+  EXPECT_EQ(d, HexDirection::kNorthEast);
+  // The opposite direction (three steps clockwise) returns to the field, in
+  // even and odd rows alike.
+  for (int r : {5050, 5150, 5055, 5157}) {
+    for (HexDirection dir : kHexDirections) {
+      const HexDirection back = Clockwise(Clockwise(Clockwise(dir)));
+      EXPECT_EQ(HexNeighbour(HexNeighbour(r, dir), back), r) << r << " " << DigitOf(dir);
+      EXPECT_EQ(HexDistance(r, HexNeighbour(r, dir)), 1) << r << " " << DigitOf(dir);
+    }
+  }
 }
 
 TEST(HexDistance, Table) {

@@ -49,7 +49,7 @@ class StepPriceTest : public ::testing::Test {
     m.countWord = c.count;
     m.action = c.action;
     m.aboard = c.aboard;
-    return PriceStep(land, own, tables_.terrain, m, kFrom, direction, rng_);
+    return PriceStep(land, own, tables_.terrain, m, MapRecordNo(kFrom), direction, rng_);
   }
   TempGameDir t_;
   const GameTables& tables_ = BuiltInTables();
@@ -127,7 +127,7 @@ TEST_F(StepPriceTest, RiversBridgesAndTheLossFlags) {
     m.number = 201;
     m.realm = *RealmLetter::From('A');
     m.kindWord = "K";
-    return PriceStep(land, own, tables_.terrain, m, kFrom, 2, rng_);
+    return PriceStep(land, own, tables_.terrain, m, MapRecordNo(kFrom), 2, rng_);
   };
   StepPrice p = price(kEdgeWest, 0, 0);
   EXPECT_TRUE(p.river);
@@ -152,11 +152,11 @@ TEST_F(StepPriceTest, AStepOffTheMapIsNoStep) {
   m.realm = *RealmLetter::From('A');
   m.kindWord = "K";
   // Record 1 to the west (0) and record 50 to the north-east (-50).
-  EXPECT_TRUE(PriceStep(land, own, tables_.terrain, m, 1, 5, rng_).noField);
-  EXPECT_TRUE(PriceStep(land, own, tables_.terrain, m, 50, 1, rng_).noField);
-  EXPECT_TRUE(PriceStep(land, own, tables_.terrain, m, 9999, 3, rng_).noField);
+  EXPECT_TRUE(PriceStep(land, own, tables_.terrain, m, MapRecordNo(1), 5, rng_).noField);
+  EXPECT_TRUE(PriceStep(land, own, tables_.terrain, m, MapRecordNo(50), 1, rng_).noField);
+  EXPECT_TRUE(PriceStep(land, own, tables_.terrain, m, MapRecordNo(9999), 3, rng_).noField);
   // 8 acts as 2.
-  const StepPrice p = PriceStep(land, own, tables_.terrain, m, kFrom, 8, rng_);
+  const StepPrice p = PriceStep(land, own, tables_.terrain, m, MapRecordNo(kFrom), 8, rng_);
   EXPECT_EQ(p.destination, kTo);
   EXPECT_EQ(p.direction, 2);
 }
@@ -173,17 +173,17 @@ TEST_F(StepPriceTest, SeaMonstersTurnUntilTheyPointToWaterAndGiveUpWhenBoxedIn) 
   m.realm = RealmLetter::Monsters();
   m.kindWord = "RK";
   for (int i = 0; i < 20; ++i) {
-    const StepPrice p = PriceStep(land, own, tables_.terrain, m, 5080, 2, rng_);
+    const StepPrice p = PriceStep(land, own, tables_.terrain, m, MapRecordNo(5080), 2, rng_);
     EXPECT_TRUE(p.destination == 4980 || p.destination == 5180) << p.destination;
     EXPECT_TRUE(p.direction == 1 || p.direction == 3);
     EXPECT_EQ(p.cost(), 12);
   }
   // Water at 6000 with land all around: no way to turn to.
-  const StepPrice boxed = PriceStep(land, own, tables_.terrain, m, 6000, 2, rng_);
+  const StepPrice boxed = PriceStep(land, own, tables_.terrain, m, MapRecordNo(6000), 2, rng_);
   EXPECT_TRUE(boxed.boxedIn);
   // A dragon keeps to the land.
   m.kindWord = "Dr";
-  const StepPrice dragon = PriceStep(land, own, tables_.terrain, m, 4979, 2, rng_);
+  const StepPrice dragon = PriceStep(land, own, tables_.terrain, m, MapRecordNo(4979), 2, rng_);
   EXPECT_NE(dragon.destination, 4980);
   EXPECT_EQ(dragon.cost(), 12);
 }
