@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/game_dir.h"
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
 #include "platform/history.h"
+#include "shell/startup.h"
 
 namespace vardun {
 namespace {
@@ -22,13 +24,24 @@ long SizeOf(const std::string& hash) {
   return dash == std::string::npos ? 0 : std::atol(hash.c_str() + dash + 1);
 }
 
-// "name (+12)", "name (neu, 300)", "name (gelöscht)" for every file the
-// command changed.
-std::string ChangedFiles(const History::Entry& e) {
+// The width of a listing's line, the indent of the files included.
+constexpr std::size_t kLineWidth = 78;
+
+// Characters of a UTF-8 text.
+std::size_t Width(const std::string& utf8) {
+  std::size_t n = 0;
+  for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// "name (+12 Bytes)", "name (neu, 300 Bytes)", "name (gelöscht)", "name
+// (geändert)" for every file the command changed, as far as they fit a line
+// after `indent` characters; the rest is counted ("und 12 weitere").
+std::string ChangedFiles(const History::Entry& e, std::size_t indent) {
   std::set<std::string> names;
   for (const auto& [n, h] : e.before) names.insert(n);
   for (const auto& [n, h] : e.after) names.insert(n);
-  std::string out;
+  std::vector<std::string> items;
   for (const std::string& n : names) {
     auto b = e.before.find(n), a = e.after.find(n);
     std::string what;
@@ -38,12 +51,23 @@ std::string ChangedFiles(const History::Entry& e) {
       what = "gelöscht";
     } else if (a->second != b->second) {
       const long d = SizeOf(a->second) - SizeOf(b->second);
-      what = (d >= 0 ? "+" : "") + std::to_string(d) + " Bytes";
+      what = d == 0 ? "geändert" : (d > 0 ? "+" : "") + std::to_string(d) + " Bytes";
     } else {
       continue;
     }
-    if (!out.empty()) out += ", ";
-    out += n + " (" + what + ")";
+    items.push_back(Cp437ToUtf8(n) + " (" + what + ")");
+  }
+  std::string out;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string next = (out.empty() ? "" : ", ") + items[i];
+    const std::size_t left = items.size() - i - 1;
+    // Room for this one and, if more follow, for the count of the rest.
+    const std::string rest = left == 0 ? "" : ", und " + std::to_string(left) + " weitere";
+    if (i > 0 && indent + Width(out + next + rest) > kLineWidth) {
+      out += " und " + std::to_string(items.size() - i) + " weitere";
+      break;
+    }
+    out += next;
   }
   return out;
 }
@@ -88,15 +112,21 @@ void PrintTurn(const std::vector<History::Entry>& newestFirst, std::ostream& out
 
 int HistoryCommand(const std::filesystem::path& gameDir, bool turn, std::ostream& out,
                    std::ostream& err) {
+  if (HoldsNoGame(GameDir(gameDir))) {
+    err << "vardun: " << MissingTurnFileMessage(gameDir) << "\n";
+    return 2;
+  }
   try {
     const History history(gameDir);
     if (turn) {
       PrintTurn(history.Ran(), out);
       return 0;
     }
-    for (const History::Entry& e : history.Finished())
+    const auto finished = history.Finished();
+    if (finished.empty()) out << "Im Verlauf steht noch kein Befehl, der Dateien geändert hat.\n";
+    for (const History::Entry& e : finished)
       out << e.time << "  Zug " << e.turn << "  " << Cp437ToUtf8(e.label) << "\n    "
-          << ChangedFiles(e) << "\n";
+          << ChangedFiles(e, 4) << "\n";
   } catch (const GameError& e) {
     err << "vardun: " << Cp437ToUtf8(e.what()) << "\n";
     return 1;
@@ -105,6 +135,10 @@ int HistoryCommand(const std::filesystem::path& gameDir, bool turn, std::ostream
 }
 
 int UndoCommand(const std::filesystem::path& gameDir, int n, std::ostream& out, std::ostream& err) {
+  if (HoldsNoGame(GameDir(gameDir))) {
+    err << "vardun: " << MissingTurnFileMessage(gameDir) << "\n";
+    return 2;
+  }
   std::string refusal;
   std::optional<GameLock> lock = GameLock::Take(gameDir, refusal);
   if (!lock) {
