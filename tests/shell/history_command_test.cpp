@@ -1,6 +1,6 @@
 // What `history` and `undo` print: the files a command changed in one line
-// of the terminal, and a directory without a game refused with the way to
-// name or make one.
+// of the terminal, the turn's steps with their menu labels, and a directory
+// without a game refused with the way to name or make one.
 #include "shell/history_command.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +56,32 @@ TEST(HistoryCommand, TheFilesOfACommandFitOneLine) {
       << lines[1];
   EXPECT_EQ(lines[3], "    reich.A (geändert)");
   for (const std::string& line : lines) EXPECT_LE(Characters(line), 78u) << line;
+}
+
+TEST(HistoryCommand, TheStepsOfTheTurnWithTheirLabels) {
+  TempDir tmp;
+  const auto dir = tmp.path() / "spiel";
+  std::filesystem::create_directory(dir);
+  std::ofstream(dir / "spielzug.dat") << " 3\r\n";
+  History history(dir);
+  for (const char* label : {" (1) Spielzug ", " ( 4) autom. r\x81sten "})
+    history.End(history.Begin(label, 3));
+
+  std::ostringstream out, err;
+  ASSERT_EQ(HistoryCommand(dir, true, out, err), 0) << err.str();
+  const auto lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), 21u) << out.str();
+  const struct {
+    std::size_t line;
+    const char* starts;
+  } cases[] = {
+      {0, "(1)   Spielzug            "},       {1, "(2)   Monster             offen"},
+      {3, "(4)   autom. rüsten       "},       {7, "(8)   Teleport            offen"},
+      {10, "(11)  Teleport            offen"}, {12, "(12a) Steuern + Unterhalt offen"},
+      {20, "(20)  SB = OK mark.       offen"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lines[c.line].rfind(c.starts, 0), 0u) << lines[c.line];
+  EXPECT_NE(lines[3].find(':'), std::string::npos) << "the time it ran: " << lines[3];
 }
 
 // Outside a game neither verb writes anything: the message says what is
