@@ -7,7 +7,11 @@
 
 #include "gamefiles/realm.h"
 #include "platform/cp437.h"
+#include "platform/durable_file.h"
+#include "platform/file_system.h"
+#include "platform/game_error.h"
 #include "platform/game_names.h"
+#include "platform/settings.h"
 #include "platform/text_file.h"
 #include "rules/game_tables.h"
 
@@ -27,19 +31,25 @@ MailAddress AddressOf(const toml::node* node, const std::string& what) {
   return a;
 }
 
-// Writes the file under a temporary name beside it and renames it into place.
-bool WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
-  const std::filesystem::path temp = path.string() + ".neu";
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    f << bytes;
-    f.close();
-    if (!f) return false;
+// A command given as a text (split as a shell would, nothing expanded) or a
+// list of words.
+std::vector<std::string> CommandOf(const toml::node& node, const std::string& what) {
+  std::vector<std::string> words;
+  if (auto text = node.value_exact<std::string>()) {
+    auto split = SplitCommandWords(*text);
+    if (!split) throw LetterAddressError{what + ": ein Anführungszeichen ist nicht geschlossen"};
+    words = *split;
+  } else if (const auto* list = node.as_array()) {
+    for (const auto& el : *list) {
+      auto w = el.value_exact<std::string>();
+      if (!w) throw LetterAddressError{what + " muss eine Liste von Texten sein"};
+      words.push_back(*w);
+    }
+  } else {
+    throw LetterAddressError{what + " muss ein Text oder eine Liste von Texten sein"};
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) std::filesystem::remove(temp, ec);
-  return !ec;
+  if (words.empty()) throw LetterAddressError{what + " nennt kein Programm"};
+  return words;
 }
 
 }  // namespace
@@ -86,6 +96,13 @@ LetterAddresses LoadLetterAddresses(const std::filesystem::path& settingsFile) {
       result.players[realm->value()] = AddressOf(&value, "letters.players." + realm->text());
     }
   }
+  if (const auto attach = letters["attach_cp437"]) {
+    auto v = attach.value_exact<bool>();
+    if (!v) throw LetterAddressError{"letters.attach_cp437 muss true oder false sein"};
+    result.attachCp437 = *v;
+  }
+  if (const auto sendmail = letters["sendmail"])
+    result.sendmail = CommandOf(*sendmail.node(), "letters.sendmail");
   if (!result.players.empty() && !result.sender)
     throw LetterAddressError{"letters.sender fehlt: der Absender der Briefe"};
   return result;
@@ -99,9 +116,96 @@ std::string LetterSubject(int turn, char realm) {
   return subject;
 }
 
+std::string LetterMapName(RealmLetter realm) {
+  return RealmFileName("karte", realm) + ".png";
+}
+
+std::optional<std::vector<WrittenLetter>> WriteLetterFiles(const GameDir& dir,
+                                                           const LetterAddresses& addresses,
+                                                           const RealmMapMaker& mapOf,
+                                                           const std::filesystem::path& outDir,
+                                                           int turn, std::time_t now,
+                                                           std::ostream& out, std::ostream& err) {
+  // Everything is made first: a realm whose map cannot be made stops the run
+  // before any file is written.
+  struct Made {
+    WrittenLetter letter;
+    std::string bytes;
+    std::string png;
+  };
+  std::vector<Made> made;
+  for (RealmLetter realm : RealmRange('A', 'Z')) {
+    const std::string name = RealmFileName(kLetterFileBase, realm);
+    auto lines = ReadTextLines(dir, name);
+    if (!lines) continue;
+    Made m;
+    m.letter.realm = realm.value();
+    m.letter.map = outDir / LetterMapName(realm);
+    std::string problem;
+    auto png = mapOf(realm, problem);
+    if (!png) {
+      err << "vardun: Die Karte von Reich " << realm.value()
+          << " lässt sich nicht zeichnen: " << problem << "\n";
+      return std::nullopt;
+    }
+    m.png = std::move(*png);
+    const std::string text = LetterToUtf8(*lines);
+    const auto player = addresses.players.find(realm.value());
+    if (player != addresses.players.end()) {
+      MailText mail;
+      mail.from = *addresses.sender;
+      mail.to = player->second;
+      mail.subject = LetterSubject(turn, realm.value());
+      mail.body = text;
+      mail.date = now;
+      mail.attachments.push_back({LetterMapName(realm), "image/png", "", m.png});
+      if (addresses.attachCp437) {
+        std::string original;
+        for (const std::string& line : *lines) original += line + "\r\n";
+        mail.attachments.push_back({name, "text/plain", "IBM437", original});
+      }
+      m.letter.file = outDir / (name + ".eml");
+      m.letter.mail = true;
+      m.letter.to = player->second.address;
+      m.bytes = ComposeMail(mail);
+    } else {
+      m.letter.file = outDir / (name + ".txt");
+      m.bytes = text;
+    }
+    made.push_back(std::move(m));
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(outDir, ec);
+  if (!std::filesystem::is_directory(outDir, ec)) {
+    err << "vardun: Das Verzeichnis " << outDir.string() << " lässt sich nicht anlegen.\n";
+    return std::nullopt;
+  }
+  std::vector<WrittenLetter> written;
+  try {
+    for (const Made& m : made) {
+      DurableFile map(ProgramFileSystem(), m.letter.map);
+      map.Write(m.png);
+      map.Commit();
+      DurableFile letter(ProgramFileSystem(), m.letter.file);
+      letter.Write(m.bytes);
+      letter.Commit();
+      out << m.letter.file.string();
+      if (m.letter.mail) out << " an " << m.letter.to;
+      out << ", Karte " << m.letter.map.filename().string() << "\n";
+      written.push_back(m.letter);
+    }
+    SyncFolder(ProgramFileSystem(), outDir);
+  } catch (const GameError& e) {
+    err << "vardun: " << Cp437ToUtf8(e.what()) << "\n";
+    return std::nullopt;
+  }
+  if (written.empty()) out << "Keine Briefe (brief.A bis brief.Z) im Spielverzeichnis.\n";
+  return written;
+}
+
 int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFile,
-                     const std::filesystem::path& outDir, int turn, std::time_t now,
-                     std::ostream& out, std::ostream& err) {
+                     const RealmMapMaker& mapOf, const std::filesystem::path& outDir, int turn,
+                     std::time_t now, std::ostream& out, std::ostream& err) {
   LetterAddresses addresses;
   try {
     addresses = LoadLetterAddresses(settingsFile);
@@ -109,40 +213,7 @@ int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFi
     err << "vardun: " << e.message << "\n";
     return 2;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(outDir, ec);
-  if (!std::filesystem::is_directory(outDir, ec)) {
-    err << "vardun: Das Verzeichnis " << outDir.string() << " lässt sich nicht anlegen.\n";
-    return 2;
-  }
-  int written = 0;
-  for (RealmLetter realm : RealmRange('A', 'Z')) {
-    const std::string name = RealmFileName(kLetterFileBase, realm);
-    auto lines = ReadTextLines(dir, name);
-    if (!lines) continue;
-    const std::string text = LetterToUtf8(*lines);
-    const auto player = addresses.players.find(realm.value());
-    std::filesystem::path file;
-    std::string bytes;
-    if (player != addresses.players.end()) {
-      file = outDir / (name + ".eml");
-      bytes = ComposeMail(
-          {*addresses.sender, player->second, LetterSubject(turn, realm.value()), text, now});
-    } else {
-      file = outDir / (name + ".txt");
-      bytes = text;
-    }
-    if (!WriteWhole(file, bytes)) {
-      err << "vardun: " << file.string() << " lässt sich nicht schreiben.\n";
-      return 2;
-    }
-    out << file.string();
-    if (player != addresses.players.end()) out << " an " << player->second.address;
-    out << "\n";
-    ++written;
-  }
-  if (written == 0) out << "Keine Briefe (brief.A bis brief.Z) im Spielverzeichnis.\n";
-  return 0;
+  return WriteLetterFiles(dir, addresses, mapOf, outDir, turn, now, out, err) ? 0 : 2;
 }
 
 }  // namespace vardun

@@ -1,16 +1,19 @@
 // The letters ready for e-mail (`vardun letters DIR`): every realm's letter
 // brief.x as UTF-8 text with LF line ends, or, for a realm whose player has an
-// address in vardun.toml, as a ready-to-send .eml message.
+// address in vardun.toml, as a ready-to-send .eml message; beside each the
+// realm's map karte.x.png, which the message carries as an attachment.
 #pragma once
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "gamefiles/realm.h"
 #include "platform/game_dir.h"
 #include "platform/mail_message.h"
 
@@ -26,6 +29,9 @@ std::string LetterToUtf8(const std::vector<std::string>& lines);
 struct LetterAddresses {
   std::optional<MailAddress> sender;
   std::map<char, MailAddress> players;
+  bool attachCp437 = false;  // attach_cp437: the letter as brief.x in code page 437 too
+  // sendmail: the transfer agent's sendmail interface, run without a shell.
+  std::vector<std::string> sendmail = {"/usr/sbin/sendmail", "-t", "-oi"};
 };
 
 // Thrown for a [letters] table that cannot be used; the text says why.
@@ -40,12 +46,39 @@ LetterAddresses LoadLetterAddresses(const std::filesystem::path& settingsFile);
 // The subject of realm `realm`'s letter of turn `turn`.
 std::string LetterSubject(int turn, char realm);
 
-// Writes brief.x.txt or brief.x.eml into outDir for every realm A to Z that
-// has a letter in the game directory; tells on `out` what was written. The
-// exit status: 0, or 2 when the addresses cannot be used (nothing is written)
-// or a file cannot be written.
+// The map of a realm as the bytes of a PNG picture; nullopt with the reason
+// (UTF-8) in `problem` when it cannot be made.
+using RealmMapMaker = std::function<std::optional<std::string>(RealmLetter, std::string& problem)>;
+
+// One realm's letter as written.
+struct WrittenLetter {
+  char realm = ' ';
+  std::filesystem::path file;  // brief.x.eml or brief.x.txt
+  std::filesystem::path map;   // karte.x.png
+  bool mail = false;           // file is a message to send
+  std::string to;              // the player's address (for a message)
+};
+
+// The name of a realm's map beside its letter.
+std::string LetterMapName(RealmLetter realm);
+
+// Writes brief.x.txt or brief.x.eml and karte.x.png into outDir for every
+// realm A to Z that has a letter in the game directory; tells on `out` what
+// was written. Every letter and map is made before the first file is written,
+// so that a map that cannot be made writes nothing. nullopt (the reason on
+// `err`) when nothing or not everything could be written.
+std::optional<std::vector<WrittenLetter>> WriteLetterFiles(const GameDir& dir,
+                                                           const LetterAddresses& addresses,
+                                                           const RealmMapMaker& mapOf,
+                                                           const std::filesystem::path& outDir,
+                                                           int turn, std::time_t now,
+                                                           std::ostream& out, std::ostream& err);
+
+// WriteLetterFiles with the addresses of the settings file. The exit status:
+// 0, or 2 when the addresses cannot be used, a map cannot be made (nothing is
+// written) or a file cannot be written.
 int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFile,
-                     const std::filesystem::path& outDir, int turn, std::time_t now,
-                     std::ostream& out, std::ostream& err);
+                     const RealmMapMaker& mapOf, const std::filesystem::path& outDir, int turn,
+                     std::time_t now, std::ostream& out, std::ostream& err);
 
 }  // namespace vardun

@@ -172,8 +172,11 @@ int RunCommandLine(int argc, char** argv) {
     const GameDir dir(std::filesystem::absolute(gameDir, ec));
     try {
       const int turn = ReadTurnNumber(dir).value_or(0);
+      const RealmMapMaker mapOf = [&](RealmLetter realm, std::string& problem) {
+        return PlayerMapPng(dir, realm, turn, kPlayerMapDefaultScale, problem);
+      };
       return WriteMailLetters(
-          dir, config.empty() ? dir.root() / "vardun.toml" : std::filesystem::path(config),
+          dir, config.empty() ? dir.root() / "vardun.toml" : std::filesystem::path(config), mapOf,
           lettersDir, turn, std::time(nullptr), std::cout, std::cerr);
     } catch (const GameError& e) {
       std::cerr << "vardun: " << e.what() << "\n";

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "map/map_fixture.h"
 #include "platform/cp437.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
@@ -39,10 +40,23 @@ struct MailRun {
   std::string out, err;
 };
 
-MailRun Write(const TempDir& game, const std::filesystem::path& outDir, int turn = 7) {
+// Stands in for the drawing of the maps (tested with the maps): bytes that
+// name the realm; none for the realms of `failing`.
+RealmMapMaker FakeMaps(std::string failing = "") {
+  return [failing](RealmLetter realm, std::string& problem) -> std::optional<std::string> {
+    if (failing.find(realm.value()) != std::string::npos) {
+      problem = "die Schrift fehlt";
+      return std::nullopt;
+    }
+    return "\x89PNG Karte " + realm.text();
+  };
+}
+
+MailRun Write(const TempDir& game, const std::filesystem::path& outDir, int turn = 7,
+              const RealmMapMaker& maps = FakeMaps()) {
   std::ostringstream out, err;
-  const int status =
-      WriteMailLetters(GameDir(game.path()), game / "vardun.toml", outDir, turn, kNow, out, err);
+  const int status = WriteMailLetters(GameDir(game.path()), game / "vardun.toml", maps, outDir,
+                                      turn, kNow, out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -66,6 +80,21 @@ TEST(WriteMailLetters, WithoutAddressesEveryLetterAsUtf8Text) {
   EXPECT_EQ(out.Read("briefe/brief.C.txt"), "Kurz\n");
   EXPECT_FALSE(std::filesystem::exists(out / "briefe/brief.B.txt"));
   EXPECT_NE(r.out.find("brief.A.txt"), std::string::npos);
+  // Each letter has its map beside it.
+  EXPECT_EQ(out.Read("briefe/karte.A.png"), "\x89PNG Karte A");
+  EXPECT_EQ(out.Read("briefe/karte.C.png"), "\x89PNG Karte C");
+  EXPECT_FALSE(std::filesystem::exists(out / "briefe/karte.B.png"));
+}
+
+TEST(WriteMailLetters, AMapThatCannotBeMadeWritesNothing) {
+  TempDir game, out;
+  game.Write("brief.A", kLetterCp437);
+  game.Write("brief.C", "Kurz\r\n");
+  const MailRun r = Write(game, out / "briefe", 7, FakeMaps("C"));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("Karte von Reich C"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("die Schrift fehlt"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(out / "briefe"));
 }
 
 TEST(WriteMailLetters, WithAddressesAReadyMessageThatReadsBackAsTheLetter) {
@@ -91,6 +120,11 @@ TEST(WriteMailLetters, WithAddressesAReadyMessageThatReadsBackAsTheLetter) {
   EXPECT_EQ(mail->subject, "Vardun, Spielzug 7: Brief für Reich A (Melnibonee)");
   EXPECT_EQ(mail->body, kLetterUtf8);
   EXPECT_EQ(mail->date, kNow);
+  // The map goes with it, byte for byte; the code page 437 copy only when
+  // asked for.
+  EXPECT_EQ(mail->attachments,
+            (std::vector<MailAttachment>{{"karte.A.png", "image/png", "", "\x89PNG Karte A"}}));
+  EXPECT_EQ(out.Read("karte.A.png"), "\x89PNG Karte A");
 
   // The bytes themselves: ASCII only, CR LF everywhere, short lines, the MIME
   // headers, encoded words for what is not ASCII.
@@ -107,14 +141,39 @@ TEST(WriteMailLetters, WithAddressesAReadyMessageThatReadsBackAsTheLetter) {
     start = end + 1;
   }
   for (char c : eml) EXPECT_LT(static_cast<unsigned char>(c), 128);
-  for (const char* h : {"\r\nMIME-Version: 1.0\r\n", "Content-Type: text/plain; charset=utf-8\r\n",
-                        "Content-Transfer-Encoding: quoted-printable\r\n", "\r\nMessage-Id: <",
-                        "@vardun.example>\r\n", "Date: Thu, 24 Dec 2026 00:00:00 +0000\r\n"})
+  for (const char* h :
+       {"\r\nMIME-Version: 1.0\r\n", "Content-Type: multipart/mixed;", "\r\nMessage-Id: <",
+        "@vardun.example>\r\n", "Date: Thu, 24 Dec 2026 00:00:00 +0000\r\n"})
     EXPECT_NE(("\r\n" + headers).find(h), std::string::npos) << h;
+  for (const char* h :
+       {"\r\nContent-Type: text/plain; charset=utf-8\r\n",
+        "\r\nContent-Transfer-Encoding: quoted-printable\r\n", "\r\nContent-Type: image/png; name=karte.A.png\r\n",
+        "\r\nContent-Disposition: attachment; filename=karte.A.png\r\n",
+        "\r\nContent-Transfer-Encoding: base64\r\n"})
+    EXPECT_NE(eml.find(h), std::string::npos) << h;
   EXPECT_NE(headers.find("Subject: Vardun, Spielzug 7: Brief =?UTF-8?"), std::string::npos);
   EXPECT_NE(headers.find("To: =?UTF-8?"), std::string::npos);
   EXPECT_NE(eml.find("Gr=C3=BC=C3=9Fe"), std::string::npos);
   EXPECT_NE(r.out.find("brief.A.eml an juergen@example.org"), std::string::npos);
+}
+
+TEST(WriteMailLetters, TheLetterInCodePage437WhenAskedFor) {
+  TempDir game, out;
+  game.Write("brief.A", kLetterCp437);
+  game.Write("vardun.toml",
+             "[letters]\n"
+             "sender = { address = \"sl@vardun.example\" }\n"
+             "attach_cp437 = true\n"
+             "[letters.players]\n"
+             "A = { address = \"a@example.org\" }\n");
+  const MailRun r = Write(game, out.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto mail = ParseMail(out.Read("brief.A.eml"));
+  ASSERT_TRUE(mail);
+  EXPECT_EQ(mail->body, kLetterUtf8);
+  EXPECT_EQ(mail->attachments,
+            (std::vector<MailAttachment>{{"karte.A.png", "image/png", "", "\x89PNG Karte A"},
+                                         {"brief.A", "text/plain", "IBM437", kLetterCp437}}));
 }
 
 TEST(WriteMailLetters, UnusableAddressesWriteNothing) {
@@ -133,6 +192,9 @@ TEST(WriteMailLetters, UnusableAddressesWriteNothing) {
       {"[letters]\nsender = { address = \"<sl@example.org>\\r\\nBcc: y@x\" }\n", "Adresse"},
       {"[letters]\nsender = \"sl@example.org\"\n", "Tabelle"},
       {"[letters\n", "Zeile 1"},
+      {"[letters]\nattach_cp437 = \"ja\"\n", "attach_cp437"},
+      {"[letters]\nsendmail = \"\"\n", "sendmail"},
+      {"[letters]\nsendmail = \"msmtp 'x\"\n", "Anführungszeichen"},
   };
   for (const auto& c : cases) {
     TempDir game, out;
@@ -149,6 +211,7 @@ TEST(LettersCommandLine, WritesTheLettersOfTheGameDirectory) {
   TempDir game, out, tmp;
   game.Write("spielzug.dat", "12\r\n");
   game.Write("brief.B", kLetterCp437);
+  test::WriteFixtureMap(GameDir(game.path()));
   game.Write("vardun.toml",
              "[letters]\n"
              "sender = { name = \"Spielleitung\", address = \"sl@example.org\" }\n"
@@ -161,6 +224,10 @@ TEST(LettersCommandLine, WritesTheLettersOfTheGameDirectory) {
   ASSERT_TRUE(mail);
   EXPECT_EQ(mail->subject, "Vardun, Spielzug 12: Brief für Reich B (Gnomenland)");
   EXPECT_EQ(mail->body, kLetterUtf8);
+  // The real map of B, the one beside the letter.
+  ASSERT_EQ(mail->attachments.size(), 1u);
+  EXPECT_EQ(mail->attachments[0].bytes, out.Read("briefe/karte.B.png"));
+  EXPECT_EQ(mail->attachments[0].bytes.substr(1, 3), "PNG");
 
   const auto missing = test::RunVardun(
       "--game-dir " + (game / "nix").string() + " letters " + (out / "x").string(), tmp);
