@@ -1,7 +1,5 @@
 #include "economy/letter_mail.h"
 
-#include <toml++/toml.h>
-
 #include <fstream>
 #include <system_error>
 
@@ -16,43 +14,6 @@
 #include "rules/game_tables.h"
 
 namespace vardun {
-namespace {
-
-MailAddress AddressOf(const toml::node* node, const std::string& what) {
-  const toml::table* t = node != nullptr ? node->as_table() : nullptr;
-  if (t == nullptr) throw LetterAddressError{what + " muss eine Tabelle mit name und address sein"};
-  MailAddress a;
-  a.name = (*t)["name"].value_or(std::string());
-  a.address = (*t)["address"].value_or(std::string());
-  if (!IsMailAddress(a.address))
-    throw LetterAddressError{what + ": \"" + a.address + "\" ist keine E-Mail-Adresse"};
-  if (!IsMailName(a.name))
-    throw LetterAddressError{what + ": der Name enthält Steuerzeichen oder kein UTF-8"};
-  return a;
-}
-
-// A command given as a text (split as a shell would, nothing expanded) or a
-// list of words.
-std::vector<std::string> CommandOf(const toml::node& node, const std::string& what) {
-  std::vector<std::string> words;
-  if (auto text = node.value_exact<std::string>()) {
-    auto split = SplitCommandWords(*text);
-    if (!split) throw LetterAddressError{what + ": ein Anführungszeichen ist nicht geschlossen"};
-    words = *split;
-  } else if (const auto* list = node.as_array()) {
-    for (const auto& el : *list) {
-      auto w = el.value_exact<std::string>();
-      if (!w) throw LetterAddressError{what + " muss eine Liste von Texten sein"};
-      words.push_back(*w);
-    }
-  } else {
-    throw LetterAddressError{what + " muss ein Text oder eine Liste von Texten sein"};
-  }
-  if (words.empty()) throw LetterAddressError{what + " nennt kein Programm"};
-  return words;
-}
-
-}  // namespace
 
 std::string LetterToUtf8(const std::vector<std::string>& lines) {
   std::string out;
@@ -69,45 +30,6 @@ std::string LetterToUtf8(const std::vector<std::string>& lines) {
   return out;
 }
 
-LetterAddresses LoadLetterAddresses(const std::filesystem::path& settingsFile) {
-  LetterAddresses result;
-  std::error_code ec;
-  if (!std::filesystem::exists(settingsFile, ec)) return result;
-  toml::table t;
-  try {
-    t = toml::parse_file(settingsFile.string());
-  } catch (const toml::parse_error& e) {
-    throw LetterAddressError{settingsFile.string() + ", Zeile " +
-                             std::to_string(e.source().begin.line) + ": " +
-                             std::string(e.description())};
-  }
-  const auto letters = t["letters"];
-  if (!letters) return result;
-  if (!letters.is_table()) throw LetterAddressError{"[letters] muss eine Tabelle sein"};
-  if (letters["sender"]) result.sender = AddressOf(letters["sender"].node(), "letters.sender");
-  if (const auto players = letters["players"]) {
-    const toml::table* p = players.as_table();
-    if (p == nullptr) throw LetterAddressError{"letters.players muss eine Tabelle sein"};
-    for (const auto& [key, value] : *p) {
-      const auto realm = RealmLetter::Parse(key.str());
-      if (!realm)
-        throw LetterAddressError{"letters.players." + std::string(key.str()) +
-                                 ": kein Reichsbuchstabe A bis Z"};
-      result.players[realm->value()] = AddressOf(&value, "letters.players." + realm->text());
-    }
-  }
-  if (const auto attach = letters["attach_cp437"]) {
-    auto v = attach.value_exact<bool>();
-    if (!v) throw LetterAddressError{"letters.attach_cp437 muss true oder false sein"};
-    result.attachCp437 = *v;
-  }
-  if (const auto sendmail = letters["sendmail"])
-    result.sendmail = CommandOf(*sendmail.node(), "letters.sendmail");
-  if (!result.players.empty() && !result.sender)
-    throw LetterAddressError{"letters.sender fehlt: der Absender der Briefe"};
-  return result;
-}
-
 std::string LetterSubject(int turn, char realm) {
   std::string subject =
       "Vardun, Spielzug " + std::to_string(turn) + ": Brief für Reich " + std::string(1, realm);
@@ -121,7 +43,7 @@ std::string LetterMapName(RealmLetter realm) {
 }
 
 std::optional<std::vector<WrittenLetter>> WriteLetterFiles(const GameDir& dir,
-                                                           const LetterAddresses& addresses,
+                                                           const LetterSettings& addresses,
                                                            const RealmMapMaker& mapOf,
                                                            const std::filesystem::path& outDir,
                                                            int turn, std::time_t now,
@@ -203,17 +125,10 @@ std::optional<std::vector<WrittenLetter>> WriteLetterFiles(const GameDir& dir,
   return written;
 }
 
-int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFile,
-                     const RealmMapMaker& mapOf, const std::filesystem::path& outDir, int turn,
-                     std::time_t now, std::ostream& out, std::ostream& err) {
-  LetterAddresses addresses;
-  try {
-    addresses = LoadLetterAddresses(settingsFile);
-  } catch (const LetterAddressError& e) {
-    err << "vardun: " << e.message << "\n";
-    return 2;
-  }
-  return WriteLetterFiles(dir, addresses, mapOf, outDir, turn, now, out, err) ? 0 : 2;
+int WriteMailLetters(const GameDir& dir, const LetterSettings& letters, const RealmMapMaker& mapOf,
+                     const std::filesystem::path& outDir, int turn, std::time_t now,
+                     std::ostream& out, std::ostream& err) {
+  return WriteLetterFiles(dir, letters, mapOf, outDir, turn, now, out, err) ? 0 : 2;
 }
 
 }  // namespace vardun

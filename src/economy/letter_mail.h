@@ -1,6 +1,6 @@
 // The letters ready for e-mail (`vardun letters DIR`): every realm's letter
 // brief.x as UTF-8 text with LF line ends, or, for a realm whose player has an
-// address in vardun.toml, as a ready-to-send .eml message; beside each the
+// address in the settings, as a ready-to-send .eml message; beside each the
 // realm's map karte.x.png, which the message carries as an attachment.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "gamefiles/realm.h"
 #include "platform/game_dir.h"
 #include "platform/mail_message.h"
+#include "platform/settings.h"
 
 namespace vardun {
 
@@ -23,25 +24,6 @@ namespace vardun {
 // below 128 stay as they are; the others become their characters (umlauts,
 // box characters, ...).
 std::string LetterToUtf8(const std::vector<std::string>& lines);
-
-// The addresses of the [letters] table of vardun.toml: the sender and, by
-// realm letter, the players.
-struct LetterAddresses {
-  std::optional<MailAddress> sender;
-  std::map<char, MailAddress> players;
-  bool attachCp437 = false;  // attach_cp437: the letter as brief.x in code page 437 too
-  // sendmail: the transfer agent's sendmail interface, run without a shell.
-  std::vector<std::string> sendmail = {"/usr/sbin/sendmail", "-t", "-oi"};
-};
-
-// Thrown for a [letters] table that cannot be used; the text says why.
-struct LetterAddressError {
-  std::string message;
-};
-
-// Reads the [letters] table of the settings file; no file or no table gives
-// no addresses.
-LetterAddresses LoadLetterAddresses(const std::filesystem::path& settingsFile);
 
 // The subject of realm `realm`'s letter of turn `turn`.
 std::string LetterSubject(int turn, char realm);
@@ -63,22 +45,22 @@ struct WrittenLetter {
 std::string LetterMapName(RealmLetter realm);
 
 // Writes brief.x.txt or brief.x.eml and karte.x.png into outDir for every
-// realm A to Z that has a letter in the game directory; tells on `out` what
-// was written. Every letter and map is made before the first file is written,
-// so that a map that cannot be made writes nothing. nullopt (the reason on
-// `err`) when nothing or not everything could be written.
+// realm A to Z that has a letter in the game directory, with the addresses
+// of the settings' [letters] table; tells on `out` what was written. Every
+// letter and map is made before the first file is written, so that a map
+// that cannot be made writes nothing. nullopt (the reason on `err`) when
+// nothing or not everything could be written.
 std::optional<std::vector<WrittenLetter>> WriteLetterFiles(const GameDir& dir,
-                                                           const LetterAddresses& addresses,
+                                                           const LetterSettings& letters,
                                                            const RealmMapMaker& mapOf,
                                                            const std::filesystem::path& outDir,
                                                            int turn, std::time_t now,
                                                            std::ostream& out, std::ostream& err);
 
-// WriteLetterFiles with the addresses of the settings file. The exit status:
-// 0, or 2 when the addresses cannot be used, a map cannot be made (nothing is
-// written) or a file cannot be written.
-int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFile,
-                     const RealmMapMaker& mapOf, const std::filesystem::path& outDir, int turn,
-                     std::time_t now, std::ostream& out, std::ostream& err);
+// WriteLetterFiles as a verb: the exit status 0, or 2 when a map cannot be
+// made (nothing is written) or a file cannot be written.
+int WriteMailLetters(const GameDir& dir, const LetterSettings& letters, const RealmMapMaker& mapOf,
+                     const std::filesystem::path& outDir, int turn, std::time_t now,
+                     std::ostream& out, std::ostream& err);
 
 }  // namespace vardun

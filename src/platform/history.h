@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,10 +21,6 @@ namespace vardun {
 
 // Name -> content hash of the game files at one moment.
 using FileState = std::map<std::string, std::string>;
-
-// The steps of the turn a menu label carries: " (8) (11) Teleport  " gives
-// 8 and 11.
-std::vector<int> StepsOfLabel(const std::string& label);
 
 class History {
  public:
@@ -77,10 +72,6 @@ class History {
   // `currentTurn`), and the stored contents no state needs any more. A
   // command still marked running is kept.
   void Prune(int currentTurn, int keepTurns);
-
-  // The steps of the turn (1 to 20) run since the newest finished command
-  // with step (1).
-  std::set<int> StepsRunThisTurn() const;
 
  private:
   std::filesystem::path Folder() const;

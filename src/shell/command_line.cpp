@@ -12,6 +12,8 @@
 #include "map/map_picture.h"
 #include "map/player_map.h"
 #include "platform/game_error.h"
+#include "platform/settings.h"
+#include "shell/command_line_german.h"
 #include "shell/history_command.h"
 #include "shell/program.h"
 #include "shell/show_file.h"
@@ -23,7 +25,7 @@ namespace vardun {
 
 int RunCommandLine(int argc, char** argv) {
   CLI::App app{"vardun: die Spielleiterkonsole für Vardun"};
-  app.set_version_flag("--version", "vardun 0.1");
+  MakeGerman(app, "vardun 0.1");
 
   ProgramOptions opts;
   std::string gameDir = ".";
@@ -84,9 +86,9 @@ int RunCommandLine(int argc, char** argv) {
       newGame->add_option("--seed", newGameOptions.seed, "Startwert (Vorgabe: aus der Uhrzeit)")
           ->check(notNegative);
   newGame->add_option("--size", newGameSize, "small, standard oder large (Vorgabe: standard)")
-      ->check(CLI::IsMember({"small", "standard", "large"}));
+      ->check(OneOf({"small", "standard", "large"}));
   newGame->add_option("--turn", newGameOptions.turn, "Nummer des ersten Spielzugs (Vorgabe: 1)")
-      ->check(CLI::Range(1, 999));
+      ->check(WholeNumberIn(1, 999));
   newGame->add_option("--archive", newGameOptions.archiveDir,
                       "Archiv der Heeresdateien (Vorgabe: alt neben dem Spielverzeichnis)");
   newGame->add_flag("--force", newGameOptions.force, "ein vorhandenes Spiel ersetzen");
@@ -116,14 +118,22 @@ int RunCommandLine(int argc, char** argv) {
       "undo", "das Spiel auf den Stand vor dem letzten (oder N-letzten) Befehl zurücksetzen");
   int undoCount = 1;
   undo->add_option("N", undoCount, "der wievielte letzte Befehl (Vorgabe: 1)")
-      ->check(CLI::Range(1, 100000));
+      ->check(WholeNumberIn(1, 100000));
   undo->fallthrough();
+
+  GroupSubcommands(app);
 
   try {
     app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    std::cout << app.version() << "\n";
+    return 0;
   } catch (const CLI::ParseError& e) {
-    int code = app.exit(e);
-    return code == 0 ? 0 : kExitStartFailed;
+    std::cerr << "vardun: " << GermanParseError(e) << "\nMehr dazu mit --help.\n";
+    return kExitStartFailed;
   }
 
   if (*picture) {
@@ -170,14 +180,16 @@ int RunCommandLine(int argc, char** argv) {
       return kExitStartFailed;
     }
     const GameDir dir(std::filesystem::absolute(gameDir, ec));
+    const auto settings =
+        ReadSettings(dir.root(), config, std::filesystem::current_path(ec), std::cerr);
+    if (!settings) return kExitStartFailed;
     try {
       const int turn = ReadTurnNumber(dir).value_or(0);
       const RealmMapMaker mapOf = [&](RealmLetter realm, std::string& problem) {
         return PlayerMapPng(dir, realm, turn, kPlayerMapDefaultScale, problem);
       };
-      return WriteMailLetters(
-          dir, config.empty() ? dir.root() / "vardun.toml" : std::filesystem::path(config), mapOf,
-          lettersDir, turn, std::time(nullptr), std::cout, std::cerr);
+      return WriteMailLetters(dir, settings->letters, mapOf, lettersDir, turn, std::time(nullptr),
+                              std::cout, std::cerr);
     } catch (const GameError& e) {
       std::cerr << "vardun: " << e.what() << "\n";
       return kExitFailed;
