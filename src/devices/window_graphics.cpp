@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -83,6 +84,11 @@ bool WindowGraphicsDevice::Open() {
   }
   // The terminal keeps its own signal handling.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A 640 x 480 picture scaled by a whole factor needs no 3D driver; the
+  // software renderer starts no threads of its own and keeps an idle window
+  // idle.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     problem_ = "Grafikfenster kann nicht geöffnet werden: "_cp + Utf8ToCp437(SDL_GetError());
@@ -164,7 +170,7 @@ void WindowGraphicsDevice::Present(const Framebuffer& fb) {
   // The console presents before every poll; an unchanged picture is not sent
   // again.
   if (shown_ && *shown_ == fb) {
-    Pump(false);
+    Pump();
     return;
   }
   shown_ = fb;
@@ -176,7 +182,7 @@ void WindowGraphicsDevice::Present(const Framebuffer& fb) {
   SDL_UpdateTexture(texture_, nullptr, argb.data(), Framebuffer::kWidth * 4);
   Draw();
   SDL_RenderPresent(renderer_);
-  Pump(false);
+  Pump();
 }
 
 std::optional<Rgb> WindowGraphicsDevice::ShownPixel(int x, int y) {
@@ -250,21 +256,24 @@ void WindowGraphicsDevice::Handle(const SDL_Event& e) {
   }
 }
 
-void WindowGraphicsDevice::Pump(bool mayWait) {
+void WindowGraphicsDevice::Pump() {
   if (!window_) return;
   SDL_Event e;
-  bool any = false;
-  while (SDL_PollEvent(&e)) {
-    Handle(e);
-    any = true;
-  }
-  // A polling loop that finds nothing new waits a moment for the next event,
-  // so that it does not keep a processor core busy.
-  if (mayWait && !any && SDL_WaitEventTimeout(&e, 5)) Handle(e);
+  while (SDL_PollEvent(&e)) Handle(e);
+}
+
+void WindowGraphicsDevice::WaitEvent(double seconds) {
+  if (!window_) return;
+  // SDL waits on the display connection itself, so an idle window costs no
+  // wake-ups but the ones its callers ask for.
+  const int ms = std::clamp(static_cast<int>(std::ceil(seconds * 1000)), 0, 1000);
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, ms)) Handle(e);
+  Pump();
 }
 
 std::optional<std::string> WindowGraphicsDevice::ReadKey() {
-  Pump(keys_.empty());
+  Pump();
   if (keys_.empty()) return std::nullopt;
   std::string k = std::move(keys_.front());
   keys_.pop_front();
@@ -272,7 +281,7 @@ std::optional<std::string> WindowGraphicsDevice::ReadKey() {
 }
 
 MouseState WindowGraphicsDevice::ReadMouse() {
-  Pump(true);
+  Pump();
   return mouse_;
 }
 

@@ -28,6 +28,7 @@ class WindowGraphicsDevice final : public GraphicsDevice {
   void Present(const Framebuffer& fb) override;
   std::optional<std::string> ReadKey() override;
   MouseState ReadMouse() override;
+  void WaitEvent(double seconds) override;
   void MovePointer(int x, int y) override;
   bool CloseRequested() const override { return closeRequested_; }
   void Close() override;
@@ -39,7 +40,7 @@ class WindowGraphicsDevice final : public GraphicsDevice {
   std::optional<Rgb> ShownPixel(int x, int y);
 
  private:
-  void Pump(bool mayWait);
+  void Pump();
   void Handle(const SDL_Event& e);
   void Draw();
   void ToScreen(int wx, int wy);

@@ -56,6 +56,11 @@ struct MailText {
   // multipart/mixed, the text first.
   std::vector<MailAttachment> attachments;
   std::string messageId;  // read back by ParseMail (without the angle brackets)
+  // The message this one answers (ids without angle brackets, printable
+  // ASCII only): In-Reply-To names `inReplyTo`, References lists
+  // `references` and then `inReplyTo`. Empty: no such headers.
+  std::string inReplyTo;
+  std::vector<std::string> references;
 };
 
 // The message as the bytes of an .eml file. The Message-ID is made from the

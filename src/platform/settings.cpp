@@ -181,6 +181,7 @@ const Key<LetterSettings> kLetterKeys[] = {
        if (l.sendmail.empty() || l.sendmail[0].empty())
          throw src.At(n, "'" + key + "' nennt kein Programm");
      }},
+    {"game", Field<&LetterSettings::game>},
 };
 
 void ReadLetters(const Source& src, const toml::node& node, const std::string& key,

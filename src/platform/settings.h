@@ -26,6 +26,9 @@ struct LetterSettings {
   // sendmail: the transfer agent's sendmail interface (run without a shell)
   // through which `letters --send` hands over the messages.
   std::vector<std::string> sendmail = {"/usr/sbin/sendmail", "-t", "-oi"};
+  // The game's name (`game`): when set, a player's mail of orders names it
+  // in its subject (`vardun orders`). UTF-8; empty: any subject.
+  std::string game;
 };
 
 struct Settings {

@@ -15,6 +15,7 @@
 #include "platform/settings.h"
 #include "shell/command_line_german.h"
 #include "shell/history_command.h"
+#include "shell/orders_command.h"
 #include "shell/program.h"
 #include "shell/show_file.h"
 #include "shell/startup.h"
@@ -109,6 +110,23 @@ int RunCommandLine(int argc, char** argv) {
   check->add_flag("--json", checkJson, "jeden Fund als eine Zeile JSON ausgeben");
   check->fallthrough();
 
+  // orders: the players' mails into the order files, checked and answered.
+  auto* orders = app.add_subcommand(
+      "orders", "die Befehle der Spieler aus ihren Mails eintragen, prüfen und beantworten");
+  OrdersArguments ordersArgs;
+  std::string ordersReplies;
+  int ordersTurn = 0;
+  orders->add_option("SOURCE", ordersArgs.sources, "Maildir, mbox-Datei oder .eml-Dateien")
+      ->required();
+  orders->add_flag("--dry-run", ordersArgs.dryRun,
+                   "nur zeigen, was eingetragen und beantwortet würde; nichts schreiben");
+  orders->add_option("--replies", ordersReplies,
+                     "Verzeichnis für die Antworten (Vorgabe: briefe im Spielverzeichnis)");
+  auto* ordersTurnOpt =
+      orders->add_option("--turn", ordersTurn, "Spielzug der Befehle (Vorgabe: der anstehende)")
+          ->check(CLI::Range(1, 999));
+  orders->fallthrough();
+
   // history and undo: the commands run, and going back before one of them.
   auto* history = app.add_subcommand("history", "die ausgeführten Befehle, der neueste zuerst");
   bool historyTurn = false;
@@ -194,6 +212,13 @@ int RunCommandLine(int argc, char** argv) {
       std::cerr << "vardun: " << e.what() << "\n";
       return kExitFailed;
     }
+  }
+  if (*orders) {
+    ordersArgs.gameDir = gameDir;
+    ordersArgs.configFile = config;
+    ordersArgs.repliesDir = ordersReplies;
+    if (*ordersTurnOpt) ordersArgs.turn = ordersTurn;
+    return OrdersCommand(ordersArgs, std::cout, std::cerr);
   }
   if (*check) {
     std::error_code ec;
