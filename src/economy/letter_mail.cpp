@@ -103,19 +103,26 @@ std::optional<std::vector<WrittenLetter>> WriteLetterFiles(const GameDir& dir,
     return std::nullopt;
   }
   std::vector<WrittenLetter> written;
-  try {
-    for (const Made& m : made) {
-      DurableFile map(ProgramFileSystem(), m.letter.map);
-      map.Write(m.png);
-      map.Commit();
-      DurableFile letter(ProgramFileSystem(), m.letter.file);
-      letter.Write(m.bytes);
-      letter.Commit();
-      out << m.letter.file.string();
-      if (m.letter.mail) out << " an " << m.letter.to;
-      out << ", Karte " << m.letter.map.filename().string() << "\n";
-      written.push_back(m.letter);
+  const auto put = [&](const std::filesystem::path& file, const std::string& bytes) {
+    try {
+      DurableFile f(ProgramFileSystem(), file);
+      f.Write(bytes);
+      f.Commit();
+      return true;
+    } catch (const GameError& e) {
+      err << "vardun: " << file.string() << " lässt sich nicht schreiben: " << Cp437ToUtf8(e.what())
+          << "\n";
+      return false;
     }
+  };
+  for (const Made& m : made) {
+    if (!put(m.letter.map, m.png) || !put(m.letter.file, m.bytes)) return std::nullopt;
+    out << m.letter.file.string();
+    if (m.letter.mail) out << " an " << m.letter.to;
+    out << ", Karte " << m.letter.map.filename().string() << "\n";
+    written.push_back(m.letter);
+  }
+  try {
     SyncFolder(ProgramFileSystem(), outDir);
   } catch (const GameError& e) {
     err << "vardun: " << Cp437ToUtf8(e.what()) << "\n";
