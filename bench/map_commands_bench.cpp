@@ -10,14 +10,14 @@
 
 #include "console/console.h"
 #include "console/session.h"
+#include "devices/headless_backend.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
 #include "map/bearing_report.h"
-#include "map/map_store.h"
 #include "map/text_map_draw.h"
 #include "map/update_armies.h"
-#include "platform/headless_backend.h"
 #include "platform/random.h"
 #include "platform/settings.h"
-#include "records/army_file.h"
 
 namespace vardun {
 namespace {

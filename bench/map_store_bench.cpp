@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "map/map_store.h"
+#include "gamefiles/map_store.h"
 
 namespace vardun {
 namespace {

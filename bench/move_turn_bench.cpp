@@ -15,12 +15,12 @@
 
 #include "console/console.h"
 #include "console/session.h"
+#include "devices/event_script.h"
+#include "devices/headless_backend.h"
+#include "gamefiles/army_file.h"
 #include "movement/move_turn.h"
-#include "platform/event_script.h"
-#include "platform/headless_backend.h"
 #include "platform/random.h"
 #include "platform/settings.h"
-#include "records/army_file.h"
 #include "worldgen/new_game.h"
 
 namespace vardun {

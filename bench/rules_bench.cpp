@@ -12,7 +12,7 @@
 #include <fstream>
 #include <vector>
 
-#include "map/map_store.h"
+#include "gamefiles/map_store.h"
 #include "rules/hex_steps.h"
 #include "rules/register_sight.h"
 #include "rules/territory_list.h"

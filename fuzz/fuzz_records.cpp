@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "economy/territory_file.h"
-#include "map/map_store.h"
-#include "map/mine_store.h"
-#include "movement/conquest_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/conquest_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/mine_store.h"
+#include "gamefiles/territory_file.h"
 #include "platform/record_file.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
 
 namespace {
 

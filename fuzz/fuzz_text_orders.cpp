@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "movement/order_file.h"
+#include "gamefiles/building_orders.h"
+#include "gamefiles/order_file.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
-#include "records/building_orders.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "console/framebuffer.h"
+#include "devices/png_writer.h"
+#include "devices/psf_font.h"
 #include "platform/cp437.h"
-#include "platform/png_writer.h"
-#include "platform/psf_font.h"
 
 namespace {
 

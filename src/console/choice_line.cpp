@@ -71,7 +71,10 @@ int ChoiceLine(Console& con, const std::vector<std::string>& choices, std::strin
 
   int highlighted = -1;
   int chosen = -1;
-  // A button already held counts: there is no wait for a release first.
+  // Only a fresh press chooses: the button that chose the command (a menu
+  // click whose release has not come yet) must be let go first, or it would
+  // choose where the pointer was just put.
+  con.MouseWaitRelease();
   while (chosen < 0) {
     con.MouseStatus();
     if (con.mouseButtons != 0) {

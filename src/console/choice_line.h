@@ -16,14 +16,15 @@ namespace vardun {
 struct ChoiceLineLayout {
   int row = 23;
   // The choice the pointer is put on (its first character) when the wait
-  // starts; a button already held chooses it.
+  // starts, and where the keyboard highlight starts.
   int pointerChoice = 0;
   // The choice that Esc takes.
   int escapeChoice = 0;
 };
 
 // Prints the choices and then `prompt` at the layout's row in the current
-// colours, waits for a choice and returns its index. The pointer is limited to
+// colours, waits for a choice and returns its index. A button still held when
+// the line is shown is let go first: only a new press chooses. The pointer is limited to
 // the row and the columns of the choices while waiting; afterwards the limits
 // are lifted and the pointer stands at row 4, column 41, still shown.
 int ChoiceLine(Console& con, const std::vector<std::string>& choices, std::string_view prompt,

@@ -76,7 +76,9 @@ void SelectionList(Console& con, SharedState& state, int count, int width) {
         con.Color(colour::kText);
         con.MouseWaitRelease();
         con.MouseMoveTo(12, 10);
-        con.MouseStatus();
+        // The state to compare with is the one just made: the pointer where
+        // it was put, no button down. Taking it from a status call instead
+        // would use up a click that came meanwhile, which the poll must see.
         y0 = con.mouseY;
         buttons0 = con.mouseButtons;
         step = Step::Poll;

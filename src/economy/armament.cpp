@@ -5,18 +5,19 @@
 
 #include "console/line_editor.h"
 #include "console/session.h"
-#include "map/building_lookup.h"
-#include "map/hex.h"
-#include "map/map_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/building_lookup.h"
+#include "gamefiles/hex.h"
+#include "gamefiles/map_store.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
 #include "rules/armament_check.h"
 #include "rules/capacity.h"
 #include "rules/economy_files.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 namespace {
@@ -38,8 +39,7 @@ void Reject(Console& con, const std::string& text) {
 // slot booked.
 void ProcessOrder(Session& s, const RealmFiles& f, const Words& w, bool automatic, int month) {
   Console& con = s.con;
-  const double number = WordValue(w[1]);
-  ArmamentVerdict v = CheckArmamentOrder(f.map, f.armies, f.buildings, f.realm, w);
+  const ArmamentVerdict v = CheckArmamentOrder(f.map, f.armies, f.buildings, f.realm, w);
   if (!v.rejection.empty() && !v.rejectedLate) return Reject(con, v.rejection);
   if (v.kindMismatch) {
     con.PrintLine(kArmamentKindMismatch);
@@ -47,38 +47,23 @@ void ProcessOrder(Session& s, const RealmFiles& f, const Words& w, bool automati
   }
   if (!v.rejection.empty()) return Reject(con, v.rejection);
   if (!automatic) return;
-  const MapRecordNo t = v.target;
-  const int building = v.building;
-  const int64_t cost = v.cost;
-  BuildingRecord place = *f.buildings.Read(building);
-  std::optional<ArmyRecord>& army = v.army;
-  const int armyRecord = v.armyRecord;
+  BuildingRecord place = *f.buildings.Read(v.building);
 
   // 8. Carried out.
-  if (army) {
-    army->count = ToInt32(army->count + WordValue(w[3]));
-    army->leaders = ToInt16(army->leaders + WordValue(w[5]));
-    army->movePoints = 0;
-    f.armies.WriteOrThrow(armyRecord, *army);
+  const ArmyRecord armed = ArmedArmy(v, w);
+  if (v.army) {
+    f.armies.WriteOrThrow(v.armyRecord, armed);
   } else {
-    ArmyRecord a;
-    a.number = ToInt16(number);
-    a.mapRecord = t;
-    a.count = WordInt32(w[3]);
-    std::string kind = Trim(w[4]).substr(0, 2);
-    if (!kind.empty() && kind[0] == 'Z') kind += "1";
-    a.kind = kind;
-    a.leaders = WordInt16(w[5]);
-    f.armies.Append(a);
-    MapRecord m = *f.map.Read(t);
+    f.armies.Append(armed);
+    MapRecord m = *f.map.Read(v.target);
     if (m.armies.find(f.realm.value()) == std::string::npos) {
       m.armies = TrimBlank(m.armies) + f.realm.text();
-      if (!f.map.Write(t, m)) ThrowRefusedWrite(f.map.land().name(), t.value());
+      if (!f.map.Write(v.target, m)) ThrowRefusedWrite(f.map.land().name(), v.target.value());
     }
   }
   float* slot = place.Slot(month);
-  *slot = Single(static_cast<double>(*slot) + static_cast<double>(cost));
-  f.buildings.WriteOrThrow(building, place);
+  *slot = Single(static_cast<double>(*slot) + static_cast<double>(v.cost));
+  f.buildings.WriteOrThrow(v.building, place);
 }
 
 }  // namespace

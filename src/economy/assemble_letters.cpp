@@ -8,16 +8,16 @@
 #include "console/session.h"
 #include "economy/battle_sentences.h"
 #include "economy/sighting_table.h"
+#include "gamefiles/realm.h"
+#include "platform/game_names.h"
 #include "platform/line_sort.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/realm.h"
 #include "rules/game_tables.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 namespace {
-
-constexpr const char* kBattleLog = "kampf.log";
 
 // Waits the given time or until a key is pressed.
 void PauseOrKey(Console& con, double seconds) {
@@ -56,7 +56,7 @@ void WriteEmpty(Letter& letter, int n) {
 }
 
 void ArmyList(const Session& s, RealmLetter realm, Letter& letter) {
-  auto lines = ReadTextLines(s.dir, RealmFileName("heerprnt", realm));
+  auto lines = ReadTextLines(s.dir, RealmFileName(kArmyListFileBase, realm));
   if (!lines) return;
   letter.WriteLine("");
   letter.WriteLine("jetziger Stand der Heere:");
@@ -66,7 +66,7 @@ void ArmyList(const Session& s, RealmLetter realm, Letter& letter) {
 }
 
 void Sightings(Session& s, RealmLetter realm, Letter& letter) {
-  auto lines = ReadTextLines(s.dir, RealmFileName("sichtung", realm));
+  auto lines = ReadTextLines(s.dir, RealmFileName(kSightingFileBase, realm));
   if (!lines) return;
   Console& con = s.con;
   SortLines(*lines);
@@ -94,7 +94,7 @@ void Report(const Session& s, RealmLetter realm, Letter& letter) {
 }
 
 void Battles(const Session& s, RealmLetter realm, Letter& letter) {
-  auto log = ReadTextLines(s.dir, kBattleLog);
+  auto log = ReadTextLines(s.dir, kBattleLogFile);
   if (!log) return;
   letter.WriteLine("Bericht ueber Kaempfe:");
   letter.WriteLine("----------------------");
@@ -103,14 +103,14 @@ void Battles(const Session& s, RealmLetter realm, Letter& letter) {
 }
 
 void Taxes(const Session& s, RealmLetter realm, Letter& letter) {
-  auto lines = ReadTextLines(s.dir, RealmFileName("steuer", realm));
+  auto lines = ReadTextLines(s.dir, RealmFileName(kTaxFileBase, realm));
   if (!lines) return;
   WriteLines(letter, *lines);
   WriteEmpty(letter, 3);
 }
 
 void SightRange(const Session& s, RealmLetter realm, Letter& letter) {
-  auto lines = ReadTextLines(s.dir, RealmFileName("sichtb", realm));
+  auto lines = ReadTextLines(s.dir, RealmFileName(kSightReportFileBase, realm));
   if (!lines) return;
   letter.WriteLine("neuer Sichtbereich und Reichsgebiet:");
   letter.WriteLine("");
@@ -124,7 +124,7 @@ void AssembleLetters(Session& s) {
   s.con.Cls();
   for (RealmLetter realm : RealmRange(s.st)) {
     s.con.PrintLine("Reich " + realm.text());
-    TextAppender file(s.dir, RealmFileName("brief", realm));
+    TextAppender file(s.dir, RealmFileName(kLetterFileBase, realm));
     Letter letter(file);
     ArmyList(s, realm, letter);
     Sightings(s, realm, letter);

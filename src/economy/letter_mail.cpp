@@ -5,9 +5,10 @@
 #include <fstream>
 #include <system_error>
 
+#include "gamefiles/realm.h"
 #include "platform/cp437.h"
+#include "platform/game_names.h"
 #include "platform/text_file.h"
-#include "records/realm.h"
 #include "rules/game_tables.h"
 
 namespace vardun {
@@ -116,7 +117,7 @@ int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFi
   }
   int written = 0;
   for (RealmLetter realm : RealmRange('A', 'Z')) {
-    const std::string name = RealmFileName("brief", realm);
+    const std::string name = RealmFileName(kLetterFileBase, realm);
     auto lines = ReadTextLines(dir, name);
     if (!lines) continue;
     const std::string text = LetterToUtf8(*lines);

@@ -1,7 +1,8 @@
 #include "economy/mark_sight_reported.h"
 
 #include "console/session.h"
-#include "records/realm.h"
+#include "gamefiles/realm.h"
+#include "rules/realm_range.h"
 #include "rules/territory_list.h"
 
 namespace vardun {

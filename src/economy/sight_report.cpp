@@ -8,17 +8,19 @@
 #include <vector>
 
 #include "console/session.h"
-#include "economy/territory_file.h"
-#include "map/field_snapshot.h"
-#include "map/hex.h"
-#include "map/map_store.h"
-#include "map/realm_files.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/field_snapshot.h"
+#include "gamefiles/hex.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/realm_files.h"
+#include "gamefiles/territory_file.h"
 #include "platform/format.h"
+#include "platform/game_names.h"
 #include "platform/line_sort.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/building_file.h"
-#include "records/realm.h"
+#include "rules/realm_range.h"
 #include "rules/territory_list.h"
 
 namespace vardun {
@@ -48,8 +50,8 @@ std::string FieldLine(FieldSnapshot& fields, const TerritoryList& known, const M
   line += NumText(field.roads);
   line += NumText(field.bridges);
   line += "  ";
-  for (int d = 1; d <= 6; ++d) {
-    const int n = HexNeighbourAt(r, d);
+  for (HexDirection d : kHexDirections) {
+    const int n = HexNeighbour(r, d);
     std::optional<int> neighbour;
     if (n >= 1 && n <= kMapRecords && known.Find(n) != 0)
       if (const FieldSnapshot::Field f = fields.At(n); f.onMap) neighbour = f.number;
@@ -130,7 +132,7 @@ void ReportRealm(Session& s, const OpenMap& map, FieldSnapshot& fields, OwnersBu
   lines.push_back("Reichsgebiet:" + NumText(territory) + "   Sichtbereich:" +
                   NumText(all - territory) + "   Summe:" + NumText(all) + " Gemarken");
   SortLines(lines);
-  WriteTextFile(s.dir, RealmFileName("sichtb", realm), lines);
+  WriteTextFile(s.dir, RealmFileName(kSightReportFileBase, realm), lines);
 }
 
 }  // namespace

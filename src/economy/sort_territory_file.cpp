@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "console/session.h"
-#include "economy/territory_file.h"
-#include "records/realm.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/territory_file.h"
+#include "rules/realm_range.h"
 #include "rules/territory_list.h"
 
 namespace vardun {

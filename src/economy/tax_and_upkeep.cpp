@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "console/session.h"
-#include "economy/territory_file.h"
-#include "map/map_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/territory_file.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
 #include "rules/capacity.h"
 #include "rules/economy_files.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 namespace {

@@ -8,18 +8,19 @@
 
 #include "console/line_editor.h"
 #include "console/session.h"
-#include "economy/report_file.h"
-#include "map/building_lookup.h"
-#include "map/map_store.h"
-#include "map/mine_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/building_lookup.h"
+#include "gamefiles/building_orders.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/mine_store.h"
+#include "gamefiles/report_file.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
-#include "records/building_orders.h"
 #include "rules/capacity.h"
 #include "rules/economy_files.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 namespace {

@@ -10,10 +10,11 @@
 #include "console/line_editor.h"
 #include "console/selection_list.h"
 #include "console/session.h"
+#include "gamefiles/army_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/army_file.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 namespace {

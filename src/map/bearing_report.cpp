@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "map/realm_files.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/realm_files.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
+#include "platform/game_names.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/realm.h"
 #include "rules/game_tables.h"
 
 namespace vardun {
@@ -74,7 +75,7 @@ std::string BuildingLine(const GameDir& dir, const GameTables& tables, const Map
 void ReportFor(Session& s, const OpenMap& map, ArmyCache& cache, RealmLetter realm,
                const MapRecord& field, int p) {
   const char self = realm.value();
-  TextAppender out(s.dir, RealmFileName("peilung", realm));
+  TextAppender out(s.dir, RealmFileName(kBearingFileBase, realm));
   out.WriteLine("Der Herrscher peilt auf Gemark " + FieldNo4(field.fieldNumber.value()) + ":");
   for (int q : BearingArea(p)) {
     // The area is not clipped at the map's border.

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "console/session.h"
-#include "map/map_store.h"
+#include "gamefiles/map_store.h"
 
 namespace vardun {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "map/map_store.h"
+#include "gamefiles/map_store.h"
 #include "rules/game_tables.h"
 
 namespace vardun {

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "console/line_editor.h"
-#include "map/building_lookup.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/building_lookup.h"
+#include "gamefiles/hex.h"
+#include "gamefiles/mine_store.h"
+#include "gamefiles/realm_files.h"
 #include "map/field_tile.h"
-#include "map/hex.h"
-#include "map/mine_store.h"
-#include "map/realm_files.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/building_file.h"
 #include "rules/game_tables.h"
 
 namespace vardun {

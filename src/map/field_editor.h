@@ -5,7 +5,7 @@
 #pragma once
 
 #include "console/session.h"
-#include "map/map_store.h"
+#include "gamefiles/map_store.h"
 
 namespace vardun {
 

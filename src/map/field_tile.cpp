@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "map/building_lookup.h"
+#include "gamefiles/building_lookup.h"
+#include "gamefiles/mine_store.h"
+#include "gamefiles/realm_files.h"
 #include "map/edge_glyphs.h"
-#include "map/mine_store.h"
-#include "map/realm_files.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "rules/game_tables.h"

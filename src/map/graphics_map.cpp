@@ -2,12 +2,12 @@
 
 #include "console/file_exists.h"
 #include "console/line_editor.h"
+#include "devices/psf_font.h"
 #include "map/graphics_map_draw.h"
 #include "platform/command_files.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "platform/psf_font.h"
 #include "platform/run_external.h"
 #include "rules/game_tables.h"
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "economy/territory_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/territory_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/army_file.h"
 
 namespace vardun {
 namespace {

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "console/framebuffer.h"
-#include "map/map_store.h"
-#include "map/mine_store.h"
-#include "records/realm.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/mine_store.h"
+#include "gamefiles/realm.h"
 
 namespace vardun {
 

@@ -1,11 +1,11 @@
 #include "map/map_picture.h"
 
+#include "devices/png_writer.h"
+#include "devices/psf_font.h"
 #include "map/graphics_map_draw.h"
 #include "platform/cp437.h"
 #include "platform/game_error.h"
 #include "platform/output_guard.h"
-#include "platform/png_writer.h"
-#include "platform/psf_font.h"
 
 namespace vardun {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "console/shared_state.h"
-#include "map/map_store.h"
+#include "gamefiles/map_store.h"
 #include "rules/game_tables.h"
 
 namespace vardun {

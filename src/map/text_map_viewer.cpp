@@ -5,9 +5,9 @@
 
 #include "console/file_exists.h"
 #include "console/line_editor.h"
+#include "gamefiles/map_store.h"
 #include "map/bearing_report.h"
 #include "map/field_editor.h"
-#include "map/map_store.h"
 #include "map/text_map_draw.h"
 #include "platform/cp437.h"
 #include "platform/numbers.h"

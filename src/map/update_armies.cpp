@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "console/file_listing_view.h"
-#include "map/map_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/realm.h"
 #include "platform/cp437.h"
 #include "platform/numbers.h"
-#include "records/army_file.h"
-#include "records/realm.h"
 #include "rules/army_marks.h"
 #include "rules/realm_listing.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 namespace {

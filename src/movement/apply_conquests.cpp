@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "economy/report_file.h"
-#include "movement/conquest_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/building_orders.h"
+#include "gamefiles/conquest_file.h"
+#include "gamefiles/report_file.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/building_file.h"
-#include "records/building_orders.h"
 #include "rules/game_tables.h"
 #include "rules/register_sight.h"
 

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "console/line_editor.h"
-#include "economy/report_file.h"
-#include "movement/battle_file.h"
-#include "movement/conquest_file.h"
-#include "movement/order_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/battle_file.h"
+#include "gamefiles/building_orders.h"
+#include "gamefiles/conquest_file.h"
+#include "gamefiles/order_file.h"
+#include "gamefiles/report_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
-#include "records/building_orders.h"
 
 namespace vardun {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "console/session.h"
-#include "map/map_store.h"
-#include "movement/order_file.h"
-#include "records/realm.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/order_file.h"
+#include "gamefiles/realm.h"
 
 namespace vardun {
 

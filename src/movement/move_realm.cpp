@@ -4,17 +4,17 @@
 #include <memory>
 #include <unordered_map>
 
-#include "economy/report_file.h"
-#include "map/hex.h"
-#include "movement/order_file.h"
-#include "movement/step_price.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/hex.h"
+#include "gamefiles/order_file.h"
+#include "gamefiles/report_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/army_file.h"
 #include "rules/game_tables.h"
 #include "rules/hex_steps.h"
 #include "rules/register_sight.h"
+#include "rules/step_price.h"
 
 namespace vardun {
 namespace {
@@ -68,9 +68,9 @@ class RealmMove {
     Message("Heer " + std::to_string(army.number) + ": " + text + std::to_string(loss) + " Opfer.");
   }
   void VolcanoCheck(ArmyRecord& army, int centre) {
-    for (int k = 1; k <= 6; ++k) {
+    for (HexDirection k : kHexDirections) {
       if (run_.s.rng.Next() >= kVolcanoChance) continue;
-      const int v = HexNeighbourAt(centre, k);
+      const int v = HexNeighbour(centre, k);
       const auto field = v >= 1 && v <= kMapRecords ? run_.map.Read(MapRecordNo(v)) : std::nullopt;
       if (!field || field->terrain != kTerrainVolcano) continue;
       const double r = run_.s.rng.Next();
@@ -180,8 +180,8 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
       break;
     }
     const int o = army.mapRecord.value();
-    const StepPrice p =
-        PriceStep(run_.map.land(), own_, BuiltInTables().terrain, marcher, o, digit, run_.s.rng);
+    const StepPrice p = PriceStep(run_.map.land(), own_, BuiltInTables().terrain, marcher,
+                                  army.mapRecord, digit, run_.s.rng);
     if (p.boxedIn) {
       army.movePoints = ToInt16(allowance);
       break;

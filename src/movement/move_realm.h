@@ -5,9 +5,9 @@
 // realm's territory list; then the check for armies left on water.
 #pragma once
 
-#include "movement/conquest_file.h"
+#include "gamefiles/conquest_file.h"
+#include "gamefiles/realm.h"
 #include "movement/move_run.h"
-#include "records/realm.h"
 
 namespace vardun {
 

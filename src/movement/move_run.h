@@ -10,20 +10,18 @@
 #include <vector>
 
 #include "console/session.h"
-#include "economy/report_file.h"
-#include "map/map_store.h"
-#include "records/army_file.h"
-#include "records/realm.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/report_file.h"
+#include "platform/game_names.h"
 #include "rules/territory_list.h"
 
 namespace vardun {
 
-// The file names of the movement's own files.
-inline constexpr const char* kBattleFile = "kampf.dat";
-inline constexpr const char* kBattleLog = "kampf.log";
-inline constexpr const char* kCrossingFile = "kreuz.log";
+// The sighting file of a watching realm.
 inline std::string SightingFileName(RealmLetter r) {
-  return RealmFileName("sichtung", r);
+  return RealmFileName(kSightingFileBase, r);
 }
 
 struct MoveRun {

@@ -2,9 +2,10 @@
 
 #include "console/choice_line.h"
 #include "console/file_listing_view.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/conquest_file.h"
 #include "movement/apply_conquests.h"
 #include "movement/battles.h"
-#include "movement/conquest_file.h"
 #include "movement/move_realm.h"
 #include "movement/move_run.h"
 #include "movement/sighting_pass.h"
@@ -12,9 +13,9 @@
 #include "platform/cp437.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
 #include "rules/army_marks.h"
 #include "rules/realm_listing.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 
@@ -111,7 +112,7 @@ void Weeks(Session& s) {
   MoveRun run(s, map);
 
   ResetStepCounters(run);
-  CreateEmptyTextFile(s.dir, kBattleLog);
+  CreateEmptyTextFile(s.dir, kBattleLogFile);
 
   con.ResetTextWindow();
   con.Color(colour::kText);

@@ -5,12 +5,13 @@
 #include <memory>
 #include <span>
 
-#include "map/field_snapshot.h"
+#include "gamefiles/field_snapshot.h"
 #include "movement/battles.h"
 #include "platform/format.h"
 #include "platform/line_sort.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 namespace {

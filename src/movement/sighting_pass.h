@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "gamefiles/army_file.h"
 #include "movement/battles.h"
 #include "movement/move_run.h"
-#include "records/army_file.h"
 
 namespace vardun {
 

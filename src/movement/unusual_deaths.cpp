@@ -5,9 +5,9 @@
 
 #include "console/file_exists.h"
 #include "console/line_editor.h"
-#include "economy/report_file.h"
-#include "records/army_file.h"
-#include "records/realm.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/report_file.h"
 
 namespace vardun {
 

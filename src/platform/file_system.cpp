@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,7 +21,29 @@ void Fill(const struct stat& st, FileInfo& info) {
   info.size = static_cast<uint64_t>(st.st_size);
   info.device = static_cast<uint64_t>(st.st_dev);
   info.inode = static_cast<uint64_t>(st.st_ino);
+  info.symlink = S_ISLNK(st.st_mode);
   info.mode = st.st_mode & 07777;
+}
+
+short LockType(RangeLock kind) {
+  switch (kind) {
+    case RangeLock::kShared:
+      return F_RDLCK;
+    case RangeLock::kExclusive:
+      return F_WRLCK;
+    case RangeLock::kUnlock:
+      break;
+  }
+  return F_UNLCK;
+}
+
+struct flock Range(RangeLock kind, int64_t start, int64_t length) {
+  struct flock range {};
+  range.l_type = LockType(kind);
+  range.l_whence = SEEK_SET;
+  range.l_start = static_cast<off_t>(start);
+  range.l_len = static_cast<off_t>(length);
+  return range;
 }
 
 class SystemFiles : public FileSystem {
@@ -45,6 +68,7 @@ class SystemFiles : public FileSystem {
     return ::pwrite(fd, buf, n, static_cast<off_t>(offset));
   }
   int Sync(int fd) override { return ::fsync(fd); }
+  int Truncate(int fd, int64_t size) override { return ::ftruncate(fd, static_cast<off_t>(size)); }
   int Stat(int fd, FileInfo& info) override {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return -1;
@@ -57,6 +81,26 @@ class SystemFiles : public FileSystem {
     Fill(st, info);
     return 0;
   }
+  int StatLink(const std::filesystem::path& path, FileInfo& info) override {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return -1;
+    Fill(st, info);
+    return 0;
+  }
+  int LockWhole(int fd, bool exclusive) override {
+    return ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
+  }
+  int UnlockWhole(int fd) override { return ::flock(fd, LOCK_UN); }
+  int LockRange(int fd, RangeLock kind, int64_t start, int64_t length) override {
+    struct flock range = Range(kind, start, length);
+    return ::fcntl(fd, F_SETLK, &range);
+  }
+  int TestRange(int fd, RangeLock kind, int64_t start, int64_t length, bool& held) override {
+    struct flock range = Range(kind, start, length);
+    if (::fcntl(fd, F_GETLK, &range) != 0) return -1;
+    held = range.l_type != F_UNLCK;
+    return 0;
+  }
   int Chmod(const std::filesystem::path& path, unsigned mode) override {
     return ::chmod(path.c_str(), static_cast<mode_t>(mode));
   }
@@ -64,11 +108,17 @@ class SystemFiles : public FileSystem {
     return std::rename(from.c_str(), to.c_str());
   }
   int Remove(const std::filesystem::path& path) override { return ::unlink(path.c_str()); }
+  int MakeDirectory(const std::filesystem::path& path, unsigned mode) override {
+    return ::mkdir(path.c_str(), static_cast<mode_t>(mode));
+  }
+  int RemoveDirectory(const std::filesystem::path& path) override { return ::rmdir(path.c_str()); }
   int SyncDirectory(const std::filesystem::path& dir) override {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return -1;
     const int r = ::fsync(fd);
+    const int err = errno;
     ::close(fd);
+    errno = err;
     return r;
   }
   int List(const std::filesystem::path& dir, std::vector<std::string>& names) override {
@@ -94,14 +144,42 @@ FileSystem& SystemFileSystem() {
   return files;
 }
 
+namespace {
+FileSystem* g_programFiles = nullptr;
+}  // namespace
+
+FileSystem& ProgramFileSystem() {
+  return g_programFiles != nullptr ? *g_programFiles : SystemFileSystem();
+}
+
+void UseProgramFileSystem(FileSystem* fs) {
+  g_programFiles = fs;
+}
+
 // ---- FaultyFileSystem ----
 
 void FaultyFileSystem::Fail(Call call, const std::string& name, int error, int after) {
   rules_.push_back({call, LowerAscii(name), error, after});
 }
 
+void FaultyFileSystem::FailNth(long n, int error, bool sticky) {
+  nth_ = n;
+  nthError_ = error;
+  sticky_ = sticky;
+  failedNth_ = false;
+}
+
 bool FaultyFileSystem::Fails(Call call, const std::string& name) {
   ++counts_[static_cast<std::size_t>(call)];
+  if (call != Call::kOpenForWriting) {
+    ++ioCalls_;
+    if (nth_ > 0 && --nth_ == 0) {
+      failedNth_ = true;
+      if (sticky_) nth_ = 1;
+      errno = nthError_;
+      return true;
+    }
+  }
   const std::string lower = LowerAscii(name);
   for (Rule& r : rules_) {
     if (r.call != call || (!r.name.empty() && r.name != lower)) continue;
@@ -166,12 +244,51 @@ int FaultyFileSystem::Sync(int fd) {
   return SystemFileSystem().Sync(fd);
 }
 
+int FaultyFileSystem::Truncate(int fd, int64_t size) {
+  if (Fails(Call::kTruncate, NameOf(fd))) return -1;
+  return SystemFileSystem().Truncate(fd, size);
+}
+
 int FaultyFileSystem::Stat(int fd, FileInfo& info) {
   return SystemFileSystem().Stat(fd, info);
 }
 
 int FaultyFileSystem::StatPath(const std::filesystem::path& path, FileInfo& info) {
   return SystemFileSystem().StatPath(path, info);
+}
+
+int FaultyFileSystem::StatLink(const std::filesystem::path& path, FileInfo& info) {
+  return SystemFileSystem().StatLink(path, info);
+}
+
+int FaultyFileSystem::LockWhole(int fd, bool exclusive) {
+  if (Fails(Call::kLock, NameOf(fd))) return -1;
+  return SystemFileSystem().LockWhole(fd, exclusive);
+}
+
+int FaultyFileSystem::UnlockWhole(int fd) {
+  return SystemFileSystem().UnlockWhole(fd);
+}
+
+int FaultyFileSystem::LockRange(int fd, RangeLock kind, int64_t start, int64_t length) {
+  // Releasing a lock never fails, as with the system's call.
+  if (kind != RangeLock::kUnlock && Fails(Call::kLock, NameOf(fd))) return -1;
+  return SystemFileSystem().LockRange(fd, kind, start, length);
+}
+
+int FaultyFileSystem::TestRange(int fd, RangeLock kind, int64_t start, int64_t length, bool& held) {
+  if (Fails(Call::kLock, NameOf(fd))) return -1;
+  return SystemFileSystem().TestRange(fd, kind, start, length, held);
+}
+
+int FaultyFileSystem::MakeDirectory(const std::filesystem::path& path, unsigned mode) {
+  if (Fails(Call::kDirectory, path.filename().string())) return -1;
+  return SystemFileSystem().MakeDirectory(path, mode);
+}
+
+int FaultyFileSystem::RemoveDirectory(const std::filesystem::path& path) {
+  if (Fails(Call::kDirectory, path.filename().string())) return -1;
+  return SystemFileSystem().RemoveDirectory(path);
 }
 
 int FaultyFileSystem::Chmod(const std::filesystem::path& path, unsigned mode) {

@@ -18,7 +18,7 @@ GameDir::GameDir(std::filesystem::path root, FileSystem* fs)
 }
 
 FileSystem& GameDir::fs() const {
-  return state_->fs != nullptr ? *state_->fs : SystemFileSystem();
+  return state_->fs != nullptr ? *state_->fs : ProgramFileSystem();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/game_names.h"
 
+#include <array>
 #include <string>
 
 #include "platform/game_dir.h"
@@ -7,34 +8,69 @@
 namespace vardun {
 namespace {
 
-constexpr const char* kGameFiles[] = {"land.dat",    "index.dat", "mine.dat",    "spielzug.dat",
-                                      "zauber.lst",  "tele1.dat", "tele2.dat",   "kampf.dat",
-                                      "kampf.log",   "erob.log",  "kreuz.log",   "scan.txt",
-                                      "statist.txt", "monster.q", "monster.bak", "zug.alt",
-                                      "bau.dat",     "bau.org",   "bau.bak",     "bau.err"};
-constexpr const char* kRealmFileBases[] = {"heere",  "bau",     "reich",    "zug",
-                                           "ruest",  "bericht", "brief",    "sichtung",
-                                           "steuer", "sichtb",  "heerprnt", "peilung"};
+using F = GameFileFormat;
+
+constexpr std::array<GameFileKind, 32> kKinds = {{
+    {kLandFile, false, F::kLand},
+    {kIndexFile, false, F::kIndex},
+    {kMineFile, false, F::kMine},
+    {kTurnFile, false, F::kText},
+    {kWizardListFile, false, F::kText},
+    {kTeleportBeforeFile, false, F::kText},
+    {kTeleportAfterFile, false, F::kText},
+    {kBattleFile, false, F::kText},
+    {kBattleLogFile, false, F::kText},
+    {kConquestFile, false, F::kConquest},
+    {kCrossingFile, false, F::kText},
+    {kScanFile, false, F::kText},
+    {kStatisticsFile, false, F::kText},
+    {kMonsterListFile, false, F::kText},
+    {kMonsterListBackup, false, F::kText},
+    {kOrderFileBackup, false, F::kText},
+    {kBuildingOrderFile, false, F::kText},
+    {kBuildingOrderOriginal, false, F::kText},
+    {kBuildingOrderBackup, false, F::kText},
+    {kBuildingOrderErrors, false, F::kText},
+    {kArmyFileBase, true, F::kArmy},
+    {kBuildingFileBase, true, F::kBuilding},
+    {kTerritoryFileBase, true, F::kTerritory},
+    {kOrderFileBase, true, F::kText},
+    {kArmamentFileBase, true, F::kText},
+    {kReportFileBase, true, F::kText},
+    {kLetterFileBase, true, F::kText},
+    {kSightingFileBase, true, F::kText},
+    {kTaxFileBase, true, F::kText},
+    {kSightReportFileBase, true, F::kText},
+    {kArmyListFileBase, true, F::kText},
+    {kBearingFileBase, true, F::kText},
+}};
 
 }  // namespace
 
-bool IsWholeGameFileName(std::string_view name) {
+std::span<const GameFileKind> GameFileKinds() {
+  return kKinds;
+}
+
+std::optional<GameFileKind> GameFileKindOf(std::string_view name) {
   const std::string lower = LowerAscii(name);
-  for (const char* n : kGameFiles)
-    if (lower == n) return true;
-  return false;
+  const std::size_t dot = lower.find('.');
+  const bool realmName = dot != std::string::npos && dot + 2 == lower.size() &&
+                         lower[dot + 1] >= 'a' && lower[dot + 1] <= 'z';
+  for (const GameFileKind& k : kKinds) {
+    const std::string_view n = k.name;
+    if (!k.perRealm && lower == n) return k;
+    if (k.perRealm && realmName && lower.compare(0, dot, n) == 0 && n.size() == dot) return k;
+  }
+  return std::nullopt;
+}
+
+bool IsWholeGameFileName(std::string_view name) {
+  const std::optional<GameFileKind> k = GameFileKindOf(name);
+  return k && !k->perRealm;
 }
 
 bool IsGameFileName(std::string_view name) {
-  if (IsWholeGameFileName(name)) return true;
-  const std::string lower = LowerAscii(name);
-  const std::size_t dot = lower.find('.');
-  if (dot == std::string::npos || dot + 2 != lower.size()) return false;
-  const char letter = lower[dot + 1];
-  if (letter < 'a' || letter > 'z') return false;
-  for (const char* base : kRealmFileBases)
-    if (lower.compare(0, dot, base) == 0 && std::string_view(base).size() == dot) return true;
-  return false;
+  return GameFileKindOf(name).has_value();
 }
 
 }  // namespace vardun

@@ -9,13 +9,13 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/durable_file.h"
 #include "platform/file_system.h"
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
 #include "platform/history_import.h"
 #include "platform/history_rows.h"
 #include "platform/history_stamps.h"
-#include "platform/leftovers.h"
 #include "platform/local_time.h"
 #include "platform/sha256.h"
 
@@ -78,46 +78,6 @@ bool ReadAll(FileSystem& files, int fd, std::size_t expected, std::string& bytes
   return true;
 }
 
-// Writes a game file whole: a new temporary file (made exclusively, so no
-// link is followed), synced, given the old file's permissions, renamed over
-// the name. The folder is synced by the caller once all are written.
-void WriteGameFile(FileSystem& files, const fs::path& dir, const std::string& name,
-                   const std::string& bytes) {
-  std::string temp = leftovers::TempFilePattern(dir, name);
-  const int fd = files.MakeTemp(temp);
-  if (fd < 0) FailFile(dir / name, "Zwischendatei nicht anzulegen", errno);
-  leftovers::RegisterTempFile(temp);
-  bool ok = true;
-  int error = 0;
-  for (std::size_t done = 0; ok && done < bytes.size();) {
-    const long put = files.Write(fd, bytes.data() + done, bytes.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      ok = false;
-      error = put < 0 ? errno : ENOSPC;
-    } else {
-      done += static_cast<std::size_t>(put);
-    }
-  }
-  if (ok && files.Sync(fd) != 0) {
-    ok = false;
-    error = errno;
-  }
-  files.Close(fd);
-  FileInfo old;
-  files.Chmod(temp, files.StatPath(dir / name, old) == 0 ? old.mode : 0644);
-  if (ok && files.Rename(temp, dir / name) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
-    files.Remove(temp);
-    leftovers::ForgetTempFile(temp);
-    FailFile(dir / name, "nicht zurückzuschreiben", error);
-  }
-  leftovers::ForgetTempFile(temp);
-}
-
 }  // namespace
 
 // The game files as one scan found them.
@@ -133,7 +93,7 @@ struct History::Scan {
 };
 
 History::History(fs::path gameDir, FileSystem* files)
-    : dir_(std::move(gameDir)), files_(files ? files : &SystemFileSystem()) {}
+    : dir_(std::move(gameDir)), files_(files ? files : &ProgramFileSystem()) {}
 
 History::~History() = default;
 
@@ -389,13 +349,20 @@ void History::Restore(const FileState& target) {
     if (it != now.end() && it->second == key) continue;
     writes[name] = ReadContent(key);
   }
-  for (const auto& [name, bytes] : writes) WriteGameFile(*files_, dir_, name, bytes);
+  // Each through the storage layer's durable write (a temporary file
+  // made exclusively, synced, renamed over the name: a link planted
+  // under a game file's name is replaced, never followed).
+  for (const auto& [name, bytes] : writes) {
+    DurableFile file(*files_, dir_ / name);
+    file.Write(bytes);
+    file.Commit();
+  }
   for (const auto& [name, key] : now) {
     if (target.count(name)) continue;
     if (files_->Remove(dir_ / name) != 0 && errno != ENOENT)
       FailFile(dir_ / name, "nicht zu entfernen", errno);
   }
-  if (files_->SyncDirectory(dir_) != 0) FailFile(dir_, "nicht zu sichern", errno);
+  SyncFolder(*files_, dir_);
 }
 
 void History::Abandon(int entry) {

@@ -41,7 +41,7 @@ std::vector<int> StepsOfLabel(const std::string& label);
 
 class History {
  public:
-  // `files` is the file calls used for the game files (the system's when
+  // `files` is the file calls used for the game files (the program's when
   // null).
   explicit History(std::filesystem::path gameDir, FileSystem* files = nullptr);
   ~History();

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/durable_file.h"
 #include "platform/file_system.h"
 #include "platform/game_file.h"
 #include "platform/leftovers.h"
@@ -32,18 +33,12 @@ bool IsLineEnd(char c) {
 }
 
 void WriteAll(FileSystem& fs, int fd, std::string_view text, std::string_view name) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    long put = fs.Write(fd, text.data() + done, text.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) Fail(name, "Schreibfehler", put < 0 ? errno : EIO);
-    done += static_cast<std::size_t>(put);
-  }
+  WriteAllOrThrow(fs, fd, text, name);
 }
 
-// Makes a finished rename durable.
+// Makes a finished rename or removal durable; throws when the disk refuses.
 void SyncDirectory(const GameDir& dir) {
-  dir.fs().SyncDirectory(dir.root());
+  SyncFolder(dir.fs(), dir.root());
 }
 
 bool IsRegularFile(const GameDir& dir, const std::filesystem::path& path) {
@@ -87,61 +82,17 @@ std::string ReadWholeFile(const GameDir& dir, const std::filesystem::path& path,
   return text;
 }
 
-// Removes a temporary file the program made (and no longer needs).
-void DropTemp(const GameDir& dir, const std::string& path) {
-  dir.fs().Remove(path);
-  leftovers::ForgetTempFile(path);
-  dir.NoteRemoved(std::filesystem::path(path).filename().string());
-}
-
-// A temporary file beside the game files, created exclusively; an ending
-// signal removes it while it exists.
-int MakeTempFile(const GameDir& dir, std::string_view name, std::string& path) {
-  std::string pattern = leftovers::TempFilePattern(dir.root(), std::string(name));
-  int fd = dir.fs().MakeTemp(pattern);
-  if (fd < 0) Fail(name, "Zwischendatei nicht anzulegen", errno);
-  path = pattern;
-  leftovers::RegisterTempFile(path);
-  dir.NoteCreated(std::filesystem::path(path).filename().string());
-  return fd;
-}
-
-// Writes `text` to a new temporary file, flushed to the disk; returns its path.
-std::string WriteTemp(const GameDir& dir, std::string_view name, std::string_view text) {
-  FileSystem& fs = dir.fs();
-  std::string path;
-  int fd = MakeTempFile(dir, name, path);
-  try {
-    WriteAll(fs, fd, text, name);
-    if (fs.Sync(fd) != 0) Fail(name, "Schreibfehler", errno);
-  } catch (...) {
-    fs.Close(fd);
-    DropTemp(dir, path);
-    throw;
-  }
-  fs.Close(fd);
-  return path;
-}
-
-// Gives the new version the permissions of the file it replaces (a new file
-// gets the usual rw-r--r--), then renames it into place. `fresh`: the file
-// counts as new although one of its name is there (it was removed first).
-void RenameInto(const GameDir& dir, const std::string& from, const std::filesystem::path& to,
-                std::string_view name, bool fresh = false) {
-  FileSystem& fs = dir.fs();
-  FileInfo st;
-  const unsigned mode = !fresh && fs.StatPath(to, st) == 0 ? st.mode : 0644;
-  fs.Chmod(from, mode);
-  if (fs.Rename(from, to) != 0) {
-    int err = errno;
-    DropTemp(dir, from);
-    Fail(name, "nicht umzubenennen", err);
-  }
-  leftovers::ForgetTempFile(from);
-  dir.NoteRemoved(std::filesystem::path(from).filename().string());
+// A new version of game file `name` at `target`, written whole and
+// renamed into place (platform/durable_file.h); the listing and the
+// command's open files follow the rename.
+void PutInPlace(const GameDir& dir, const std::filesystem::path& target, std::string_view text,
+                bool fresh = false) {
+  DurableFile version(dir.fs(), target);
+  version.Write(text);
+  version.Commit(fresh);
   // The name now holds another file: what the command had open of it goes.
-  dir.NoteRemoved(to.filename().string());
-  dir.NoteCreated(to.filename().string());
+  dir.NoteRemoved(target.filename().string());
+  dir.NoteCreated(target.filename().string());
 }
 
 // Opens a file for appending; `created` tells whether it was new.
@@ -244,10 +195,7 @@ std::optional<std::string> PresentText(const GameDir& dir, std::string_view name
 // version through a synced temporary file renamed into place, then the
 // removal of the file it replaces when that had another name or is removed.
 void WriteOut(const GameDir& dir, const PendingText& p) {
-  if (!p.removed) {
-    const std::string temp = WriteTemp(dir, p.name, p.content);
-    RenameInto(dir, temp, dir.root() / p.name, p.name, p.fresh);
-  }
+  if (!p.removed) PutInPlace(dir, dir.root() / p.name, p.content, p.fresh);
   if (!p.replaces.empty() && (p.removed || p.replaces != p.name)) {
     if (dir.fs().Remove(dir.root() / p.replaces) != 0 && errno != ENOENT)
       Fail(p.replaces, "nicht zu löschen"_cp, errno);
@@ -411,10 +359,6 @@ void AppendTextLines(const GameDir& dir, std::string_view name,
 TextFileWriter::TextFileWriter(const GameDir& dir, std::string_view name)
     : dir_(&dir), name_(name) {
   ResolveGameFile(dir, name);  // refuses bad names and a broken directory early
-  if (dir.state().active())
-    inMemory_ = true;
-  else
-    fd_ = MakeTempFile(dir, name, tempPath_);
 }
 
 TextFileWriter::~TextFileWriter() {
@@ -422,58 +366,27 @@ TextFileWriter::~TextFileWriter() {
 }
 
 void TextFileWriter::Discard() {
-  inMemory_ = false;
+  open_ = false;
   text_.clear();
-  if (fd_ >= 0) {
-    dir_->fs().Close(fd_);
-    DropTemp(*dir_, tempPath_);
-  }
-  fd_ = -1;
 }
 
 void TextFileWriter::Write(std::string_view text) {
-  if (inMemory_) {
-    text_ += text;
-    return;
-  }
-  if (fd_ < 0) throw GameFileError(FileMessage(name_, "bereits abgeschlossen"));
-  try {
-    WriteAll(dir_->fs(), fd_, text, name_);
-  } catch (...) {
-    Discard();
-    throw;
-  }
+  if (!open_) throw GameFileError(FileMessage(name_, "bereits abgeschlossen"));
+  text_ += text;
 }
 
 void TextFileWriter::WriteLine(std::string_view line) {
-  std::string text(line);
-  text += "\r\n";
-  Write(text);
+  Write(line);
+  Write("\r\n");
 }
 
 void TextFileWriter::Commit() {
-  if (inMemory_) {
-    inMemory_ = false;
-    DeferWrite(*dir_, name_, std::move(text_));
-    text_.clear();
-    return;
-  }
-  if (fd_ < 0) throw GameFileError(FileMessage(name_, "bereits abgeschlossen"));
-  if (dir_->fs().Sync(fd_) != 0) {
-    int err = errno;
-    Discard();
-    Fail(name_, "Schreibfehler", err);
-  }
-  dir_->fs().Close(fd_);
-  fd_ = -1;
-  std::filesystem::path target;
-  try {
-    target = ResolveGameFile(*dir_, name_);
-  } catch (...) {
-    DropTemp(*dir_, tempPath_);
-    throw;
-  }
-  RenameInto(*dir_, tempPath_, target, name_);
+  if (!open_) throw GameFileError(FileMessage(name_, "bereits abgeschlossen"));
+  open_ = false;
+  std::string text = std::move(text_);
+  text_.clear();
+  if (dir_->state().active()) return DeferWrite(*dir_, name_, std::move(text));
+  PutInPlace(*dir_, ResolveGameFile(*dir_, name_), text);
   SyncDirectory(*dir_);
 }
 
@@ -507,19 +420,12 @@ void RewriteTextWithBackup(const GameDir& dir, std::string_view name, std::strin
     return;
   }
   const auto backupPath = ResolveGameFile(dir, backupName);
-  const std::string newVersion = WriteTemp(dir, name, text);
-  try {
-    // The old version is copied to the backup name in one rename, replacing
-    // an older backup; the file itself keeps the old version until the new
-    // one is renamed over it.
-    const std::string old = ReadWholeFile(dir, path, name);
-    const std::string backupTemp = WriteTemp(dir, backupName, old);
-    RenameInto(dir, backupTemp, backupPath, backupName);
-  } catch (...) {
-    DropTemp(dir, newVersion);
-    throw;
-  }
-  RenameInto(dir, newVersion, path, name);
+  // The old version is copied to the backup name in one rename, replacing
+  // an older backup; the file itself keeps the old version until the new
+  // one is renamed over it.
+  const std::string old = ReadWholeFile(dir, path, name);
+  PutInPlace(dir, backupPath, old);
+  PutInPlace(dir, path, text);
   SyncDirectory(dir);
 }
 

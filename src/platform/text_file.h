@@ -85,12 +85,11 @@ class TextAppender {
 void AppendTextLines(const GameDir& dir, std::string_view name,
                      const std::vector<std::string>& lines);
 
-// A new version of a text file. Everything is written to a temporary file in
-// the game directory; Commit flushes it to the disk and renames it over the
-// file, so the file is at every moment either the old or the new version.
-// Without Commit the temporary file is removed and nothing changes. While a
-// command runs the version is kept in memory and Commit makes it the
-// command's pending version of the file.
+// A new version of a text file, gathered in memory. Commit writes it through
+// the durable write (a synced temporary file renamed over the file, the
+// directory synced: platform/durable_file.h), so the file is at every moment
+// either the old or the new version. Without Commit nothing changes. While a
+// command runs Commit makes it the command's pending version of the file.
 class TextFileWriter {
  public:
   // Throws GameFileError when the temporary file cannot be created.
@@ -110,9 +109,7 @@ class TextFileWriter {
 
   const GameDir* dir_;
   std::string name_;
-  std::string tempPath_;
-  int fd_ = -1;
-  bool inMemory_ = false;  // written to text_ (a command runs)
+  bool open_ = true;  // not yet committed or discarded
   std::string text_;
 };
 

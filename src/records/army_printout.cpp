@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "gamefiles/realm.h"
 #include "platform/format.h"
+#include "platform/game_names.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/realm.h"
 #include "rules/field_text.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 
@@ -37,7 +39,7 @@ void PrintArmies(Session& s) {
         if (auto a = armies.Read(i)) lines.push_back(ArmyListLine(map, *a));
     }
     con.PrintLines(lines);
-    WriteTextFile(s.dir, RealmFileName("heerprnt", realm), lines);
+    WriteTextFile(s.dir, RealmFileName(kArmyListFileBase, realm), lines);
   }
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "console/session.h"
-#include "map/map_store.h"
-#include "records/army_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
 
 namespace vardun {
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "gamefiles/realm.h"
 #include "platform/format.h"
 #include "platform/line_sort.h"
 #include "platform/numbers.h"
-#include "records/realm.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 

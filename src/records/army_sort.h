@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/session.h"
-#include "records/army_file.h"
+#include "gamefiles/army_file.h"
 
 namespace vardun {
 

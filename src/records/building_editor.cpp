@@ -6,13 +6,13 @@
 
 #include "console/line_editor.h"
 #include "console/selection_list.h"
-#include "map/map_store.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/realm.h"
 #include "platform/ascii.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/building_file.h"
-#include "records/realm.h"
 #include "records/record_prompt.h"
 #include "rules/field_text.h"
 

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "console/line_editor.h"
-#include "economy/report_file.h"
-#include "map/map_store.h"
+#include "gamefiles/building_orders.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/report_file.h"
 #include "platform/ascii.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/building_orders.h"
-#include "records/realm.h"
 #include "rules/building_order_rules.h"
 
 namespace vardun {

@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "console/line_editor.h"
-#include "economy/report_file.h"
-#include "map/building_lookup.h"
-#include "map/hex.h"
-#include "map/map_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/building_lookup.h"
+#include "gamefiles/building_orders.h"
+#include "gamefiles/hex.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/report_file.h"
 #include "platform/ascii.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
-#include "records/building_orders.h"
-#include "records/realm.h"
 #include "records/record_prompt.h"
 #include "rules/register_sight.h"
 #include "rules/territory_list.h"
@@ -186,11 +186,13 @@ void CarryOutOrders(Session& s, OpenMap& map) {
 std::array<int, 19> SightFields(int r) {
   std::array<int, 19> f{};
   f[0] = r;
-  for (int d = 1; d <= 6; ++d) f[static_cast<std::size_t>(d)] = HexNeighbourAt(r, d);
-  for (int d = 1; d <= 6; ++d) {
-    const int n = HexNeighbourAt(r, d);
-    f[static_cast<std::size_t>(5 + 2 * d)] = HexNeighbourAt(n, d);
-    f[static_cast<std::size_t>(6 + 2 * d)] = HexNeighbourAt(n, d + 1);
+  for (HexDirection d : kHexDirections)
+    f[static_cast<std::size_t>(DigitOf(d))] = HexNeighbour(r, d);
+  for (HexDirection d : kHexDirections) {
+    const int n = HexNeighbour(r, d);
+    const auto k = static_cast<std::size_t>(DigitOf(d));
+    f[5 + 2 * k] = HexNeighbour(n, d);
+    f[6 + 2 * k] = HexNeighbour(n, Clockwise(d));
   }
   return f;
 }

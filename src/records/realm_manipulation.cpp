@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "map/map_store.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/realm.h"
 #include "platform/ascii.h"
 #include "platform/numbers.h"
-#include "records/realm.h"
 #include "records/record_prompt.h"
 #include "rules/field_text.h"
+#include "rules/realm_range.h"
 #include "rules/territory_list.h"
 
 namespace vardun {

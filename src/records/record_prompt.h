@@ -10,8 +10,8 @@
 #include "console/console.h"
 #include "console/line_editor.h"
 #include "console/session.h"
+#include "gamefiles/realm.h"
 #include "platform/cp437.h"
-#include "records/realm.h"
 
 namespace vardun {
 

@@ -1,7 +1,7 @@
 #include "rules/armament_check.h"
 
-#include "map/building_lookup.h"
-#include "map/hex.h"
+#include "gamefiles/building_lookup.h"
+#include "gamefiles/hex.h"
 #include "platform/cp437.h"
 #include "platform/numbers.h"
 #include "rules/capacity.h"
@@ -47,22 +47,10 @@ bool IsShipOrder(double number) {
   return number >= 400 && number < 600;
 }
 
-}  // namespace
-
-ArmamentVerdict CheckArmamentOrder(const OpenMap& map, const ArmyFile& armies,
-                                   const BuildingFile& buildings, RealmLetter realm, const Words& w,
-                                   double extraBooked) {
-  ArmamentVerdict v;
+// Steps 2 to 6 of the check, for the order's army found in step 1 (v.army).
+ArmamentVerdict CheckFoundArmy(ArmamentVerdict v, const OpenMap& map, const BuildingFile& buildings,
+                               RealmLetter realm, const Words& w, double extraBooked) {
   const double number = WordValue(w[1]);
-
-  // 1. The army of that number, if the realm has one.
-  for (int i = 2; i <= armies.lastRecord() && !v.army; ++i) {
-    auto a = armies.Read(i);
-    if (a && a->number == number) {
-      v.armyRecord = i;
-      v.army = a;
-    }
-  }
 
   // 2. The target field; a field number that the map does not know is no
   // territory of the realm.
@@ -77,8 +65,9 @@ ArmamentVerdict CheckArmamentOrder(const OpenMap& map, const ArmyFile& armies,
   // 3. The arming place.
   if (IsShipOrder(number) && targetField->terrain == kTerrainWater) {
     std::string last;
-    for (int d = 1; d <= 6 && v.building == 0; ++d) {
-      const PlaceCheck c = CheckPlace(map, buildings, realm, HexNeighbourAt(v.target, d));
+    for (HexDirection d : kHexDirections) {
+      if (v.building != 0) break;
+      const PlaceCheck c = CheckPlace(map, buildings, realm, HexNeighbour(v.target, d));
       v.building = c.building;
       last = c.rejection;
     }
@@ -118,6 +107,57 @@ ArmamentVerdict CheckArmamentOrder(const OpenMap& map, const ArmyFile& armies,
     v.rejectedLate = true;
   }
   return v;
+}
+
+}  // namespace
+
+ArmamentVerdict CheckArmamentOrder(const OpenMap& map, const ArmyFile& armies,
+                                   const BuildingFile& buildings, RealmLetter realm, const Words& w,
+                                   double extraBooked) {
+  // 1. The first army of that number, if the realm has one.
+  ArmamentVerdict v;
+  const double number = WordValue(w[1]);
+  for (int i = 2; i <= armies.lastRecord() && !v.army; ++i) {
+    auto a = armies.Read(i);
+    if (a && a->number == number) {
+      v.armyRecord = i;
+      v.army = a;
+    }
+  }
+  return CheckFoundArmy(std::move(v), map, buildings, realm, w, extraBooked);
+}
+
+ArmamentVerdict CheckArmamentOrder(const OpenMap& map, const std::vector<ArmyRecord>& armies,
+                                   const BuildingFile& buildings, RealmLetter realm, const Words& w,
+                                   double extraBooked) {
+  ArmamentVerdict v;
+  const double number = WordValue(w[1]);
+  for (std::size_t i = 0; i < armies.size() && !v.army; ++i)
+    if (armies[i].number == number) {
+      v.armyRecord = static_cast<int>(i) + 2;
+      v.army = armies[i];
+    }
+  return CheckFoundArmy(std::move(v), map, buildings, realm, w, extraBooked);
+}
+
+ArmyRecord ArmedArmy(const ArmamentVerdict& v, const Words& w) {
+  if (v.army) {
+    ArmyRecord a = *v.army;
+    a.count = ToInt32(a.count + WordValue(w[3]));
+    a.leaders = ToInt16(a.leaders + WordValue(w[5]));
+    a.movePoints = 0;
+    return a;
+  }
+  ArmyRecord a;
+  a.number = ToInt16(WordValue(w[1]));
+  a.mapRecord = v.target;
+  a.count = WordInt32(w[3]);
+  // The kind's first two characters; a wizard's gets its level 1 (Z1, ZF1).
+  std::string kind = Trim(w[4]).substr(0, 2);
+  if (!kind.empty() && kind[0] == 'Z') kind += "1";
+  a.kind = kind;
+  a.leaders = WordInt16(w[5]);
+  return a;
 }
 
 }  // namespace vardun

@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "map/map_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/realm.h"
 #include "platform/format.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
-#include "records/realm.h"
 
 namespace vardun {
 
@@ -50,5 +51,15 @@ struct ArmamentVerdict {
 ArmamentVerdict CheckArmamentOrder(const OpenMap& map, const ArmyFile& armies,
                                    const BuildingFile& buildings, RealmLetter realm, const Words& w,
                                    double extraBooked = 0);
+// The same with the realm's armies as a list (record 2 first), as a check
+// that plays the orders through without writing keeps them.
+ArmamentVerdict CheckArmamentOrder(const OpenMap& map, const std::vector<ArmyRecord>& armies,
+                                   const BuildingFile& buildings, RealmLetter realm, const Words& w,
+                                   double extraBooked = 0);
+
+// The army an order that passed leaves behind: the order's army reinforced
+// by its count and leaders (and without move points left), or the new army
+// it raises on its field.
+ArmyRecord ArmedArmy(const ArmamentVerdict& v, const Words& w);
 
 }  // namespace vardun

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "map/map_store.h"
-#include "records/army_file.h"
-#include "records/realm.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/realm.h"
 
 namespace vardun {
 

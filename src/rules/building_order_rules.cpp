@@ -1,6 +1,6 @@
 #include "rules/building_order_rules.h"
 
-#include "map/hex.h"
+#include "gamefiles/hex.h"
 
 namespace vardun {
 
@@ -13,8 +13,8 @@ std::optional<int> BuildingOrderFailingField(const OpenMap& map, const std::stri
   if (!owns(field->map)) return field->map.fieldNumber.value();
   if (kind != "S" && kind != "B") return std::nullopt;
   std::optional<int> failing;
-  auto test = [&](int direction) {
-    auto neighbour = map.Read(HexNeighbourAt(field->record, direction));
+  auto test = [&](HexDirection direction) {
+    auto neighbour = map.Read(HexNeighbour(field->record, direction));
     if (!neighbour) {
       failing = field->map.fieldNumber.value();
     } else if (!owns(*neighbour)) {
@@ -24,13 +24,13 @@ std::optional<int> BuildingOrderFailingField(const OpenMap& map, const std::stri
   int mask = edgeMask;
   if (mask >= 4) {
     mask -= 4;
-    test(3);
+    test(HexDirection::kSouthEast);
   }
   if (mask >= 2) {
     mask -= 2;
-    test(4);
+    test(HexDirection::kSouthWest);
   }
-  if (mask >= 1) test(5);
+  if (mask >= 1) test(HexDirection::kWest);
   return failing;
 }
 

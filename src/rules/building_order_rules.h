@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "map/map_store.h"
+#include "gamefiles/map_store.h"
 
 namespace vardun {
 

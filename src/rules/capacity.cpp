@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "gamefiles/building_file.h"
 #include "platform/numbers.h"
-#include "records/building_file.h"
 
 namespace vardun {
 

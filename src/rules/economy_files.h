@@ -7,15 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "records/realm.h"
+#include "gamefiles/realm.h"
+#include "platform/game_names.h"
 
 namespace vardun {
 
 inline std::string ArmamentOrderFileName(RealmLetter r) {
-  return RealmFileName("ruest", r);
+  return RealmFileName(kArmamentFileBase, r);
 }
 inline std::string TaxReportFileName(RealmLetter r) {
-  return RealmFileName("steuer", r);
+  return RealmFileName(kTaxFileBase, r);
 }
 
 // The balance of the tax account's balance line: the signed number in its

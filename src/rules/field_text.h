@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "map/map_store.h"
+#include "gamefiles/map_store.h"
 
 namespace vardun {
 

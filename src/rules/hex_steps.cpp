@@ -1,6 +1,6 @@
 #include "rules/hex_steps.h"
 
-#include "map/hex.h"
+#include "gamefiles/hex.h"
 
 namespace vardun {
 
@@ -9,11 +9,11 @@ std::array<int, 19> SightPattern(int r) {
   auto keep = [](int x) { return x >= 1 && x <= kMapRecords ? x : 0; };
   std::size_t n = 0;
   out[n++] = keep(r);
-  for (int k = 1; k <= 6; ++k) {
-    const int near = HexNeighbourAt(r, k);
+  for (HexDirection k : kHexDirections) {
+    const int near = HexNeighbour(r, k);
     out[n++] = keep(near);
-    out[n++] = keep(HexNeighbourAt(near, k));
-    out[n++] = keep(HexNeighbourAt(near, k + 1));
+    out[n++] = keep(HexNeighbour(near, k));
+    out[n++] = keep(HexNeighbour(near, Clockwise(k)));
   }
   return out;
 }
@@ -27,19 +27,19 @@ StepEdge EdgeOfStep(int r, int d) {
     case 5:
       return {r, 1};
     case 1:
-      return {HexNeighbourAt(r, 1), 2};
+      return {HexNeighbour(r, HexDirection::kNorthEast), 2};
     case 2:
-      return {HexNeighbourAt(r, 2), 1};
+      return {HexNeighbour(r, HexDirection::kEast), 1};
     case 6:
-      return {HexNeighbourAt(r, 6), 4};
+      return {HexNeighbour(r, HexDirection::kNorthWest), 4};
     default:
       return {0, 0};
   }
 }
 
 int DirectionBetween(int a, int b) {
-  for (int d = 1; d <= 6; ++d)
-    if (HexNeighbourAt(a, d) == b) return d;
+  for (HexDirection d : kHexDirections)
+    if (HexNeighbour(a, d) == b) return DigitOf(d);
   return 0;
 }
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "movement/order_file.h"
+#include "gamefiles/order_file.h"
 
 namespace vardun {
 

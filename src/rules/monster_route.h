@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "map/map_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
 #include "platform/random.h"
-#include "records/army_file.h"
 
 namespace vardun {
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "map/map_store.h"
-#include "movement/order_file.h"
-#include "records/army_file.h"
-#include "records/realm.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/order_file.h"
+#include "gamefiles/realm.h"
 
 namespace vardun {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gamefiles/realm.h"
 #include "platform/game_dir.h"
-#include "records/realm.h"
 
 namespace vardun {
 

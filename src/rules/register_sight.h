@@ -5,7 +5,7 @@
 // never enter a field twice; the screen lines ("S: ", "R: ") are the caller's.
 #pragma once
 
-#include "map/map_store.h"
+#include "gamefiles/map_store.h"
 #include "rules/territory_list.h"
 
 namespace vardun {

@@ -1,6 +1,6 @@
 #include "rules/teleport_walk.h"
 
-#include "map/hex.h"
+#include "gamefiles/hex.h"
 
 namespace vardun {
 
@@ -19,8 +19,8 @@ std::array<int, kTeleportRounds> TeleportWalk(int from, int to) {
     if (p != to) {
       int best = 0;
       int bestDistance = 0;
-      for (int k = 1; k <= 6; ++k) {
-        const int q = HexNeighbourAt(p, k);
+      for (HexDirection k : kHexDirections) {
+        const int q = HexNeighbour(p, k);
         if (!OnMap(q)) continue;
         const int d = HexDistance(q, to);
         if (best == 0 || d < bestDistance) {

@@ -1,6 +1,6 @@
 #include "rules/territory_list.h"
 
-#include "map/hex.h"
+#include "gamefiles/hex.h"
 
 namespace vardun {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "economy/territory_file.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/territory_file.h"
 #include "platform/game_dir.h"
-#include "records/realm.h"
 
 namespace vardun {
 

@@ -1,6 +1,6 @@
 #include "rules/wizard_level.h"
 
-#include "records/building_file.h"
+#include "gamefiles/building_file.h"
 
 namespace vardun {
 

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/game_names.h"
+
 namespace vardun {
 
 // The wizards of the game and when each was raised, one a line.
-inline constexpr const char* kWizardListFile = "zauber.lst";
 
 // The game year of turn t: (t + 11) div 12; turns 1 to 12 form year 1.
 int gameYear(int turn);

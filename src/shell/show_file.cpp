@@ -6,36 +6,26 @@
 #include <functional>
 #include <vector>
 
-#include "economy/territory_file.h"
-#include "map/map_store.h"
-#include "map/mine_store.h"
-#include "movement/conquest_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/conquest_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/mine_store.h"
+#include "gamefiles/territory_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/game_file.h"
+#include "platform/game_names.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
 
 namespace vardun {
 namespace {
 
-enum class Format { kLand, kIndex, kMine, kArmy, kBuilding, kTerritory, kConquest, kText };
+using Format = GameFileFormat;
 
 Format FormatOf(const std::string& name) {
-  const std::string n = LowerAscii(name);
-  if (n == "land.dat") return Format::kLand;
-  if (n == "index.dat") return Format::kIndex;
-  if (n == "mine.dat") return Format::kMine;
-  if (n == "erob.log") return Format::kConquest;
-  auto perRealm = [&n](std::string_view base) {
-    return n.size() == base.size() + 2 && n.compare(0, base.size(), base) == 0 &&
-           n[base.size()] == '.';
-  };
-  if (perRealm("heere")) return Format::kArmy;
-  if (perRealm("bau")) return Format::kBuilding;
-  if (perRealm("reich")) return Format::kTerritory;
-  return Format::kText;
+  const std::optional<GameFileKind> kind = GameFileKindOf(name);
+  return kind ? kind->format : Format::kText;
 }
 
 // Display width of a UTF-8 text (code points).

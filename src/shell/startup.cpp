@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "platform/game_names.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
 
@@ -12,7 +13,7 @@ int TurnNumberOf(std::string_view text) {
 }
 
 std::optional<int> ReadTurnNumber(const GameDir& dir) {
-  auto reader = TextReader::Open(dir, "spielzug.dat");
+  auto reader = TextReader::Open(dir, kTurnFile);
   if (!reader) return std::nullopt;
   std::string item;
   reader->ReadItem(item);

@@ -6,16 +6,17 @@
 
 #include "console/file_listing_view.h"
 #include "console/line_editor.h"
-#include "economy/report_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/report_file.h"
 #include "platform/ascii.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
-#include "records/realm.h"
 #include "rules/realm_listing.h"
+#include "rules/realm_range.h"
 #include "rules/wizard_level.h"
 
 namespace vardun {

@@ -4,11 +4,10 @@
 #pragma once
 
 #include "console/session.h"
+#include "platform/game_names.h"
 #include "rules/wizard_level.h"
 
 namespace vardun {
-
-inline constexpr const char* kTurnFile = "spielzug.dat";
 
 void BeginTurn(Session& s);
 

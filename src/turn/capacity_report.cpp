@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "console/session.h"
-#include "economy/report_file.h"
-#include "map/map_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/report_file.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
 #include "rules/capacity.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 namespace {

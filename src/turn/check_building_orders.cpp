@@ -1,11 +1,11 @@
 // The check of the building orders bau.dat: every order against the
 // territory of the realm named by its marker, as " (7) Bau checken " tests
 // it, and the kinds of order the construction knows.
+#include "gamefiles/building_orders.h"
 #include "platform/ascii.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/building_orders.h"
 #include "rules/building_order_rules.h"
 #include "turn/input_check_parts.h"
 

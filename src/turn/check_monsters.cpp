@@ -1,10 +1,10 @@
 // The check of the monsters' list monster.q as " (2) Monster " reads it:
 // each monster must still be in heere.q to get its orders.
-#include "movement/order_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/order_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/army_file.h"
 #include "rules/monster_route.h"
 #include "turn/input_check_parts.h"
 

@@ -1,5 +1,6 @@
 // The check of the order files zug.x: each order line against the realm's
-// armies (as the start control compares them) and its route against the map
+// armies as the start control of step 9 compares them, that is after the
+// armament of step 4 has carried out ruest.x, and its route against the map
 // (priced as the movement prices it), then the armies left without orders.
 #include <unistd.h>
 
@@ -10,14 +11,14 @@
 #include <memory>
 #include <set>
 
-#include "movement/order_file.h"
-#include "movement/step_price.h"
+#include "gamefiles/order_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "rules/game_tables.h"
 #include "rules/order_check.h"
+#include "rules/step_price.h"
 #include "rules/territory_list.h"
 #include "turn/input_check_parts.h"
 
@@ -65,7 +66,12 @@ bool IsRealmLetterOrStar(char c) {
 class OrderCheck {
  public:
   OrderCheck(CheckContext& c, RealmLetter realm, const std::string& file)
-      : c_(c), realm_(realm), file_(file), armies_(LoadArmies(c.dir, realm)), own_(c.dir, realm) {}
+      : c_(c),
+        realm_(realm),
+        file_(file),
+        after_(ArmiesAfterAutomaticArmament(c, realm)),
+        armies_(after_.armies),
+        own_(c.dir, realm) {}
 
   void Line(int lineNo, const OrderLine& order) {
     const long long number = WholeWordValue(order.words[1]);
@@ -77,9 +83,13 @@ class OrderCheck {
     }
     if (!k.army) {
       Add(lineNo, Severity::kError,
-          Heer(number) + " ist nicht gerüstet: heere."_cp + realm_.text() + " kennt es nicht"_cp);
+          Heer(number) + " ist nicht gerüstet: weder heere."_cp + realm_.text() +
+              " noch ruest."_cp + realm_.text() + " kennt es"_cp);
       return;
     }
+    // What the army holds after the armament, said so when ruest.x changed it.
+    const std::string held =
+        after_.armed.count(k.army->number) ? "im Heer nach ( 4) autom. rüsten: "_cp : "im Heer: ";
     if (auto [it, fresh] = seen_.emplace(k.army->number, lineNo); !fresh)
       Add(lineNo, Severity::kWarning,
           "zweiter Befehl für "_cp + Heer(number) + " (der erste steht in Zeile " +
@@ -93,7 +103,7 @@ class OrderCheck {
     if (k.wrongCount)
       Add(lineNo, Severity::kError,
           Heer(number) + ": falsche Anzahl " + Trim(NumText(WholeWordValue(order.words[4]))) +
-              " (im Heer: " + Trim(NumText(k.army->count)) + ")");
+              " (" + held + Trim(NumText(k.army->count)) + ")");
     if (k.wrongKind)
       Add(lineNo, Severity::kError,
           Heer(number) + ": falsche Art \"" + order.words[5] + "\" (im Heer: \"" +
@@ -101,8 +111,8 @@ class OrderCheck {
     if (k.wrongLeaders)
       Add(lineNo, Severity::kError,
           Heer(number) + ": falsche Anzahl Heerführer "_cp +
-              Trim(NumText(WholeWordValue(order.words[6]))) +
-              " (im Heer: " + Trim(NumText(k.army->leaders)) + ")");
+              Trim(NumText(WholeWordValue(order.words[6]))) + " (" + held +
+              Trim(NumText(k.army->leaders)) + ")");
     Actions(lineNo, number, order);
     Route(lineNo, *k.army, order);
   }
@@ -160,7 +170,7 @@ class OrderCheck {
       }
       m.action = order.ActionAt(s);
       const StepPrice p =
-          PriceStep(c_.map.land(), *own, BuiltInTables().terrain, m, at, digit, rng_);
+          PriceStep(c_.map.land(), *own, BuiltInTables().terrain, m, MapRecordNo(at), digit, rng_);
       if (IsImpossibleStep(p)) {
         const std::string why = p.noField ? "Kartenrand" : p.reason;
         Add(lineNo, Severity::kWarning,
@@ -177,7 +187,8 @@ class OrderCheck {
   CheckContext& c_;
   RealmLetter realm_;
   std::string file_;
-  std::vector<ArmyRecord> armies_;
+  ArmiesAfterArmament after_;
+  const std::vector<ArmyRecord>& armies_;
   ReadOnlyTerritory own_;
   std::map<int, int> seen_;  // army number -> line of its first order
   Random rng_;

@@ -1,12 +1,12 @@
 // The check of the teleport orders tele1.dat and tele2.dat: the realm, the
 // wizard, the target field and where the jump of at most six fields lands,
 // found as the teleport command finds them.
-#include "map/hex.h"
-#include "movement/teleport_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/hex.h"
+#include "gamefiles/teleport_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/army_file.h"
 #include "rules/teleport_walk.h"
 #include "turn/input_check_parts.h"
 

@@ -1,10 +1,10 @@
 // The check of the wizards' list zauber.lst as " (1) Spielzug " reads it: the
 // realm, the wizard in its army file and the date it was raised.
+#include "gamefiles/army_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
 #include "rules/wizard_level.h"
 #include "turn/input_check_parts.h"
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <ostream>
 
-#include "movement/order_file.h"
+#include "gamefiles/order_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/game_error.h"

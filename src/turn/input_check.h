@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "gamefiles/realm.h"
 #include "platform/game_dir.h"
-#include "records/realm.h"
 
 namespace vardun {
 

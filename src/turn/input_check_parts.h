@@ -2,10 +2,12 @@
 // the open map, the realms checked and the list the findings go to.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
-#include "map/map_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
 #include "turn/input_check.h"
 
 namespace vardun {
@@ -38,6 +40,15 @@ std::optional<NumberedLines> ReadHeadedFile(const GameDir& dir, const std::strin
 // Warns when a comma cuts a heading line (the rest is read as an order) and
 // when a heading line looks like an order (it is never carried out).
 void CheckHeadings(CheckContext& c, const std::string& file, const NumberedLines& lines);
+
+// A realm's armies as " ( 4) autom. rüsten " leaves them: the stored ones
+// with every order of ruest.x that passes carried out, in the file's order
+// (the start control of step 9 compares the movement orders with these).
+struct ArmiesAfterArmament {
+  std::vector<ArmyRecord> armies;  // record 2 first, raised armies at the end
+  std::set<int> armed;             // numbers of the armies raised or reinforced
+};
+ArmiesAfterArmament ArmiesAfterAutomaticArmament(CheckContext& c, RealmLetter realm);
 
 void CheckOrderFiles(CheckContext& c);
 void CheckArmamentFiles(CheckContext& c);

@@ -5,6 +5,7 @@
 
 #include "console/session.h"
 #include "platform/format.h"
+#include "platform/game_names.h"
 #include "platform/text_file.h"
 #include "rules/game_tables.h"
 
@@ -12,7 +13,6 @@ namespace vardun {
 namespace {
 
 constexpr int kLastRealmNumber = 17;  // Q
-constexpr const char* kScanFile = "scan.txt";
 
 bool StartsWith(std::string_view line, std::string_view prefix) {
   return line.substr(0, prefix.size()) == prefix;
@@ -128,7 +128,7 @@ void LetterScan(Session& s) {
   ScanTables tables;
   for (RealmLetter realm : RealmsAToQ()) {
     s.con.Print(realm.text());
-    if (auto letter = ReadTextLines(s.dir, RealmFileName("brief", realm)))
+    if (auto letter = ReadTextLines(s.dir, RealmFileName(kLetterFileBase, realm)))
       ScanLetter(*letter, realm, s.tables, tables);
   }
   s.con.PrintLine();

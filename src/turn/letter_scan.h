@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "records/realm.h"
+#include "gamefiles/realm.h"
 #include "rules/game_tables.h"
 
 namespace vardun {

@@ -5,17 +5,18 @@
 #include <vector>
 
 #include "console/line_editor.h"
-#include "economy/report_file.h"
-#include "map/map_store.h"
-#include "map/mine_store.h"
-#include "movement/order_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/mine_store.h"
+#include "gamefiles/order_file.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/report_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/army_file.h"
-#include "records/realm.h"
 #include "rules/mine_search.h"
 #include "rules/monster_route.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 namespace {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "console/line_editor.h"
-#include "map/map_store.h"
-#include "movement/order_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/order_file.h"
+#include "gamefiles/realm.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
-#include "records/realm.h"
 #include "rules/monster_route.h"
 
 namespace vardun {

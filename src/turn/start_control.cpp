@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "console/line_editor.h"
-#include "economy/report_file.h"
-#include "map/map_store.h"
-#include "movement/order_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/order_file.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/report_file.h"
 #include "platform/ascii.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/army_file.h"
-#include "records/realm.h"
 #include "rules/order_check.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 namespace {

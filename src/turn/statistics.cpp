@@ -7,13 +7,14 @@
 
 #include "console/file_listing_view.h"
 #include "console/line_editor.h"
-#include "economy/territory_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/territory_file.h"
 #include "platform/numbers.h"
 #include "platform/pattern_format.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
-#include "records/realm.h"
 #include "rules/realm_listing.h"
+#include "rules/realm_range.h"
 
 namespace vardun {
 namespace {

@@ -4,10 +4,9 @@
 #pragma once
 
 #include "console/session.h"
+#include "platform/game_names.h"
 
 namespace vardun {
-
-inline constexpr const char* kStatisticsFile = "statist.txt";
 
 void Statistics(Session& s);
 

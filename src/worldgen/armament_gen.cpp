@@ -2,9 +2,10 @@
 
 #include <map>
 
+#include "gamefiles/army_file.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
-#include "records/army_file.h"
+#include "platform/game_names.h"
 #include "rules/capacity.h"
 
 namespace vardun::worldgen {
@@ -14,8 +15,8 @@ enum class Rejection { kNone, kNoArmingPlace, kSite, kCapacity, kForeign, kArmyE
 
 class RealmArmament {
  public:
-  RealmArmament(const World& w, const WorldRealm& realm) : w_(w) {
-    for (const WorldArmy& a : realm.armies) used_[a.number] = true;
+  RealmArmament(const World& w, const WorldRealm& realm) : w_(w), realm_(realm.letter) {
+    for (const WorldArmy& a : realm.armies) used_[a.number] = existing_[a.number] = true;
   }
 
   // The next army number of a class that the realm does not use.
@@ -39,6 +40,7 @@ class RealmArmament {
     if (booked + static_cast<double>(cost) > BuildingCapacity(at.kind)) return;
     booked += static_cast<double>(cost);
     lines_.push_back(Text(number, fieldRecord, count, kind, leaders));
+    if (existing_[number]) reinforced_.push_back({realm_, number, count, leaders});
   }
 
   void Raw(int number, int fieldRecord, int count, const char* kind, int leaders) {
@@ -56,6 +58,7 @@ class RealmArmament {
   }
 
   std::vector<std::string>& lines() { return lines_; }
+  std::vector<Reinforcement>& reinforced() { return reinforced_; }
 
  private:
   static std::string Text(int number, int fieldRecord, int count, const char* kind, int leaders) {
@@ -66,7 +69,9 @@ class RealmArmament {
   }
 
   const World& w_;
-  std::map<int, bool> used_;
+  char realm_;
+  std::map<int, bool> used_, existing_;
+  std::vector<Reinforcement> reinforced_;
   std::map<const WorldBuilding*, double> booked_;
   std::vector<std::string> lines_;
 };
@@ -124,12 +129,12 @@ bool AddRejected(const World& w, const WorldRealm& realm, RealmArmament& arm, Re
 
 }  // namespace
 
-std::vector<TextFileData> ArmamentOrders(const World& world, WorldRng rng) {
+ArmamentPlan ArmamentOrders(const World& world, WorldRng rng) {
   // Some realms get one order that the check turns down, one kind after the
   // other.
   const Rejection kinds[] = {Rejection::kNoArmingPlace, Rejection::kSite, Rejection::kCapacity,
                              Rejection::kForeign, Rejection::kArmyElsewhere};
-  std::vector<TextFileData> out;
+  ArmamentPlan out;
   int nextRejection = rng.Below(5);
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < world.realms.size(); ++i) order.push_back(i);
@@ -179,11 +184,12 @@ std::vector<TextFileData> ArmamentOrders(const World& world, WorldRng rng) {
       }
     }
     TextFileData t;
-    t.name = "ruest." + std::string(1, realm.letter);
+    t.name = std::string(kArmamentFileBase) + "." + realm.letter;
     t.lines.push_back(Utf8ToCp437("Rüstung Reich ") + std::string(1, realm.letter));
     t.lines.push_back("Spielzug " + std::to_string(world.turn));
     for (std::string& line : arm.lines()) t.lines.push_back(std::move(line));
-    out.push_back(std::move(t));
+    out.files.push_back(std::move(t));
+    for (const Reinforcement& r : arm.reinforced()) out.reinforced.push_back(r);
   }
   return out;
 }

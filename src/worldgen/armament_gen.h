@@ -12,6 +12,21 @@
 
 namespace vardun::worldgen {
 
-std::vector<TextFileData> ArmamentOrders(const World& world, WorldRng rng);
+// What the orders that pass add to an army the realm already has.
+struct Reinforcement {
+  char realm;
+  int number;
+  int count;
+  int leaders;
+};
+
+struct ArmamentPlan {
+  std::vector<TextFileData> files;  // ruest.A to ruest.P
+  // Known to the players, who write their movement orders with the head
+  // counts their armies will have after the armament.
+  std::vector<Reinforcement> reinforced;
+};
+
+ArmamentPlan ArmamentOrders(const World& world, WorldRng rng);
 
 }  // namespace vardun::worldgen

@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/format.h"
+#include "platform/game_names.h"
 #include "worldgen/moves.h"
 #include "worldgen/rivers.h"
 
@@ -91,7 +92,7 @@ std::string ForeignOrder(const World& w, const WorldRealm& realm) {
 
 TextFileData BuildingOrders(const World& world, NameBook& names, WorldRng rng) {
   TextFileData t;
-  t.name = "bau.dat";
+  t.name = kBuildingOrderFile;
   t.lines.push_back(Utf8ToCp437("Bauaufträge Spielzug ") + std::to_string(world.turn));
   // Two or three realms write an order for a field that is not theirs.
   std::vector<bool> foreign(world.realms.size(), false);

@@ -37,10 +37,11 @@ World GenerateWorld(uint64_t seed, GameSize size, int turn) {
   const std::vector<TeleportOrder> teleports = PlanTeleports(w, root.Fork(9));
   w.texts.push_back(TurnFile(w));
   w.texts.push_back(WizardList(w));
-  for (TextFileData& t : MovementOrders(w, teleports, root.Fork(10)))
+  ArmamentPlan armament = ArmamentOrders(w, root.Fork(12));
+  for (TextFileData& t : MovementOrders(w, teleports, armament.reinforced, root.Fork(10)))
     w.texts.push_back(std::move(t));
   w.texts.push_back(MonsterOrders(w, root.Fork(11)));
-  for (TextFileData& t : ArmamentOrders(w, root.Fork(12))) w.texts.push_back(std::move(t));
+  for (TextFileData& t : armament.files) w.texts.push_back(std::move(t));
   w.texts.push_back(BuildingOrders(w, names, root.Fork(13)));
   w.texts.push_back(TeleportFile(w, teleports, 1));
   w.texts.push_back(TeleportFile(w, teleports, 2));

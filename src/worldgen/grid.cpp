@@ -1,6 +1,6 @@
 #include "worldgen/grid.h"
 
-#include "map/hex.h"
+#include "gamefiles/hex.h"
 
 namespace vardun::worldgen {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "map/hex.h"
+#include "gamefiles/hex.h"
 #include "rules/hex_steps.h"
 
 namespace vardun::worldgen {

@@ -18,9 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 bool IsArmyFileName(std::string_view name) {
-  const std::string lower = LowerAscii(name);
-  return lower.size() == 7 && lower.compare(0, 6, "heere.") == 0 && lower[6] >= 'a' &&
-         lower[6] <= 'z';
+  const std::optional<GameFileKind> kind = GameFileKindOf(name);
+  return kind && kind->perRealm && kind->format == GameFileFormat::kArmy;
 }
 
 std::vector<std::string> Matching(const fs::path& dir, bool (*match)(std::string_view)) {

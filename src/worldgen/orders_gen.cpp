@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/format.h"
+#include "platform/game_names.h"
 #include "rules/game_tables.h"
 #include "rules/monster_route.h"
 #include "worldgen/moves.h"
@@ -121,7 +122,8 @@ std::string TrimmedKind(const std::string& kind) {
 enum class Slip { kNone, kStartField, kCount, kUnknownArmy };
 
 std::vector<std::string> RealmOrders(const World& w, const WorldRealm& realm,
-                                     const std::vector<TeleportOrder>& teleports, Slip slip,
+                                     const std::vector<TeleportOrder>& teleports,
+                                     const std::vector<Reinforcement>& reinforced, Slip slip,
                                      WorldRng& rng) {
   std::vector<std::string> lines;
   lines.push_back("Befehle Reich " + std::string(1, realm.letter) + " (" + RealmName(realm.letter) +
@@ -136,6 +138,12 @@ std::vector<std::string> RealmOrders(const World& w, const WorldRealm& realm,
       teleporting |= t.realm == realm.letter && t.number == a.number;
     if (teleporting || !rng.Percent(82)) continue;
     Order o{a.number, FieldNumberOf(a.mapRecord), "", a.count, TrimmedKind(a.kind), a.leaders};
+    // The player counts in what this turn's armament adds.
+    for (const Reinforcement& r : reinforced)
+      if (r.realm == realm.letter && r.number == a.number) {
+        o.count += r.count;
+        o.leaders += r.leaders;
+      }
     const int cls = a.number / 100;
     const WorldField& here = w.at(a.mapRecord);
     if (cls == 1 && here.mine != 0 && w.deposits[At(here.mine - 1)].finder != realm.letter &&
@@ -202,6 +210,7 @@ std::vector<std::string> RealmOrders(const World& w, const WorldRealm& realm,
 
 std::vector<TextFileData> MovementOrders(const World& world,
                                          const std::vector<TeleportOrder>& teleports,
+                                         const std::vector<Reinforcement>& reinforced,
                                          WorldRng rng) {
   // Three realms, each with one mistake.
   std::vector<int> realms;
@@ -214,15 +223,15 @@ std::vector<TextFileData> MovementOrders(const World& world,
   std::vector<TextFileData> out;
   for (std::size_t i = 0; i < world.realms.size(); ++i) {
     const WorldRealm& realm = world.realms[i];
-    out.push_back({"zug." + std::string(1, realm.letter),
-                   RealmOrders(world, realm, teleports, slips[i], rng)});
+    out.push_back({std::string(kOrderFileBase) + "." + realm.letter,
+                   RealmOrders(world, realm, teleports, reinforced, slips[i], rng)});
   }
   return out;
 }
 
 TextFileData MonsterOrders(const World& world, WorldRng rng) {
   TextFileData t;
-  t.name = "monster.q";
+  t.name = kMonsterListFile;
   t.lines.push_back("Monster");
   t.lines.push_back("Reich Q");
   for (const WorldArmy& m : world.monsters.armies) {

@@ -1,6 +1,7 @@
 #include "worldgen/teleports_gen.h"
 
 #include "platform/format.h"
+#include "platform/game_names.h"
 
 namespace vardun::worldgen {
 namespace {
@@ -41,7 +42,7 @@ std::vector<TeleportOrder> PlanTeleports(const World& world, WorldRng rng) {
 
 TextFileData TeleportFile(const World& world, const std::vector<TeleportOrder>& orders, int file) {
   TextFileData t;
-  t.name = file == 1 ? "tele1.dat" : "tele2.dat";
+  t.name = file == 1 ? kTeleportBeforeFile : kTeleportAfterFile;
   t.lines.push_back(file == 1 ? "Teleport vor der Bewegung" : "Teleport nach der Bewegung");
   t.lines.push_back("Spielzug " + std::to_string(world.turn));
   for (const TeleportOrder& o : orders) {

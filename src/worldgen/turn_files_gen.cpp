@@ -1,14 +1,16 @@
 #include "worldgen/turn_files_gen.h"
 
+#include "platform/game_names.h"
+
 namespace vardun::worldgen {
 
 TextFileData TurnFile(const World& world) {
-  return {"spielzug.dat", {std::to_string(world.turn)}};
+  return {kTurnFile, {std::to_string(world.turn)}};
 }
 
 TextFileData WizardList(const World& world) {
   TextFileData t;
-  t.name = "zauber.lst";
+  t.name = kWizardListFile;
   t.lines.push_back("Nr Reich Heer Name Jahr Monat");
   int n = 0;
   for (const WizardEntry& z : world.wizards)

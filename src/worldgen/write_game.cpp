@@ -1,12 +1,12 @@
 #include "worldgen/write_game.h"
 
-#include "economy/territory_file.h"
-#include "map/map_store.h"
-#include "map/mine_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/mine_store.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/territory_file.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
-#include "records/realm.h"
 
 namespace vardun::worldgen {
 namespace {

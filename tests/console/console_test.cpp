@@ -175,17 +175,39 @@ TEST(Console, MouseDriverCalls) {
 TEST(HeadlessBackend, EventsReachTheProgramInOrder) {
   // A key typed while the program polls only the mouse is read by its next
   // keyboard read; a click is seen although the keyboard is polled between.
+  // The read right after the one that took an event, on the other device,
+  // belongs to the same poll: the next event waits for the poll after it.
   HeadlessRig rig("key a\nclick 2 2\nkey b");
   Console& con = rig.con();
   con.MouseStatus();  // takes "a" into the keyboard buffer
   EXPECT_EQ(con.mouseButtons, 0);
   EXPECT_EQ(con.Inkey(), "a");
+  con.MouseStatus();  // the poll that read "a": the press is not handed over
+  EXPECT_EQ(con.mouseButtons, 0);
   EXPECT_EQ(con.Inkey(), "");  // the press is delivered, not a key
   con.MouseStatus();
   EXPECT_EQ(con.mouseButtons, 1);
   con.MouseStatus();
   EXPECT_EQ(con.mouseButtons, 0);
+  EXPECT_EQ(con.Inkey(), "");  // the poll that saw the release
   EXPECT_EQ(con.Inkey(), "b");
+}
+
+// A click the program does not look at stays queued, press and release, for
+// the next mouse status calls, however many keyboard reads come between; the
+// keys after it are handed over meanwhile.
+TEST(HeadlessBackend, AClickWaitsForAMouseRead) {
+  HeadlessRig rig("click 3 4\nkey b");
+  Console& con = rig.con();
+  std::string key;
+  for (int i = 0; i < 500 && key.empty(); ++i) key = con.Inkey();
+  EXPECT_EQ(key, "b");
+  con.MouseStatus();
+  EXPECT_EQ(con.mouseButtons, 1);
+  EXPECT_EQ(con.mouseX, 24);
+  EXPECT_EQ(con.mouseY, 16);
+  con.MouseStatus();
+  EXPECT_EQ(con.mouseButtons, 0);
 }
 
 TEST(HeadlessBackend, SnapshotWaitsForEarlierInput) {

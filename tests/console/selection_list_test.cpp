@@ -105,6 +105,35 @@ TEST(SelectionList, MouseStepsAndChooses) {
   EXPECT_EQ(r.selection, 2);
 }
 
+// What a script sends after a key reaches the list's next poll, once the key
+// was acted on: a snapshot shows the moved highlight, a click chooses the
+// entry the key moved to.
+TEST(SelectionList, EventsAfterAKeyReachTheNextPoll) {
+  {
+    HeadlessRig rig("key Down\nscreen\nkey Enter");
+    auto r = RunList(rig, 5);
+    ASSERT_TRUE(r.done);
+    const auto& shot = rig.backend().snapshots().at(0);
+    EXPECT_EQ(shot.at(5, 44).bg, 7);  // entry 2 highlighted
+    EXPECT_EQ(shot.at(4, 44).bg, 0);
+  }
+  const struct {
+    const char* script;
+    int want;
+  } cases[] = {
+      {"key Down\nclick 12 10", 2},
+      {"key Down\nkey Down\nclick 12 10", 3},
+      {"key End\nclick 12 10", 5},
+      {"key Down\nmove 3 10\nkey Enter", 1},
+  };
+  for (const auto& c : cases) {
+    HeadlessRig rig(c.script);
+    auto r = RunList(rig, 5);
+    ASSERT_TRUE(r.done) << c.script;
+    EXPECT_EQ(r.selection, c.want) << c.script;
+  }
+}
+
 TEST(SelectionList, RightButtonNeitherChoosesNorEnds) {
   HeadlessRig rig("rclick 12 10\nkey Down\nkey Enter");
   auto r = RunList(rig, 10);

@@ -9,8 +9,8 @@
 
 #include "console/console.h"
 #include "console/framebuffer.h"
+#include "devices/terminal_backend.h"
 #include "platform/cp437.h"
-#include "platform/terminal_backend.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/economy_fixture.h"
-#include "map/hex.h"
+#include "gamefiles/hex.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
 #include "support/headless_rig.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/territory_file.h"
+#include "gamefiles/territory_file.h"
 #include "map/map_fixture.h"
 #include "rules/territory_list.h"
 

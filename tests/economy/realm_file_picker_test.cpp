@@ -4,7 +4,8 @@
 
 #include <fstream>
 
-#include "records/realm.h"
+#include "gamefiles/realm.h"
+#include "rules/realm_range.h"
 #include "shell/main_menu.h"
 #include "support/headless_rig.h"
 
@@ -159,16 +160,31 @@ TEST(RealmFilePicker, TheMenuItemsRunTheirPickers) {
   }
 }
 
-TEST(RealmFilePicker, AButtonHeldFromTheMenuChoosesAll) {
-  // The button that chose the menu item is still down when the picker waits:
-  // it counts where the pointer was put, on "alle".
-  // The run ends in the menu's wait for the release.
-  HeadlessRig rig("press 9 50");
-  std::ofstream(rig.dir().root() / "brief.A") << "x";
-  std::ofstream(rig.dir().root() / "brief.D") << "x";
-  rig.Run([&] { MainMenu(rig.session()); });
-  EXPECT_EQ(rig.state().firstRealm, 'A');
-  EXPECT_EQ(rig.state().lastRealm, 'D');
+TEST(RealmFilePicker, AButtonHeldFromTheMenuChoosesNothing) {
+  // The button that chose the menu item is still down while the picker shows
+  // its listing: it chooses nothing, only a new press does.
+  {
+    HeadlessRig rig("press 9 50\nscreen\nrelease\nclick 23 3");
+    std::ofstream(rig.dir().root() / "brief.A") << "x";
+    std::ofstream(rig.dir().root() / "brief.D") << "x";
+    rig.state().firstRealm = rig.state().lastRealm = 'B';
+    rig.Run([&] { MainMenu(rig.session()); });
+    const TextScreen& held = rig.backend().snapshots().at(0);
+    EXPECT_EQ(held.at(3, 1).ch, 'B');   // the listing: "BRIEF    A"
+    EXPECT_EQ(held.at(23, 4).ch, 'a');  // the choice line "*ADalle"
+    EXPECT_EQ(rig.state().firstRealm, 'D');
+    EXPECT_EQ(rig.state().lastRealm, 'D');
+  }
+  {
+    // Held and never let go: the picker still waits, the range is unchanged.
+    HeadlessRig rig("press 9 50");
+    std::ofstream(rig.dir().root() / "brief.A") << "x";
+    rig.state().firstRealm = rig.state().lastRealm = 'B';
+    EXPECT_FALSE(rig.Run([&] { MainMenu(rig.session()); }));
+    EXPECT_FALSE(rig.con().waitingInMainMenu);
+    EXPECT_EQ(rig.state().firstRealm, 'B');
+    EXPECT_EQ(rig.state().lastRealm, 'B');
+  }
 }
 
 TEST(RealmFilePicker, TheArmamentPickerReseedsFromTheClock) {

@@ -3,8 +3,8 @@
 #include <cerrno>
 
 #include "economy/mark_sight_reported.h"
-#include "economy/report_file.h"
-#include "economy/territory_file.h"
+#include "gamefiles/report_file.h"
+#include "gamefiles/territory_file.h"
 #include "platform/command_files.h"
 #include "platform/file_system.h"
 #include "platform/game_file.h"

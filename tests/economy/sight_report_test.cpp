@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/sort_territory_file.h"
-#include "economy/territory_file.h"
+#include "gamefiles/territory_file.h"
 #include "map/map_fixture.h"
 #include "rules/territory_list.h"
 #include "support/headless_rig.h"

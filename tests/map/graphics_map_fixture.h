@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "economy/territory_file.h"
-#include "map/map_store.h"
-#include "map/mine_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/mine_store.h"
+#include "gamefiles/territory_file.h"
 #include "platform/game_dir.h"
-#include "records/army_file.h"
 
 namespace vardun::test {
 

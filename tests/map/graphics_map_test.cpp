@@ -5,10 +5,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "devices/psf_font.h"
 #include "map/graphics_map_draw.h"
 #include "map/graphics_map_fixture.h"
 #include "map/map_picture.h"
-#include "platform/psf_font.h"
 #include "support/headless_rig.h"
 
 namespace vardun {

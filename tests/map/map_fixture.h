@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "map/map_store.h"
-#include "map/mine_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/mine_store.h"
+#include "gamefiles/realm.h"
 #include "platform/game_dir.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
-#include "records/realm.h"
 
 namespace vardun::test {
 

@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
+#include "devices/psf_font.h"
 #include "map/graphics_map_draw.h"
 #include "map/graphics_map_fixture.h"
-#include "platform/psf_font.h"
 #include "support/png_read.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"

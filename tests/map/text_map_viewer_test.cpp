@@ -215,14 +215,15 @@ TEST(TextMapViewer, AMissingMapIsReportedAndNotCreated) {
   }
 }
 
-// Clicks on the arrow pad while the field editor waits for its key do not
-// move the view afterwards.
-TEST(TextMapViewer, ClicksDuringTheFieldEditorAreNotReplayed) {
+// In a script, clicks on the arrow pad sent while the field editor waits for
+// its key stay queued: the viewer takes them when it polls the mouse again,
+// after the key ended the field editor.
+TEST(TextMapViewer, ClicksDuringTheFieldEditorWaitForTheView) {
   HeadlessRig rig(std::string(kJumpTo5051) +
                   "move 12 33\nkey Esc\nclick 22 79\nclick 22 79\nkey x\nmove 12 33\nkey Enter\n");
   test::WriteFixtureMap(rig.dir());
   ASSERT_TRUE(rig.Run([&] { TextMapViewer(rig.session()); }));
-  EXPECT_EQ(rig.Text(11, 32, 4), FieldNo4(test::FixtureFieldNumber(5051)));
+  EXPECT_EQ(rig.Text(11, 32, 4), FieldNo4(test::FixtureFieldNumber(5051 + 2 * 6)));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gamefiles/conquest_file.h"
 #include "map/map_fixture.h"
-#include "movement/conquest_file.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
 #include "support/headless_rig.h"

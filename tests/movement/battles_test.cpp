@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "gamefiles/battle_file.h"
+#include "gamefiles/conquest_file.h"
 #include "map/map_fixture.h"
-#include "movement/battle_file.h"
-#include "movement/conquest_file.h"
 #include "platform/format.h"
 #include "support/headless_rig.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "map/map_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
 #include "movement/move_turn.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
 #include "rules/territory_list.h"
 #include "support/headless_rig.h"
 #include "worldgen/new_game.h"

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "gamefiles/building_file.h"
 #include "map/map_fixture.h"
 #include "movement/sighting_pass.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
-#include "records/building_file.h"
 #include "support/headless_rig.h"
 
 namespace vardun {

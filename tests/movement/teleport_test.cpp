@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gamefiles/teleport_file.h"
 #include "map/map_fixture.h"
-#include "movement/teleport_file.h"
 #include "platform/format.h"
 #include "rules/hex_steps.h"
 #include "rules/teleport_walk.h"

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "records/army_file.h"
+#include "gamefiles/army_file.h"
 #include "support/headless_rig.h"
 
 namespace vardun {

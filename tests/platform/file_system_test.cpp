@@ -5,11 +5,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "gamefiles/army_file.h"
 #include "platform/command_files.h"
 #include "platform/game_file.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
-#include "records/army_file.h"
 #include "support/temp_game_dir.h"
 
 namespace vardun {

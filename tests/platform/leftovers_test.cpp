@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <utime.h>
 
-#include "platform/terminal_run.h"
+#include "devices/terminal_run.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
 #include "support/temp_game_dir.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "devices/psf_font.h"
 #include "map/map_fixture.h"
-#include "platform/psf_font.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "map/hex.h"
+#include "gamefiles/hex.h"
 #include "platform/format.h"
 #include "records/records_fixture.h"
 #include "support/headless_rig.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <set>
 
-#include "map/hex.h"
+#include "gamefiles/hex.h"
 #include "platform/format.h"
 #include "records/records_fixture.h"
 #include "support/headless_rig.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "gamefiles/army_file.h"
+#include "gamefiles/realm.h"
 #include "map/map_fixture.h"
-#include "records/army_file.h"
-#include "records/realm.h"
 
 namespace vardun::test {
 
@@ -51,8 +51,8 @@ inline int16_t RecordOfFixtureField(int n) {
 
 }  // namespace vardun::test
 
-#include "economy/territory_file.h"
-#include "records/building_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/territory_file.h"
 
 namespace vardun::test {
 

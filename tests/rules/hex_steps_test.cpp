@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "map/hex.h"
+#include "gamefiles/hex.h"
 
 namespace vardun {
 namespace {

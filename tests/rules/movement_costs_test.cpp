@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "map/map_store.h"
+#include "gamefiles/map_store.h"
 #include "rules/game_tables.h"
 
 namespace vardun {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "records/building_file.h"
+#include "gamefiles/building_file.h"
 
 namespace vardun {
 namespace {

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <thread>
 
-#include "map/map_store.h"
+#include "gamefiles/map_store.h"
 #include "platform/history.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"

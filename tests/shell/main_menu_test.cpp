@@ -109,15 +109,15 @@ TEST(MainMenu, KeyboardWithoutMouse) {
   EXPECT_EQ(rig2.backend().snapshots().at(0).at(9, 24).bg, 7);
 }
 
-// A click on "Ende" while a command waits for a key is no choice in the
-// menu that comes back afterwards (the game has no map: the text map says so
-// and waits for a key).
-TEST(MainMenu, AClickDuringAKeyWaitIsNotReplayed) {
-  HeadlessRig rig("click 4 30\nclick 4 70\nkey x\nscreen\n");
-  EXPECT_FALSE(rig.Run([&] { MainMenu(rig.session()); })) << "the menu was left";
-  ASSERT_EQ(rig.backend().snapshots().size(), 1u);
-  EXPECT_EQ(rig.backend().snapshots()[0].at(4, 72).ch, static_cast<uint8_t>('E'));
-  EXPECT_TRUE(rig.con().waitingInMainMenu);
+// In a script a click on "Ende" sent while a command waits for a key (the
+// game has no map: the text map says so and waits) stays queued, and the
+// key after it is handed over meanwhile: the menu that comes back takes the
+// click. (A person's click in a terminal is over by then; the terminal drops
+// it, see TerminalProgram.AClickDuringAKeyWaitIsNotReplayedLater.)
+TEST(MainMenu, AClickDuringAKeyWaitWaitsForTheMenu) {
+  HeadlessRig rig("click 4 30\nclick 4 70\nkey x\n");
+  EXPECT_TRUE(rig.Run([&] { MainMenu(rig.session()); })) << "the menu was not left";
+  EXPECT_EQ(rig.backend().pending(), 0u);
 }
 
 }  // namespace

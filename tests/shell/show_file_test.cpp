@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "map/map_store.h"
-#include "records/army_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
 #include "support/temp_game_dir.h"
 
 namespace vardun {

@@ -13,11 +13,11 @@
 #include <set>
 #include <string>
 
-#include "economy/territory_file.h"
-#include "map/map_store.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/realm.h"
+#include "gamefiles/territory_file.h"
 #include "platform/game_dir.h"
-#include "records/army_file.h"
-#include "records/realm.h"
 
 namespace vardun::test {
 

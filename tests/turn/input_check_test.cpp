@@ -167,6 +167,44 @@ TEST_F(CheckGame, EachBrokenLineIsFoundWithItsLineAndLevel) {
   EXPECT_EQ(loud, std::size(expected) - 1) << ::testing::PrintToString(f);  // less the hint
 }
 
+// The start control of step 9 runs after ( 4) autom. rüsten: the counts and
+// leaders of zug.x are judged against the armies as the armament leaves
+// them, with every order of ruest.x that passes carried out (and none that
+// is rejected, by its place or by the capacity the earlier orders used).
+TEST_F(CheckGame, OrdersAreJudgedAgainstTheArmiesAfterTheArmament) {
+  Write("ruest.A", "Ruestung A\r\nZug 3\r\n201 " + F4(5050) + " 150 K 1\r\n205 " + F4(5050) +
+                       " 300 K 0\r\n205 " + F4(5050) + " 20 K 1\r\n202 " + F4(5040) +
+                       " 100 K 0\r\n206 " + F4(5050) + " 1900 K 0\r\n");
+  struct Case {
+    std::string line;   // the order of zug.A
+    std::string error;  // the error it gets; empty for none
+  };
+  const Case cases[] = {
+      {"201 " + F4(5050) + " 0 1150 K 3 - - -", ""},
+      {"201 " + F4(5050) + " 0 1000 K 3 - - -",
+       "Heer 201: falsche Anzahl 1000 (im Heer nach ( 4) autom. rüsten: 1150)"},
+      {"201 " + F4(5050) + " 0 1150 K 2 - - -",
+       "Heer 201: falsche Anzahl Heerführer 2 (im Heer nach ( 4) autom. rüsten: 3)"},
+      // Raised by one order and reinforced by the next.
+      {"205 " + F4(5050) + " 0 320 K 1 - - -", ""},
+      // The order for 202 is rejected (no territory), the one for 206 goes
+      // beyond the Burg's capacity after the others.
+      {"202 " + F4(5050) + " 0 500 K 1 - - -", ""},
+      {"206 " + F4(5050) + " 0 1900 K 0 - - -", "Heer 206 ist nicht gerüstet"},
+  };
+  for (const Case& c : cases) {
+    Write("zug.A", "Reich A\r\nZug 3\r\n" + c.line + "\r\n");
+    std::vector<std::string> errors;
+    for (const std::string& f : Findings())
+      if (f.starts_with("zug.A:3:F:")) errors.push_back(f.substr(10));
+    if (c.error.empty())
+      EXPECT_TRUE(errors.empty()) << c.line << ": " << ::testing::PrintToString(errors);
+    else
+      EXPECT_TRUE(errors.size() == 1 && errors[0].starts_with(c.error))
+          << c.line << ": " << ::testing::PrintToString(errors);
+  }
+}
+
 // The demo game's planted mistakes: three in the order files, the rejected
 // armament orders, the building orders on foreign land and the teleport too
 // far, each with its file and line; the command exits with 1 and changes

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gamefiles/order_file.h"
 #include "map/map_fixture.h"
-#include "movement/order_file.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
 #include "rules/monster_route.h"

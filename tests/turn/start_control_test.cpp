@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/armament.h"
 #include "map/map_fixture.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
@@ -30,11 +31,18 @@ std::vector<std::string> Reported(const GameDir& dir) {
   return out;
 }
 
-TEST(StartControl, FindsTheDemoGamesThreeMistakes) {
+// The demo's orders are written for the armies as ( 4) autom. rüsten leaves
+// them: after it, the start control finds only the three planted mistakes
+// (and the same three before it would be the reinforced armies' counts).
+TEST(StartControl, FindsTheDemoGamesThreeMistakesAfterTheArmament) {
   test::TempDir tmp;
   NewGameOptions opt;
   opt.seed = 2;
   GenerateGame(tmp / "demo", opt);
+  HeadlessRig arming(Keys("Enter", 40), tmp / "demo");
+  arming.state().firstRealm = 'A';
+  arming.state().lastRealm = 'P';
+  ASSERT_TRUE(arming.Run([&] { Armament(arming.session(), true); }));
   HeadlessRig rig(Keys("Enter", 20), tmp / "demo");
   rig.state().firstRealm = 'A';
   rig.state().lastRealm = 'P';

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/territory_file.h"
+#include "gamefiles/territory_file.h"
 #include "map/map_fixture.h"
 #include "platform/text_file.h"
 #include "support/headless_rig.h"

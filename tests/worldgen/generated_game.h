@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "economy/territory_file.h"
-#include "map/map_store.h"
-#include "map/mine_store.h"
-#include "movement/order_file.h"
-#include "records/army_file.h"
-#include "records/building_file.h"
+#include "gamefiles/army_file.h"
+#include "gamefiles/building_file.h"
+#include "gamefiles/map_store.h"
+#include "gamefiles/mine_store.h"
+#include "gamefiles/order_file.h"
+#include "gamefiles/territory_file.h"
+#include "platform/numbers.h"
+#include "platform/text_file.h"
+#include "rules/armament_check.h"
 #include "support/temp_dir.h"
 #include "worldgen/new_game.h"
 
@@ -24,6 +27,9 @@ struct RealmFiles {
   char letter;
   ArmyFileHeader header;
   std::vector<ArmyRecord> armies;
+  // The armies as the automatic armament leaves them: every order of
+  // ruest.x that passes carried out, one after the other.
+  std::vector<ArmyRecord> armed;
   std::vector<BuildingRecord> buildings;
   std::vector<TerritoryRecord> territory;
   int territoryLastRecord = 0;
@@ -41,6 +47,30 @@ struct LoadedGame {
   const MapRecord& at(int r) const { return land[static_cast<std::size_t>(r)]; }
   const MapRecord& at(MapRecordNo r) const { return at(r.value()); }
 };
+
+inline std::vector<ArmyRecord> ArmedArmies(const GameDir& dir, RealmLetter realm,
+                                           std::vector<ArmyRecord> armies) {
+  const OpenMap map(dir, FileAccess::kReadOnly);
+  const BuildingFile buildings(dir, realm, FileAccess::kReadOnly);
+  auto lines = ReadTextLines(dir, "ruest." + realm.text());
+  if (!lines) return armies;
+  std::map<int, double> booked;
+  for (std::size_t i = 2; i < lines->size(); ++i) {
+    const Words w = SplitLine((*lines)[i]);
+    if (WordValue(w[1]) <= 0) continue;
+    // The place does not depend on the bookings; its capacity does.
+    const ArmamentVerdict place = CheckArmamentOrder(map, armies, buildings, realm, w);
+    const ArmamentVerdict v =
+        CheckArmamentOrder(map, armies, buildings, realm, w, booked[place.building]);
+    if (!v.rejection.empty()) continue;
+    booked[v.building] += static_cast<double>(v.cost);
+    if (v.army)
+      armies[static_cast<std::size_t>(v.armyRecord - 2)] = ArmedArmy(v, w);
+    else
+      armies.push_back(ArmedArmy(v, w));
+  }
+  return armies;
+}
 
 inline LoadedGame LoadGame(const std::filesystem::path& dir, const std::filesystem::path& archive) {
   LoadedGame g;
@@ -72,6 +102,7 @@ inline LoadedGame LoadGame(const std::filesystem::path& dir, const std::filesyst
     rf.territoryLastRecord = t.ReadHeader().lastRecord;
     for (int i = 2; i <= t.lastRecord(); ++i) rf.territory.push_back(*t.Read(i));
     if (auto orders = ReadOrderFile(gd, letter)) rf.orders = orders->OrderLines();
+    rf.armed = ArmedArmies(gd, letter, rf.armies);
     g.realms.push_back(std::move(rf));
   }
   g.monsters.letter = 'Q';

@@ -7,11 +7,11 @@
 
 #include <set>
 
-#include "map/hex.h"
+#include "gamefiles/building_orders.h"
+#include "gamefiles/hex.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
-#include "records/building_orders.h"
 #include "worldgen/generated_game.h"
 
 namespace vardun {

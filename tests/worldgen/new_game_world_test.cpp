@@ -8,7 +8,7 @@
 #include <set>
 
 #include "console/shared_state.h"
-#include "map/hex.h"
+#include "gamefiles/hex.h"
 #include "rules/game_tables.h"
 #include "worldgen/generated_game.h"
 
@@ -204,8 +204,9 @@ TEST_P(GeneratedWorld, EveryRouteStartsWithAStepTheArmyCanTake) {
     ASSERT_FALSE(realm.orders.empty()) << realm.letter;
     for (const OrderLine& o : realm.orders) {
       const int number = static_cast<int>(o.armyNumber());
+      // Head counts are written as they will be after this turn's armament.
       const ArmyRecord* army = nullptr;
-      for (const ArmyRecord& a : realm.armies)
+      for (const ArmyRecord& a : realm.armed)
         if (a.number == number) army = &a;
       if (army == nullptr) {
         ++unknown;

@@ -23,7 +23,6 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 603 4729               1 Z1   0   0
 701 4631               1 HS   0   0
 
-Heer 201 falsche Anzahl!
 Heer 202: der Fluss zwischen 4926 und 5024 forderte leider 6 Opfer.
 Heer 303: Der Sumpf auf der Gemark 3939 forderte leider 1 Opfer.
 Dein Zauberer 601 wollte von 4729 nach 4034 teleportieren -

@@ -25,7 +25,6 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 701 5933               1 HS   0   8
 
 Heer 101 falsche Anzahl!
-Heer 201 falsche Anzahl!
 
 
 Reichsschatzberechnung:

@@ -25,8 +25,6 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 602 7915               1 ZW1  0   0
 701 8607               1 HS   0   0
 
-Heer 201 falsche Anzahl!
-Heer 201 falsche Anzahl HeerfÅhrer!
 
 Aussergewoehnliche Todesfaelle:
 ===============================

@@ -1,5 +1,3 @@
-Heer 201 falsche Anzahl!
-Heer 201 falsche Anzahl Heerfhrer!
 Heer 206: Der Sumpf auf der Gemark 1083 forderte leider 1 Opfer.
 Heer 206: Der Sumpf auf der Gemark 1182 forderte leider 1 Opfer.
 Heer 303: Der Sumpf auf der Gemark 0884 forderte leider 2 Opfer.

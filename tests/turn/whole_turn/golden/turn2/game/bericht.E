@@ -1,5 +1,3 @@
-Heer 201 falsche Anzahl!
-Heer 201 falsche Anzahl Heerfhrer!
 Heer 204: Schluchten im Gebirge der Gemark 1849 forderten leider 1 Opfer.
 Heer 101: der Fluss zwischen 1946 und 1846 forderte leider 12 Opfer.
 Heer 303: Der Sumpf auf der Gemark 2040 forderte leider 1 Opfer.

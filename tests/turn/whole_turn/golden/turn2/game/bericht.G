@@ -1,5 +1,3 @@
-Heer 201 falsche Anzahl!
-Heer 201 falsche Anzahl Heerfhrer!
 Heer 399 ist nicht gerstet!
 Heer 205: Schluchten im Gebirge der Gemark 3403 forderten leider 9 Opfer.
 Heer 205: Schluchten im Gebirge der Gemark 3402 forderten leider 5 Opfer.

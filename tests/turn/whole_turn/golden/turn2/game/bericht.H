@@ -1,4 +1,3 @@
-Heer 201 falsche Anzahl!
 Heer 202: der Fluss zwischen 4926 und 5024 forderte leider 6 Opfer.
 Heer 303: Der Sumpf auf der Gemark 3939 forderte leider 1 Opfer.
 Dein Zauberer 601 wollte von 4729 nach 4034 teleportieren -

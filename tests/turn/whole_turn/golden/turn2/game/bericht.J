@@ -1,5 +1,4 @@
 Heer 101 falsche Anzahl!
-Heer 201 falsche Anzahl!
 
 
 Reichsschatzberechnung:

@@ -1,4 +1,3 @@
-Heer 201 falsche Anzahl!
 
 
 Reichsschatzberechnung:

@@ -1,5 +1,3 @@
-Heer 201 falsche Anzahl!
-Heer 201 falsche Anzahl HeerfÅhrer!
 
 Aussergewoehnliche Todesfaelle:
 ===============================

@@ -35,8 +35,6 @@ Dein Heer 501: |0787     1KS 1|0887     1KS 1|              |
 Q Monster      |0688   440RK 0|0886   440RK 0|              |              
 
 
-Heer 201 falsche Anzahl!
-Heer 201 falsche Anzahl HeerfÅhrer!
 Heer 206: Der Sumpf auf der Gemark 1083 forderte leider 1 Opfer.
 Heer 206: Der Sumpf auf der Gemark 1182 forderte leider 1 Opfer.
 Heer 303: Der Sumpf auf der Gemark 0884 forderte leider 2 Opfer.
@@ -217,8 +215,6 @@ Dein Heer 501: |0887     1KS 1|0887     1KS 1|              |
 Q Monster      |0886   440RK 0|0886   440RK 0|              |              
 
 
-Heer 201 falsche Anzahl!
-Heer 201 falsche Anzahl HeerfÅhrer!
 Heer 206: Der Sumpf auf der Gemark 1083 forderte leider 1 Opfer.
 Heer 206: Der Sumpf auf der Gemark 1182 forderte leider 1 Opfer.
 Heer 303: Der Sumpf auf der Gemark 0884 forderte leider 2 Opfer.

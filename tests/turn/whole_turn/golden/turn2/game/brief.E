@@ -24,8 +24,6 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 602 1844               1 ZL1  0   0
 701 2243               1 HS   0   0
 
-Heer 201 falsche Anzahl!
-Heer 201 falsche Anzahl HeerfÅhrer!
 Heer 204: Schluchten im Gebirge der Gemark 1849 forderten leider 1 Opfer.
 Heer 101: der Fluss zwischen 1946 und 1846 forderte leider 12 Opfer.
 Heer 303: Der Sumpf auf der Gemark 2040 forderte leider 1 Opfer.
@@ -184,8 +182,6 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 602 1844               1 ZL1  0   0
 701 2243               1 HS   0   0
 
-Heer 201 falsche Anzahl!
-Heer 201 falsche Anzahl HeerfÅhrer!
 Heer 204: Schluchten im Gebirge der Gemark 1849 forderten leider 1 Opfer.
 Heer 101: der Fluss zwischen 1946 und 1846 forderte leider 12 Opfer.
 Heer 303: Der Sumpf auf der Gemark 2040 forderte leider 1 Opfer.

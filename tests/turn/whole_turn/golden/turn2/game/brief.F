@@ -26,7 +26,6 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 602 2562               1 ZF1  0   0
 701 2859               1 HS   0   8
 
-Heer 201 falsche Anzahl!
 
 
 Reichsschatzberechnung:
@@ -185,7 +184,6 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 602 2562               1 ZF1  0   0
 701 2859               1 HS   0   0
 
-Heer 201 falsche Anzahl!
 
 
 Reichsschatzberechnung:

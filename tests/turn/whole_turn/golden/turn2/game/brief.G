@@ -24,8 +24,6 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 603 3604               1 Z1   0   0
 701 3505               1 HS   0   8
 
-Heer 201 falsche Anzahl!
-Heer 201 falsche Anzahl Heerfhrer!
 Heer 399 ist nicht gerstet!
 Heer 205: Schluchten im Gebirge der Gemark 3403 forderten leider 9 Opfer.
 Heer 205: Schluchten im Gebirge der Gemark 3402 forderten leider 5 Opfer.
@@ -171,8 +169,6 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 603 3604               1 Z1   0   0
 701 3505               1 HS   0   0
 
-Heer 201 falsche Anzahl!
-Heer 201 falsche Anzahl Heerfhrer!
 Heer 399 ist nicht gerstet!
 Heer 205: Schluchten im Gebirge der Gemark 3403 forderten leider 9 Opfer.
 Heer 205: Schluchten im Gebirge der Gemark 3402 forderten leider 5 Opfer.

@@ -29,7 +29,6 @@ Falscher Baubefehl:
 -------------------
 S 4467 2
 Gemark 4467 ist kein Reichsgebiet!
-Heer 201 falsche Anzahl!
 Heer 203: Der Sumpf auf der Gemark 5064 forderte leider 2 Opfer.
 Heer 206: der Fluss zwischen 4765 und 4865 forderte leider 4 Opfer.
 Heer 206: Der Sumpf auf der Gemark 4865 forderte leider 1 Opfer.
@@ -239,7 +238,6 @@ Falscher Baubefehl:
 -------------------
 S 4467 2
 Gemark 4467 ist kein Reichsgebiet!
-Heer 201 falsche Anzahl!
 Heer 203: Der Sumpf auf der Gemark 5064 forderte leider 2 Opfer.
 Heer 206: der Fluss zwischen 4765 und 4865 forderte leider 4 Opfer.
 Heer 206: Der Sumpf auf der Gemark 4865 forderte leider 1 Opfer.

@@ -23,7 +23,6 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 602 6779               1 ZW1  0  26
 701 6481               1 HS   0   0
 
-Heer 201 falsche Anzahl!
 
 
 Reichsschatzberechnung:
@@ -168,7 +167,6 @@ Nr. Ort  Bewegung Anzahl RG  Hf  BP
 602 6779               1 ZW1  0   0
 701 6481               1 HS   0   0
 
-Heer 201 falsche Anzahl!
 
 
 Reichsschatzberechnung:

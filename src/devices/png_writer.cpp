@@ -1,0 +1,98 @@
+#include "devices/png_writer.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/output_guard.h"
+
+namespace vardun {
+namespace {
+
+// Writes header, palette and rows; libpng reports an error by jumping back
+// here, so this frame holds nothing that needs destroying.
+[[gnu::noinline]] bool WriteImage(png_structp png, png_infop info, std::FILE* out,
+                                  const Framebuffer& fb, int scale, png_bytep row,
+                                  std::size_t rowBytes) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  const int width = Framebuffer::kWidth * scale;
+  const int height = Framebuffer::kHeight * scale;
+  png_init_io(png, out);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[16];
+  for (int i = 0; i < 16; ++i) palette[i] = {kVgaPalette[i].r, kVgaPalette[i].g, kVgaPalette[i].b};
+  png_set_PLTE(png, info, palette, 16);
+  png_write_info(png, info);
+  for (int y = 0; y < Framebuffer::kHeight; ++y) {
+    std::memset(row, 0, rowBytes);
+    for (int x = 0; x < width; ++x) {
+      const png_byte c = fb.Pixel(x / scale, y);
+      row[x / 2] |= (x % 2 == 0) ? static_cast<png_byte>(c << 4) : c;
+    }
+    for (int i = 0; i < scale; ++i) png_write_row(png, row);
+  }
+  png_write_end(png, info);
+  return true;
+}
+
+// Runs libpng on an open file; false when libpng reports an error.
+bool Encode(std::FILE* out, const Framebuffer& fb, int scale) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  // Four bits per pixel, two pixels a byte, the left one in the high half.
+  std::vector<png_byte> row(static_cast<std::size_t>((Framebuffer::kWidth * scale + 1) / 2));
+  const bool ok = WriteImage(png, info, out, fb, scale, row.data(), row.size());
+  png_destroy_write_struct(&png, &info);
+  return ok;
+}
+
+}  // namespace
+
+bool WritePng(const std::filesystem::path& file, const Framebuffer& fb, int scale,
+              std::string& problem, const GameDir* game) {
+  const std::string name = Utf8ToCp437(file.string());
+  if (scale < 1 || scale > kMaxPictureScale) {
+    problem =
+        "Vergrößerung muss zwischen 1 und "_cp + std::to_string(kMaxPictureScale) + " liegen."_cp;
+    return false;
+  }
+  OutputTarget target;
+  std::string refused;
+  if (!CheckOutput(file, OutputKind::kPng, game, target, refused)) {
+    problem = Utf8ToCp437(refused);
+    return false;
+  }
+  if (target.toStdout) {
+    if (Encode(stdout, fb, scale) && std::fflush(stdout) == 0) return true;
+    problem = "Das Bild konnte nicht auf die Standardausgabe geschrieben werden."_cp;
+    return false;
+  }
+  std::FILE* out = std::fopen(target.path.c_str(), "wb");
+  if (!out) {
+    problem = "Bilddatei kann nicht angelegt werden: "_cp + name;
+    return false;
+  }
+  const bool encoded = Encode(out, fb, scale);
+  const bool closed = std::fclose(out) == 0;
+  if (!encoded || !closed) {
+    std::error_code ec;
+    std::filesystem::remove(target.path, ec);
+    problem = "Bilddatei konnte nicht geschrieben werden: "_cp + name;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vardun

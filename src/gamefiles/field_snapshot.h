@@ -1,0 +1,36 @@
+// The fields of the map as a pass that writes none of them sees them: each
+// map record is read once, its field number and army letters kept (the
+// sighting pass of the movement, the sight report).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gamefiles/map_store.h"
+
+namespace vardun {
+
+class FieldSnapshot {
+ public:
+  explicit FieldSnapshot(const OpenMap& map);
+
+  struct Field {
+    bool onMap = false;   // land.dat holds the record
+    int number = 0;       // the field number
+    std::string letters;  // the army letters, blanks dropped (TrimBlank)
+  };
+  // The field of map record r; a record beyond 1..kMapRecords is read anew
+  // every time.
+  Field At(int r);
+
+ private:
+  Field Read(int r) const;
+  struct Slot {
+    bool read = false;
+    Field field;
+  };
+  const OpenMap& map_;
+  std::vector<Slot> slots_;
+};
+
+}  // namespace vardun

@@ -1,0 +1,48 @@
+#include "gamefiles/hex.h"
+
+#include <cstdlib>
+
+namespace vardun {
+
+int HexNeighbour(int r, HexDirection d) {
+  // Row parity by truncating division, as the record arithmetic is defined.
+  const int odd = (r / 100) % 2;
+  switch (d) {
+    case HexDirection::kNorthEast:
+      return r + odd - 100;
+    case HexDirection::kEast:
+      return r + 1;
+    case HexDirection::kSouthEast:
+      return r + odd + 100;
+    case HexDirection::kSouthWest:
+      return r + odd + 99;
+    case HexDirection::kWest:
+      return r - 1;
+    case HexDirection::kNorthWest:
+      return r + odd - 101;
+  }
+  return 0;
+}
+
+int HexNeighbourAt(int r, int digit) {
+  if (digit == 0) return r;
+  const std::optional<HexDirection> d = DirectionOfDigit(digit);
+  return d ? HexNeighbour(r, *d) : 0;
+}
+
+int HexDistance(int a, int b) {
+  const int rowA = a / 100, colA = a % 100;
+  const int rowB = b / 100, colB = b % 100;
+  const int dr = std::abs(rowB - rowA);
+  int dc = std::abs(colB - colA);
+  const bool oddA = rowA % 2 != 0;
+  // Diagonal steps cover columns for free: moving right from an odd row or
+  // left from an even row gains a column on the first step and every second
+  // step after it.
+  const bool gainsOnFirst = oddA ? colA < colB : colA > colB;
+  dc -= gainsOnFirst ? (dr + 1) / 2 : dr / 2;
+  if (dc < 0) dc = 0;
+  return dr + dc;
+}
+
+}  // namespace vardun

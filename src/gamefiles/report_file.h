@@ -1,0 +1,32 @@
+// A realm's report file bericht.x: every message of a turn for the realm,
+// appended by many commands and copied into the letter. Nothing in the
+// program empties or rewrites it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamefiles/realm.h"
+#include "platform/game_dir.h"
+#include "platform/text_file.h"
+
+namespace vardun {
+
+// Appends the lines (each ended by CR LF) to bericht.x of the realm; a
+// missing file is created.
+void AppendReport(const GameDir& dir, RealmLetter realm, const std::vector<std::string>& lines);
+
+// bericht.x kept open for appending while a command works on one realm.
+class ReportFile {
+ public:
+  ReportFile(const GameDir& dir, RealmLetter realm);
+  void WriteLine(std::string_view line) { out_.WriteLine(line); }
+  void WriteLines(const std::vector<std::string>& lines);
+  void Close() { out_.Close(); }
+
+ private:
+  TextAppender out_;
+};
+
+}  // namespace vardun
