@@ -28,7 +28,30 @@ bool IsControlByte(char c) {
   return u < 32 || u == 127;
 }
 
+// The characters a number field takes.
+bool IsNumberChar(char c) {
+  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == ' ';
+}
+
 }  // namespace
+
+bool IsNumberText(std::string_view t) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+  bool digits = false;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+    digits = true;
+    ++i;
+  }
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+      digits = true;
+      ++i;
+    }
+  }
+  return i == t.size() && (digits || t.empty());
+}
 
 void BlinkKey(Console& con, std::string& ch) {
   int row = con.CursorRow();
@@ -49,7 +72,7 @@ void BlinkKey(Console& con, std::string& ch) {
   ch = key;
 }
 
-void LineEditor(Console& con, std::string& text, int maxLength) {
+void LineEditor(Console& con, std::string& text, int maxLength, FieldKind kind) {
   const int row = con.CursorRow();
   const int col = con.CursorCol();
   const auto max = static_cast<std::size_t>(maxLength < 0 ? 0 : maxLength);
@@ -69,7 +92,13 @@ void LineEditor(Console& con, std::string& text, int maxLength) {
     if (text.size() < p) text += ' ';
     std::string key = text.substr(p - 1, 1);
     BlinkKey(con, key);
-    if (key == "\r") break;
+    if (key == "\r") {
+      if (kind == FieldKind::kNumber && !IsNumberText(Trim(text.substr(0, max)))) {
+        EditorBeep(con);
+        continue;
+      }
+      break;
+    }
     if (key == "\x1b") {
       text = "\x1b";
       break;
@@ -95,7 +124,8 @@ void LineEditor(Console& con, std::string& text, int maxLength) {
       continue;
     }
     if (key.size() == 1) {
-      if (p > max || IsControlByte(key[0])) {
+      if (p > max || IsControlByte(key[0]) ||
+          (kind == FieldKind::kNumber && !IsNumberChar(key[0]))) {
         EditorBeep(con);
         continue;
       }
@@ -136,9 +166,9 @@ void LineEditor(Console& con, std::string& text, int maxLength) {
   text = Trim(text.substr(0, max));
 }
 
-bool EditLine(Console& con, std::string& text, int maxLength) {
+bool EditLine(Console& con, std::string& text, int maxLength, FieldKind kind) {
   std::string answer = text;
-  LineEditor(con, answer, maxLength);
+  LineEditor(con, answer, maxLength, kind);
   if (IsEscape(answer)) return false;
   text = std::move(answer);
   return true;

@@ -4,16 +4,28 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 
 namespace vardun {
 
+// What a field holds. A number field takes only the characters of a number
+// (digits, a sign, a decimal point, blanks): any other key beeps and is not
+// put into the text, and Enter on a text that is no number (see IsNumberText)
+// beeps and stays in the field. Esc leaves either kind.
+enum class FieldKind { kText, kNumber };
+
 // Edits text in place from the cursor position; on entry text holds the
 // default, on return the answer (trimmed, at most maxLength characters; Esc
 // gives the one-character text holding code 27). Control characters other
 // than the editing keys beep and are never put into the text.
-void LineEditor(Console& con, std::string& text, int maxLength);
+void LineEditor(Console& con, std::string& text, int maxLength, FieldKind kind = FieldKind::kText);
+
+// True for the answer of a number field: empty (nothing typed), or an
+// optional sign, digits and an optional decimal point with more digits
+// ("12", "-3", "1.5", ".5"), with no blank inside.
+bool IsNumberText(std::string_view trimmed);
 
 // The answer LineEditor gives for Esc, and the key Esc itself.
 inline constexpr char kEscape = 27;
@@ -24,7 +36,8 @@ inline bool IsEscape(const std::string& answerOrKey) {
 // A prompt that Esc cancels: edits like LineEditor and returns true with the
 // answer in text, or false when the game master pressed Esc; text then still
 // holds the default it came with, and the caller writes nothing.
-[[nodiscard]] bool EditLine(Console& con, std::string& text, int maxLength);
+[[nodiscard]] bool EditLine(Console& con, std::string& text, int maxLength,
+                            FieldKind kind = FieldKind::kText);
 
 // Blinks ch at the cursor until a key comes; ch then holds the key (one
 // character, or "\0" + scan code).

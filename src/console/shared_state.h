@@ -23,6 +23,10 @@ struct SharedState {
   int firstRealm = 32;
   int lastRealm = 32;
   int turnNumber = 0;
+  // Set by a command that ended before it did any of its work (the game
+  // master cancelled its first question): the menu then does not count it
+  // as a step of the turn that ran.
+  bool commandCancelled = false;
 };
 
 }  // namespace vardun

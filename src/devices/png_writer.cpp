@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/durable_file.h"
+#include "platform/file_system.h"
+#include "platform/game_error.h"
 #include "platform/output_guard.h"
 
 namespace vardun {
@@ -58,7 +62,83 @@ bool Encode(std::FILE* out, const Framebuffer& fb, int scale) {
   return ok;
 }
 
+void AppendToString(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+  out->append(reinterpret_cast<const char*>(data), length);
+}
+
+void NoFlush(png_structp) {}
+
+// Writes the palette image into `out`; as WriteImage, nothing here needs
+// destroying when libpng jumps back.
+[[gnu::noinline]] bool WriteIndexed(png_structp png, png_infop info, const IndexedImage& image,
+                                    std::string* out) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, out, AppendToString, NoFlush);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()),
+               static_cast<png_uint_32>(image.height()), 8, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Palette pictures of large flat areas pack best and fastest unfiltered.
+  png_set_filter(png, 0, PNG_FILTER_NONE);
+  std::vector<png_color> palette;
+  for (const Rgb& c : image.palette()) palette.push_back({c.r, c.g, c.b});
+  if (palette.empty()) palette.push_back({0, 0, 0});
+  png_set_PLTE(png, info, palette.data(),
+               static_cast<int>(std::min<std::size_t>(palette.size(), 256)));
+  png_write_info(png, info);
+  const uint8_t* row = image.pixels().data();
+  for (int y = 0; y < image.height(); ++y, row += image.width())
+    png_write_row(png, const_cast<png_bytep>(row));
+  png_write_end(png, info);
+  return true;
+}
+
 }  // namespace
+
+std::optional<std::string> EncodePng(const IndexedImage& image) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return std::nullopt;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return std::nullopt;
+  }
+  std::string out;
+  const bool ok = WriteIndexed(png, info, image, &out);
+  png_destroy_write_struct(&png, &info);
+  if (!ok) return std::nullopt;
+  return out;
+}
+
+bool WriteIndexedPng(const std::filesystem::path& file, const IndexedImage& image,
+                     std::string& problem, const GameDir* game) {
+  const std::string name = Utf8ToCp437(file.string());
+  OutputTarget target;
+  std::string refused;
+  if (!CheckOutput(file, OutputKind::kPng, game, target, refused)) {
+    problem = Utf8ToCp437(refused);
+    return false;
+  }
+  const auto bytes = EncodePng(image);
+  if (!bytes) {
+    problem = "Das Bild konnte nicht kodiert werden."_cp;
+    return false;
+  }
+  if (target.toStdout) {
+    if (std::fwrite(bytes->data(), 1, bytes->size(), stdout) == bytes->size() &&
+        std::fflush(stdout) == 0)
+      return true;
+    problem = "Das Bild konnte nicht auf die Standardausgabe geschrieben werden."_cp;
+    return false;
+  }
+  try {
+    WriteFileDurably(ProgramFileSystem(), target.path, *bytes);
+  } catch (const GameError& e) {
+    problem = "Bilddatei konnte nicht geschrieben werden: "_cp + name + " (" + e.what() + ")";
+    return false;
+  }
+  return true;
+}
 
 bool WritePng(const std::filesystem::path& file, const Framebuffer& fb, int scale,
               std::string& problem, const GameDir* game) {

@@ -1,7 +1,5 @@
 #include "economy/letter_mail.h"
 
-#include <toml++/toml.h>
-
 #include <fstream>
 #include <system_error>
 
@@ -13,19 +11,6 @@
 
 namespace vardun {
 namespace {
-
-MailAddress AddressOf(const toml::node* node, const std::string& what) {
-  const toml::table* t = node != nullptr ? node->as_table() : nullptr;
-  if (t == nullptr) throw LetterAddressError{what + " muss eine Tabelle mit name und address sein"};
-  MailAddress a;
-  a.name = (*t)["name"].value_or(std::string());
-  a.address = (*t)["address"].value_or(std::string());
-  if (!IsMailAddress(a.address))
-    throw LetterAddressError{what + ": \"" + a.address + "\" ist keine E-Mail-Adresse"};
-  if (!IsMailName(a.name))
-    throw LetterAddressError{what + ": der Name enthält Steuerzeichen oder kein UTF-8"};
-  return a;
-}
 
 // Writes the file under a temporary name beside it and renames it into place.
 bool WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
@@ -59,38 +44,6 @@ std::string LetterToUtf8(const std::vector<std::string>& lines) {
   return out;
 }
 
-LetterAddresses LoadLetterAddresses(const std::filesystem::path& settingsFile) {
-  LetterAddresses result;
-  std::error_code ec;
-  if (!std::filesystem::exists(settingsFile, ec)) return result;
-  toml::table t;
-  try {
-    t = toml::parse_file(settingsFile.string());
-  } catch (const toml::parse_error& e) {
-    throw LetterAddressError{settingsFile.string() + ", Zeile " +
-                             std::to_string(e.source().begin.line) + ": " +
-                             std::string(e.description())};
-  }
-  const auto letters = t["letters"];
-  if (!letters) return result;
-  if (!letters.is_table()) throw LetterAddressError{"[letters] muss eine Tabelle sein"};
-  if (letters["sender"]) result.sender = AddressOf(letters["sender"].node(), "letters.sender");
-  if (const auto players = letters["players"]) {
-    const toml::table* p = players.as_table();
-    if (p == nullptr) throw LetterAddressError{"letters.players muss eine Tabelle sein"};
-    for (const auto& [key, value] : *p) {
-      const auto realm = RealmLetter::Parse(key.str());
-      if (!realm)
-        throw LetterAddressError{"letters.players." + std::string(key.str()) +
-                                 ": kein Reichsbuchstabe A bis Z"};
-      result.players[realm->value()] = AddressOf(&value, "letters.players." + realm->text());
-    }
-  }
-  if (!result.players.empty() && !result.sender)
-    throw LetterAddressError{"letters.sender fehlt: der Absender der Briefe"};
-  return result;
-}
-
 std::string LetterSubject(int turn, char realm) {
   std::string subject =
       "Vardun, Spielzug " + std::to_string(turn) + ": Brief für Reich " + std::string(1, realm);
@@ -99,16 +52,9 @@ std::string LetterSubject(int turn, char realm) {
   return subject;
 }
 
-int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFile,
+int WriteMailLetters(const GameDir& dir, const LetterSettings& addresses,
                      const std::filesystem::path& outDir, int turn, std::time_t now,
                      std::ostream& out, std::ostream& err) {
-  LetterAddresses addresses;
-  try {
-    addresses = LoadLetterAddresses(settingsFile);
-  } catch (const LetterAddressError& e) {
-    err << "vardun: " << e.message << "\n";
-    return 2;
-  }
   std::error_code ec;
   std::filesystem::create_directories(outDir, ec);
   if (!std::filesystem::is_directory(outDir, ec)) {

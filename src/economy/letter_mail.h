@@ -1,6 +1,6 @@
 // The letters ready for e-mail (`vardun letters DIR`): every realm's letter
 // brief.x as UTF-8 text with LF line ends, or, for a realm whose player has an
-// address in vardun.toml, as a ready-to-send .eml message.
+// address in the settings, as a ready-to-send .eml message.
 #pragma once
 
 #include <ctime>
@@ -13,6 +13,7 @@
 
 #include "platform/game_dir.h"
 #include "platform/mail_message.h"
+#include "platform/settings.h"
 
 namespace vardun {
 
@@ -21,30 +22,14 @@ namespace vardun {
 // box characters, ...).
 std::string LetterToUtf8(const std::vector<std::string>& lines);
 
-// The addresses of the [letters] table of vardun.toml: the sender and, by
-// realm letter, the players.
-struct LetterAddresses {
-  std::optional<MailAddress> sender;
-  std::map<char, MailAddress> players;
-};
-
-// Thrown for a [letters] table that cannot be used; the text says why.
-struct LetterAddressError {
-  std::string message;
-};
-
-// Reads the [letters] table of the settings file; no file or no table gives
-// no addresses.
-LetterAddresses LoadLetterAddresses(const std::filesystem::path& settingsFile);
-
 // The subject of realm `realm`'s letter of turn `turn`.
 std::string LetterSubject(int turn, char realm);
 
 // Writes brief.x.txt or brief.x.eml into outDir for every realm A to Z that
-// has a letter in the game directory; tells on `out` what was written. The
-// exit status: 0, or 2 when the addresses cannot be used (nothing is written)
-// or a file cannot be written.
-int WriteMailLetters(const GameDir& dir, const std::filesystem::path& settingsFile,
+// has a letter in the game directory, with the addresses of the settings'
+// [letters] table; tells on `out` what was written. The exit status: 0, or 2
+// when a file cannot be written.
+int WriteMailLetters(const GameDir& dir, const LetterSettings& addresses,
                      const std::filesystem::path& outDir, int turn, std::time_t now,
                      std::ostream& out, std::ostream& err);
 

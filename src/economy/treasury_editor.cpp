@@ -54,7 +54,8 @@ void EditRealm(Session& s, RealmLetter realm, std::string& entry) {
   con.Print("Reichsschatz? ");
   // The field is wide enough for the default, so that confirming it keeps
   // the treasury as it is.
-  if (!EditLine(con, text, std::max<int>(9, static_cast<int>(text.size())))) return;  // Esc
+  if (!EditLine(con, text, std::max<int>(9, static_cast<int>(text.size())), FieldKind::kNumber))
+    return;  // Esc
   const double value = TypedTreasury(text);
   armies.SetTreasury(value);
   entry = Entry(realm, value);

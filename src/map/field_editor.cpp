@@ -235,7 +235,7 @@ void EditDeposit(Session& s, const OpenMap& map, MapRecordNo r) {
   if (!EditLine(con, finder, 1)) return;
   con.PrintAt(24, 30, "Wert? ");
   std::string value = Trim(NumText(deposit->yield));
-  if (!EditLine(con, value, 5)) return;
+  if (!EditLine(con, value, 5, FieldKind::kNumber)) return;
   deposit->finder = finder.empty() ? ' ' : finder[0];
   deposit->yield = WordInt16(value);
   if (!mines->Write(rec->mine, *deposit)) ThrowRefusedWrite(mines->name(), rec->mine);

@@ -51,8 +51,10 @@ bool DrawMapPicture(const GameDir& dir, const MapPictureRequest& request, Frameb
   MapScreen screen;
   screen.font = font;
   DrawTerrain(screen.fb, land, nullptr);
-  DrawMenu(screen, *entry == kEntryRedraw ? -1 : *entry);
-  DrawSwatches(screen);
+  if (request.menu) {
+    DrawMenu(screen, *entry == kEntryRedraw ? -1 : *entry);
+    DrawSwatches(screen);
+  }
   switch (*entry) {
     case kEntryRedraw:
       break;

@@ -109,7 +109,7 @@ class Viewer {
     con_.PrintAt(18, 72, std::string(8, ' '));
     con_.Locate(18, 73);
     std::string answer;
-    const bool entered = EditLine(con_, answer, 7);
+    const bool entered = EditLine(con_, answer, 7, FieldKind::kNumber);
     con_.Color(colour::kPanel);
     con_.PrintAt(18, 72, " Nummer ");
     // Esc leaves the view where it was.

@@ -104,7 +104,7 @@ void Crossing(Session& s, OpenMap& map, const Meeting& m, const FoundOrder& firs
     con.Beep();
     con.Print("Kampf auf Gemark " + a + " / " + b + " / 0 ? ");
     std::string answer = a;
-    LineEditor(con, answer, 4);
+    LineEditor(con, answer, 4, FieldKind::kNumber);
     con.PrintLine();
     value = (answer == "\x1b") ? 0 : WordValue(answer);
     if (value == 0 || value == WordValue(a) || value == WordValue(b)) break;
@@ -329,7 +329,7 @@ void ConquestQuestion(Session& s, OpenMap& map, ConquestFile& conquests, int fie
 float Factor(Console& con, RealmLetter realm) {
   con.Print("Faktor Reich " + realm.text() + " ? ");
   std::string answer = "0";
-  LineEditor(con, answer, 8);
+  LineEditor(con, answer, 8, FieldKind::kNumber);
   con.PrintLine();
   const float f = Single(WordValue(answer));
   // Esc, text and negative values are no factor: no fight.

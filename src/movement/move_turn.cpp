@@ -165,7 +165,10 @@ void MoveTurn(Session& s) {
   const char chosen = AskRealmChoice(con, listing.Letters());
   con.Color(colour::kText);
   // "*" ends the command; so does "alle" when no realm has an order file.
-  if (chosen == '*' || !listing.LastRealm()) return;
+  if (chosen == '*' || !listing.LastRealm()) {
+    s.st.commandCancelled = true;
+    return;
+  }
   ApplyRealmChoice(listing, chosen, s.st.firstRealm, s.st.lastRealm);
 
   Weeks(s);

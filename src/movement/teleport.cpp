@@ -126,7 +126,11 @@ void RebuildArmyMarks(Session& s, LandFile& land) {
 
 void Teleport(Session& s) {
   const char* name = ChosenFile(s.con);
-  if (name == nullptr) return;
+  if (name == nullptr) {
+    // Neither before nor after the movement: no step ran.
+    s.st.commandCancelled = true;
+    return;
+  }
   auto orders = ReadTeleportFile(s.dir, name);
   if (!orders) return;
   Console& con = s.con;

@@ -7,17 +7,16 @@
 namespace vardun {
 namespace {
 
-// Syncs and closes the appenders and forgets the listing, the loaded files
-// and the text versions not written; never throws.
+// Closes the appenders (synced by Commit already, or the command failed and
+// is taken back) and forgets the listing, the loaded files and the text
+// versions not written; never throws.
 void Release(const GameDir& dir) {
   GameDir::CommandState& st = dir.state();
-  for (const auto& [name, fd] : st.appenders) {
-    dir.fs().Sync(fd);
-    dir.fs().Close(fd);
-  }
+  for (const auto& [name, fd] : st.appenders) dir.fs().Close(fd);
   st.appenders.clear();
   st.records.clear();
   st.texts.clear();
+  st.newNames = false;
   st.listed = false;
   st.names.clear();
   st.lowerNames.clear();
@@ -33,6 +32,9 @@ CommandFiles::CommandFiles(const GameDir& dir) : dir_(dir) {
 void CommandFiles::Commit() {
   committed_ = true;
   if (dir_.state().depth == 1) {
+    // Appended lines, changed records, whole text files, then the directory
+    // once: when Commit returns, everything the command did lasts.
+    SyncAppendedText(dir_);
     FlushRecordFiles(dir_);
     FlushTextFiles(dir_);
   }
@@ -50,6 +52,7 @@ CommandFiles::~CommandFiles() {
 }
 
 void FlushGameFiles(const GameDir& dir) {
+  SyncAppendedText(dir);
   FlushRecordFiles(dir);
   FlushTextFiles(dir);
   Release(dir);

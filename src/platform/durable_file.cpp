@@ -19,6 +19,10 @@ namespace {
 
 }  // namespace
 
+void ThrowWriteError(std::string_view name, int err) {
+  throw GameFileError(FileMessage(name, "Schreibfehler (" + std::string(std::strerror(err)) + ")"));
+}
+
 void WriteAllOrThrow(FileSystem& fs, int fd, std::string_view bytes, std::string_view name) {
   std::size_t done = 0;
   while (done < bytes.size()) {

@@ -61,6 +61,9 @@ bool RemoveFileDurably(FileSystem& fs, const std::filesystem::path& path);
 // GameFileError naming `name`.
 void WriteAllOrThrow(FileSystem& fs, int fd, std::string_view bytes, std::string_view name);
 
+// Throws the GameFileError of a refused write (or sync) of file `name`.
+[[noreturn]] void ThrowWriteError(std::string_view name, int err);
+
 // Syncs `fd`; throws GameFileError naming `name`.
 void SyncOrThrow(FileSystem& fs, int fd, std::string_view name);
 

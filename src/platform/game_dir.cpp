@@ -86,7 +86,7 @@ void GameDir::NoteRemoved(std::string_view name) const {
   CommandState& st = *state_;
   const std::string lower = LowerAscii(name);
   if (auto it = st.appenders.find(lower); it != st.appenders.end()) {
-    fs().Sync(it->second);
+    // The file is replaced or removed: what was appended to it needs no sync.
     fs().Close(it->second);
     st.appenders.erase(it);
   }

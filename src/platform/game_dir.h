@@ -40,6 +40,9 @@ class GameDir {
     std::vector<std::string> names;        // the listing, when `listed`
     std::vector<std::string> lowerNames;   // the same in lower case
     std::map<std::string, int> appenders;  // lower-case name -> descriptor
+    // The command made a file by opening it (an append, a record file): its
+    // name is made durable by a sync of the directory when the command ends.
+    bool newNames = false;
     // lower-case name -> the shared bytes of an open record file, and
     // whether it was opened for writing.
     std::map<std::string, std::pair<std::shared_ptr<void>, bool>> records;

@@ -1,41 +1,83 @@
 #include "platform/game_lock.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
+#include <cstring>
 #include <utility>
 
+#include "platform/file_system.h"
 #include "platform/local_time.h"
 
 namespace vardun {
+using namespace std::string_literals;
 namespace {
 
-std::string ReadHolder(int fd) {
+std::string ReadHolder(FileSystem& fs, int fd) {
   std::string text;
   char buf[256];
-  long got = ::pread(fd, buf, sizeof buf, 0);
+  long got = fs.PRead(fd, buf, sizeof buf, 0);
   if (got > 0) text.assign(buf, static_cast<std::size_t>(got));
   return text;
+}
+
+// A game directory the program cannot write to at all (a read-only disk, a
+// folder without write permission) needs no lock: nothing can be written.
+bool ReadOnlyGame(int err, const std::filesystem::path& gameDir) {
+  if (err == EROFS) return true;
+  return (err == EACCES || err == EPERM) && ::access(gameDir.c_str(), W_OK) != 0;
+}
+
+std::string NoLock(const std::filesystem::path& file, const std::string& why) {
+  return "Die Sperre " + file.string() + " " + why +
+         "; ohne Sperre wird das Spiel nicht geöffnet (die Datei entfernen, wenn kein anderes "
+         "Programm läuft).";
 }
 
 }  // namespace
 
 std::optional<GameLock> GameLock::Take(const std::filesystem::path& gameDir, std::string& refusal) {
+  FileSystem& fs = ProgramFileSystem();
   const std::filesystem::path folder = gameDir / kHistoryFolder;
-  const bool madeFolder = ::mkdir(folder.c_str(), 0755) == 0;
+  const bool madeFolder = fs.MakeDirectory(folder, 0755) == 0;
+  if (!madeFolder && errno != EEXIST) {
+    if (ReadOnlyGame(errno, gameDir)) return GameLock(-1, {}, {});
+    refusal =
+        NoLock(folder / kLockFile, "kann nicht angelegt werden ("s + std::strerror(errno) + ")");
+    return std::nullopt;
+  }
+  FileInfo folderInfo;
+  if (fs.StatLink(folder, folderInfo) != 0 || !folderInfo.directory) {
+    refusal = "Der Verlauf " + folder.string() +
+              " ist kein Verzeichnis; ohne Sperre wird das Spiel nicht geöffnet.";
+    return std::nullopt;
+  }
   const std::filesystem::path file = folder / kLockFile;
   for (int attempt = 0; attempt < 5; ++attempt) {
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    // No lock file possible (a read-only game): nothing to guard against
-    // writing either.
-    if (fd < 0) return GameLock(-1, {}, {});
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      std::string holder = ReadHolder(fd);
-      ::close(fd);
+    // Never through a link, never blocking on a pipe.
+    const int fd = fs.Open(file, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) {
+      if (ReadOnlyGame(errno, gameDir)) return GameLock(-1, {}, {});
+      refusal =
+          NoLock(file, errno == ELOOP ? "ist ein Verweis"
+                                      : "ist nicht zu öffnen ("s + std::strerror(errno) + ")");
+      return std::nullopt;
+    }
+    FileInfo held;
+    if (fs.Stat(fd, held) != 0 || !held.regular) {
+      fs.Close(fd);
+      refusal = NoLock(file, "ist keine gewöhnliche Datei");
+      return std::nullopt;
+    }
+    if (fs.LockWhole(fd, true) != 0) {
+      const int err = errno;
+      std::string holder = ReadHolder(fs, fd);
+      fs.Close(fd);
+      if (err != EWOULDBLOCK) {
+        refusal = NoLock(file, "ist nicht zu sperren ("s + std::strerror(err) + ")");
+        return std::nullopt;
+      }
       // The file holds "pid" and "since" lines.
       std::string pid = "?", since = "?";
       const auto nl = holder.find('\n');
@@ -50,21 +92,20 @@ std::optional<GameLock> GameLock::Take(const std::filesystem::path& gameDir, std
     }
     // The holder before us may have removed the file between our open and
     // our lock: then the lock is on a file no one else finds; try again.
-    struct stat held {
-    }, named{};
-    if (::fstat(fd, &held) != 0 || ::stat(file.c_str(), &named) != 0 ||
-        held.st_ino != named.st_ino || held.st_dev != named.st_dev) {
-      ::close(fd);
+    FileInfo named;
+    if (fs.StatLink(file, named) != 0 || held.inode != named.inode || held.device != named.device) {
+      fs.Close(fd);
       continue;
     }
     const std::string note = std::to_string(::getpid()) + "\n" + LocalTimeText() + "\n";
-    if (::ftruncate(fd, 0) == 0) {
-      long put = ::pwrite(fd, note.data(), note.size(), 0);
+    if (fs.Truncate(fd, 0) == 0) {
+      long put = fs.PWrite(fd, note.data(), note.size(), 0);
       (void)put;  // the lock holds without the note
     }
     return GameLock(fd, file, madeFolder ? folder : std::filesystem::path());
   }
-  return GameLock(-1, {}, {});
+  refusal = NoLock(file, "wechselt ständig");
+  return std::nullopt;
 }
 
 GameLock::GameLock(GameLock&& other) noexcept
@@ -90,10 +131,11 @@ void GameLock::Release() {
   if (fd_ < 0) return;
   // The file goes while still locked, so no one locks it in between; a
   // history folder made for it alone goes too (an empty one only).
-  ::unlink(file_.c_str());
-  ::close(fd_);
+  FileSystem& fs = ProgramFileSystem();
+  fs.Remove(file_);
+  fs.Close(fd_);
   fd_ = -1;
-  if (!madeFolder_.empty()) ::rmdir(madeFolder_.c_str());
+  if (!madeFolder_.empty()) fs.RemoveDirectory(madeFolder_);
 }
 
 }  // namespace vardun

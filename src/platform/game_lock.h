@@ -21,8 +21,10 @@ class GameLock {
  public:
   // Takes the lock on the game in `gameDir`. Returns nullopt and the reason
   // (German, naming the holder's process id and since when it holds the
-  // game) in `refusal` when another program holds it. A game directory in
-  // which no lock file can be made (read-only) is opened without a lock.
+  // game) in `refusal` when another program holds it, or when the lock
+  // cannot be taken: a link, a pipe or anything but a regular file at
+  // .verlauf/sperre, a .verlauf that is no directory. Only a game directory
+  // the program cannot write to at all (read-only) is opened without a lock.
   static std::optional<GameLock> Take(const std::filesystem::path& gameDir, std::string& refusal);
 
   GameLock(GameLock&& other) noexcept;

@@ -481,29 +481,6 @@ void History::Prune(int currentTurn, int keepTurns) {
   });
 }
 
-std::vector<int> StepsOfLabel(const std::string& label) {
-  std::vector<int> steps;
-  for (std::size_t i = 0; i < label.size(); ++i) {
-    if (label[i] != '(') continue;
-    std::size_t j = i + 1;
-    int n = 0;
-    while (j < label.size() && label[j] >= '0' && label[j] <= '9' && n < 1000)
-      n = n * 10 + (label[j++] - '0');
-    if (j > i + 1 && j < label.size() && label[j] == ')' && n >= 1 && n <= 20) steps.push_back(n);
-  }
-  return steps;
-}
-
-std::set<int> History::StepsRunThisTurn() const {
-  std::set<int> run;
-  for (const Entry& e : Ran()) {
-    const auto steps = StepsOfLabel(e.label);
-    run.insert(steps.begin(), steps.end());
-    if (std::find(steps.begin(), steps.end(), 1) != steps.end()) break;
-  }
-  return run;
-}
-
 bool History::Undo(int n) {
   if (const auto label = Interrupted())
     throw GameError("Der Befehl \"" + *label +

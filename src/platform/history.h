@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,10 +33,6 @@ struct ContentKey {
 
 // Name -> content of the game files at one moment.
 using FileState = std::map<std::string, ContentKey>;
-
-// The steps of the turn a menu label carries: " (8) (11) Teleport  " gives
-// 8 and 11.
-std::vector<int> StepsOfLabel(const std::string& label);
 
 class History {
  public:
@@ -99,10 +94,6 @@ class History {
   // newest command and any command still marked running; then the stored
   // contents no state needs any more.
   void Prune(int currentTurn, int keepTurns);
-
-  // The steps of the turn (1 to 20) run since the newest finished command
-  // with step (1).
-  std::set<int> StepsRunThisTurn() const;
 
   // The database, opened (made) at the first use.
   HistoryDatabase& Database() const;

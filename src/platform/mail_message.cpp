@@ -2,6 +2,7 @@
 
 #include <gmime/gmime.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace vardun {
@@ -50,24 +51,57 @@ std::string WithoutCr(std::string_view s) {
 
 }  // namespace
 
-bool IsMailAddress(std::string_view address) {
-  const auto at = address.find('@');
-  if (at == std::string_view::npos || at == 0 || at + 1 >= address.size()) return false;
-  if (address.find('@', at + 1) != std::string_view::npos) return false;
-  for (char c : address) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u <= 32 || u >= 127) return false;
-    if (std::string_view("\"(),:;<>[\\]").find(c) != std::string_view::npos) return false;
+std::optional<std::string> MailAddressProblem(std::string_view address) {
+  const auto at = address.rfind('@');
+  if (at == std::string_view::npos) return "es fehlt das @";
+  const std::string_view local = address.substr(0, at), domain = address.substr(at + 1);
+  if (local.empty()) return "vor dem @ steht nichts";
+  if (domain.empty()) return "nach dem @ steht nichts";
+  // A mail server takes a path of 256 characters with its angle brackets;
+  // that also keeps the domain below the 255 a domain name may have.
+  if (address.size() > 254) return "die Adresse ist länger als 254 Zeichen";
+  if (local.size() > 64) return "der Teil vor dem @ ist länger als 64 Zeichen";
+  constexpr std::string_view kWordSigns = "!#$%&'*+-/=?^_`{|}~";
+  for (char c : local)
+    if (!g_ascii_isalnum(c) && c != '.' && kWordSigns.find(c) == std::string_view::npos)
+      return c == '@' ? std::string("die Adresse hat mehr als ein @")
+                      : "vor dem @ steht ein Zeichen, das dort nicht stehen darf";
+  if (local.front() == '.' || local.back() == '.' || local.find("..") != std::string_view::npos)
+    return "vor dem @ steht ein Punkt am Anfang, am Ende oder zwei hintereinander";
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dot = std::min(domain.find('.', start), domain.size());
+    const std::string_view label = domain.substr(start, dot - start);
+    if (label.empty())
+      return "nach dem @ steht ein Punkt am Anfang, am Ende oder zwei hintereinander";
+    if (label.size() > 63) return "ein Teil des Namens nach dem @ ist länger als 63 Zeichen";
+    for (char c : label)
+      if (!g_ascii_isalnum(c) && c != '-')
+        return "nach dem @ steht ein Zeichen, das dort nicht stehen darf";
+    if (label.front() == '-' || label.back() == '-')
+      return "ein Teil des Namens nach dem @ beginnt oder endet mit einem Bindestrich";
+    if (dot == domain.size()) break;
+    start = dot + 1;
   }
-  return true;
+  return std::nullopt;
+}
+
+bool IsMailAddress(std::string_view address) {
+  return !MailAddressProblem(address);
+}
+
+std::optional<std::string> MailNameProblem(std::string_view name) {
+  if (!g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr))
+    return "der Name ist kein UTF-8";
+  for (const char* p = name.data(); p < name.data() + name.size(); p = g_utf8_next_char(p))
+    if (g_unichar_iscntrl(g_utf8_get_char(p))) return "der Name enthält Steuerzeichen";
+  if (name.size() > kMaxMailNameBytes)
+    return "der Name ist länger als " + std::to_string(kMaxMailNameBytes) + " Bytes";
+  return std::nullopt;
 }
 
 bool IsMailName(std::string_view name) {
-  for (char c : name) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 32 || u == 127) return false;
-  }
-  return g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr);
+  return !MailNameProblem(name);
 }
 
 std::string ComposeMail(const MailText& mail) {
@@ -85,9 +119,15 @@ std::string ComposeMail(const MailText& mail) {
   g_mime_message_set_message_id(message.p, id);
   g_free(id);
 
+  // The body's bytes go in as they are, UTF-8, under the label that says so:
+  // g_mime_text_part_set_text would recode a text that fits Latin-1 into
+  // Latin-1 bytes and leave the label to contradict them.
   Ref<GMimeTextPart> body(g_mime_text_part_new_with_subtype("plain"));
-  g_mime_text_part_set_text(body.p, mail.body.c_str());
-  g_mime_text_part_set_charset(body.p, "utf-8");
+  Ref<GMimeStream> content(g_mime_stream_mem_new_with_buffer(mail.body.data(), mail.body.size()));
+  Ref<GMimeDataWrapper> wrapper(
+      g_mime_data_wrapper_new_with_stream(content.p, GMIME_CONTENT_ENCODING_DEFAULT));
+  g_mime_part_set_content(GMIME_PART(body.p), wrapper.p);
+  g_mime_object_set_content_type_parameter(GMIME_OBJECT(body.p), "charset", "utf-8");
   g_mime_part_set_content_encoding(GMIME_PART(body.p), GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
   g_mime_message_set_mime_part(message.p, GMIME_OBJECT(body.p));
 

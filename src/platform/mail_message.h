@@ -4,6 +4,7 @@
 // reading back of such a message.
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -17,11 +18,20 @@ struct MailAddress {
   friend bool operator==(const MailAddress&, const MailAddress&) = default;
 };
 
-// An address of printable ASCII without blanks, quotes, brackets, commas,
-// semicolons or backslashes, with one "@" between a non-empty local part and
-// a domain.
+// Why `address` is no plain address local@domain as mail servers take it,
+// said in German ("der Teil vor dem @ ist länger als 64 Zeichen"); nullopt
+// for a sound one. The local part is dot-separated words of letters, digits
+// and !#$%&'*+-/=?^_`{|}~ (no dot at either end, no two in a row), at most 64
+// characters; the domain is dot-separated labels of letters, digits and
+// hyphens (1 to 63 characters each, no hyphen at either end); the whole
+// address at most 254 characters.
+std::optional<std::string> MailAddressProblem(std::string_view address);
 bool IsMailAddress(std::string_view address);
-// A display name without control characters, in valid UTF-8.
+
+// Why `name` cannot be a display name (control characters, not UTF-8, longer
+// than kMaxMailNameBytes); nullopt for a sound one.
+inline constexpr std::size_t kMaxMailNameBytes = 200;
+std::optional<std::string> MailNameProblem(std::string_view name);
 bool IsMailName(std::string_view name);
 
 struct MailText {

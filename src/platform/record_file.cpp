@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/durable_file.h"
 #include "platform/file_system.h"
 #include "platform/game_file.h"
 #include "platform/text_file.h"
@@ -280,7 +281,15 @@ RecordFile::RecordFile(const GameDir& dir, std::string_view name, std::size_t re
                                                ? std::string("Datei nicht vorhanden")
                                                : "nicht zu öffnen ("_cp + ErrnoText(err) + ")"));
   }
-  if (created && writable) dir.NoteCreated(name_);
+  if (created && writable) {
+    dir.NoteCreated(name_);
+    // Its name lasts once the directory is synced: at the command's end, or
+    // now outside a command.
+    if (command.active())
+      command.newNames = true;
+    else
+      SyncFolder(fs, dir.root());
+  }
   FileInfo st;
   if (fs.Stat(fd, st) != 0 || !st.regular) {
     fs.Close(fd);

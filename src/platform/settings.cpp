@@ -2,7 +2,10 @@
 
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <ostream>
 #include <system_error>
 
 #include "platform/leftovers.h"
@@ -26,46 +29,199 @@ std::filesystem::path RelativeTo(const std::filesystem::path& base, const std::s
   return path.is_absolute() ? path : base / path;
 }
 
-// "FILE, Zeile N: what", the form of every settings error.
-SettingsError At(const std::filesystem::path& file, const toml::node& node,
-                 const std::string& what) {
-  return SettingsError{file.string() + ", Zeile " + std::to_string(node.source().begin.line) +
-                       ": " + what};
-}
+// The file being read and the directory its relative paths start from.
+struct Source {
+  std::filesystem::path file;
+  std::filesystem::path gameDir;
 
-std::string TextOf(const std::filesystem::path& file, const toml::node& node,
-                   const std::string& key) {
+  // "FILE, Zeile N: what", the form of every settings error.
+  SettingsError At(const toml::source_region& where, const std::string& what) const {
+    return SettingsError{file.string() + ", Zeile " + std::to_string(where.begin.line) + ": " +
+                         what};
+  }
+  SettingsError At(const toml::node& node, const std::string& what) const {
+    return At(node.source(), what);
+  }
+};
+
+// ---- the readers of one value, chosen by the type of what it goes into ----
+
+void ReadValue(const Source& src, const toml::node& node, const std::string& key,
+               std::string& into) {
   auto v = node.value_exact<std::string>();
-  if (!v) throw At(file, node, "'" + key + "' muss ein Text sein");
-  return *v;
+  if (!v) throw src.At(node, "'" + key + "' muss ein Text sein");
+  into = *v;
 }
 
-bool FlagOf(const std::filesystem::path& file, const toml::node& node, const std::string& key) {
+void ReadValue(const Source& src, const toml::node& node, const std::string& key, bool& into) {
   auto v = node.value_exact<bool>();
-  if (!v) throw At(file, node, "'" + key + "' muss true oder false sein");
-  return *v;
+  if (!v) throw src.At(node, "'" + key + "' muss true oder false sein");
+  into = *v;
 }
 
 // A command is a list of words, or one text split into words as a shell
 // would (quotes honoured, nothing expanded); no shell ever runs it.
-std::vector<std::string> CommandOf(const std::filesystem::path& file, const toml::node& node,
-                                   const std::string& key) {
+void ReadValue(const Source& src, const toml::node& node, const std::string& key,
+               std::vector<std::string>& into) {
   if (auto s = node.value_exact<std::string>()) {
     auto words = SplitCommandWords(*s);
-    if (!words) throw At(file, node, "'" + key + "': ein Anführungszeichen ist nicht geschlossen");
-    return *words;
+    if (!words) throw src.At(node, "'" + key + "': ein Anführungszeichen ist nicht geschlossen");
+    into = *words;
+    return;
   }
   if (const auto* arr = node.as_array()) {
     std::vector<std::string> out;
     for (const auto& el : *arr) {
       auto s = el.value_exact<std::string>();
-      if (!s) throw At(file, el, "'" + key + "' muss eine Liste von Texten sein");
+      if (!s) throw src.At(el, "'" + key + "' muss eine Liste von Texten sein");
       out.push_back(*s);
     }
-    return out;
+    into = std::move(out);
+    return;
   }
-  throw At(file, node, "'" + key + "' muss ein Text oder eine Liste von Texten sein");
+  throw src.At(node, "'" + key + "' muss ein Text oder eine Liste von Texten sein");
 }
+
+// A text quoted in a message, cut where it would make the message unreadable.
+std::string Quoted(const std::string& text) {
+  return "\"" + (text.size() > 60 ? text.substr(0, 60) + "..." : text) + "\"";
+}
+
+// A mailbox: { name = "...", address = "local@domain" }, the name optional.
+void ReadValue(const Source& src, const toml::node& node, const std::string& key,
+               MailAddress& into) {
+  const toml::table* t = node.as_table();
+  if (t == nullptr) throw src.At(node, "'" + key + "' muss eine Tabelle mit name und address sein");
+  MailAddress a;
+  bool hasAddress = false;
+  for (const auto& [k, value] : *t) {
+    const std::string part(k.str());
+    if (part == "name") {
+      ReadValue(src, value, key + ".name", a.name);
+    } else if (part == "address") {
+      ReadValue(src, value, key + ".address", a.address);
+      hasAddress = true;
+    } else {
+      throw src.At(k.source(), "unbekannte Einstellung '" + key + "." + part + "'");
+    }
+  }
+  if (!hasAddress) throw src.At(node, "'" + key + "' braucht eine address");
+  if (auto problem = MailAddressProblem(a.address))
+    throw src.At(node, "'" + key + "': " + Quoted(a.address) + " ist keine E-Mail-Adresse (" +
+                           *problem + ")");
+  if (auto problem = MailNameProblem(a.name)) throw src.At(node, "'" + key + "': " + *problem);
+  into = std::move(a);
+}
+
+void ReadValue(const Source& src, const toml::node& node, const std::string& key,
+               std::optional<MailAddress>& into) {
+  ReadValue(src, node, key, into.emplace());
+}
+
+// The players by realm letter: A = { name = ..., address = ... }.
+void ReadValue(const Source& src, const toml::node& node, const std::string& key,
+               std::map<char, MailAddress>& into) {
+  const toml::table* t = node.as_table();
+  if (t == nullptr) throw src.At(node, "'" + key + "' muss eine Tabelle sein");
+  for (const auto& [k, value] : *t) {
+    const std::string realm(k.str());
+    if (realm.size() != 1 || realm[0] < 'A' || realm[0] > 'Z')
+      throw src.At(k.source(), "'" + key + "." + realm + "': kein Reichsbuchstabe A bis Z");
+    ReadValue(src, value, key + "." + realm, into[realm[0]]);
+  }
+}
+
+// ---- the keys of a table ----
+
+// One key of a settings table: its name and how its value is read into the
+// settings it belongs to.
+template <typename Target>
+struct Key {
+  std::string_view name;
+  void (*read)(const Source&, const toml::node&, const std::string& key, Target&);
+};
+
+template <auto Member>
+struct MemberOf;
+template <typename T, typename M, M T::*P>
+struct MemberOf<P> {
+  using Target = T;
+};
+
+// A key whose value goes as it is into one member, read by the type of that
+// member: Field<&LetterSettings::sender>.
+template <auto Member, typename Target = typename MemberOf<Member>::Target>
+void Field(const Source& src, const toml::node& node, const std::string& key, Target& into) {
+  ReadValue(src, node, key, into.*Member);
+}
+
+// Reads every key of `table` by its entry in `keys`; a key without an entry
+// is an error naming its line. `prefix` makes the names of a sub-table's keys
+// ("letters.").
+template <typename Target, std::size_t N>
+void ReadTable(const Source& src, const toml::table& table, const std::string& prefix,
+               const Key<Target> (&keys)[N], Target& into) {
+  for (const auto& [k, node] : table) {
+    const std::string key = prefix + std::string(k.str());
+    const auto* entry = std::find_if(std::begin(keys), std::end(keys),
+                                     [&](const Key<Target>& e) { return e.name == k.str(); });
+    if (entry == std::end(keys)) throw src.At(k.source(), "unbekannte Einstellung '" + key + "'");
+    entry->read(src, node, key, into);
+  }
+}
+
+// The keys of [letters].
+const Key<LetterSettings> kLetterKeys[] = {
+    {"sender", Field<&LetterSettings::sender>},
+    {"players", Field<&LetterSettings::players>},
+};
+
+void ReadLetters(const Source& src, const toml::node& node, const std::string& key,
+                 Settings& into) {
+  const toml::table* t = node.as_table();
+  if (t == nullptr) throw src.At(node, "[" + key + "] muss eine Tabelle sein");
+  ReadTable(src, *t, key + ".", kLetterKeys, into.letters);
+  if (!into.letters.players.empty() && !into.letters.sender)
+    throw src.At(node, "'" + key + ".sender' fehlt: der Absender der Briefe");
+}
+
+void ReadPath(const Source& src, const toml::node& node, const std::string& key,
+              std::filesystem::path& into) {
+  std::string text;
+  ReadValue(src, node, key, text);
+  into = RelativeTo(src.gameDir, text);
+}
+
+// The keys at the top of the file.
+const Key<Settings> kTopKeys[] = {
+    {"exit_directory", [](const Source& src, const toml::node& n, const std::string& key,
+                          Settings& s) { ReadPath(src, n, key, s.exitDirectory); }},
+    {"archive_directory", [](const Source& src, const toml::node& n, const std::string& key,
+                             Settings& s) { ReadPath(src, n, key, s.archiveDirectory); }},
+    {"scratch_directory",
+     [](const Source& src, const toml::node& n, const std::string& key, Settings& s) {
+       std::string text;
+       ReadValue(src, n, key, text);
+       if (text.empty()) return;  // the private temporary directory
+       s.scratchDirectory = RelativeTo(src.gameDir, text);
+       s.scratchIsTemporary = false;
+     }},
+    {"wordstar", Field<&Settings::wordstar>},
+    {"tse", Field<&Settings::tse>},
+    {"qedit", Field<&Settings::qedit>},
+    {"after_graphics", Field<&Settings::afterGraphics>},
+    {"sound", Field<&Settings::sound>},
+    {"ascii_glyphs", Field<&Settings::asciiGlyphs>},
+    {"checklist", Field<&Settings::checklist>},
+    {"history_turns",
+     [](const Source& src, const toml::node& n, const std::string& key, Settings& s) {
+       const auto v = n.value<int64_t>();
+       if (!n.is_integer() || !v || *v < 1 || *v > 1000)
+         throw src.At(n, key + " muss eine ganze Zahl von 1 bis 1000 sein");
+       s.historyTurns = static_cast<int>(*v);
+     }},
+    {"letters", ReadLetters},
+};
 
 }  // namespace
 
@@ -126,42 +282,20 @@ Settings LoadSettings(const std::filesystem::path& gameDir, const std::filesyste
     throw SettingsError{file.string() + ", Zeile " + std::to_string(e.source().begin.line) + ": " +
                         std::string(e.description())};
   }
-  for (const auto& [k, node] : t) {
-    const std::string key(k.str());
-    if (key == "exit_directory") {
-      s.exitDirectory = RelativeTo(gameDir, TextOf(file, node, key));
-    } else if (key == "archive_directory") {
-      s.archiveDirectory = RelativeTo(gameDir, TextOf(file, node, key));
-    } else if (key == "scratch_directory") {
-      const std::string v = TextOf(file, node, key);
-      if (!v.empty()) {
-        s.scratchDirectory = RelativeTo(gameDir, v);
-        s.scratchIsTemporary = false;
-      }
-    } else if (key == "sound") {
-      s.sound = FlagOf(file, node, key);
-    } else if (key == "ascii_glyphs") {
-      s.asciiGlyphs = FlagOf(file, node, key);
-    } else if (key == "checklist") {
-      s.checklist = FlagOf(file, node, key);
-    } else if (key == "history_turns") {
-      const auto v = node.value<int64_t>();
-      if (!node.is_integer() || !v || *v < 1 || *v > 1000)
-        throw At(file, node, "history_turns muss eine ganze Zahl von 1 bis 1000 sein");
-      s.historyTurns = static_cast<int>(*v);
-    } else if (key == "wordstar") {
-      s.wordstar = CommandOf(file, node, key);
-    } else if (key == "tse") {
-      s.tse = CommandOf(file, node, key);
-    } else if (key == "qedit") {
-      s.qedit = CommandOf(file, node, key);
-    } else if (key == "after_graphics") {
-      s.afterGraphics = CommandOf(file, node, key);
-    } else {
-      throw At(file, node, "unbekannte Einstellung '" + key + "'");
-    }
-  }
+  ReadTable(Source{file, gameDir}, t, "", kTopKeys, s);
   return s;
+}
+
+std::optional<Settings> ReadSettings(const std::filesystem::path& gameDir,
+                                     const std::filesystem::path& configFile,
+                                     const std::filesystem::path& startDir, std::ostream& err) {
+  try {
+    return LoadSettings(gameDir, configFile.empty() ? gameDir / "vardun.toml" : configFile,
+                        startDir, !configFile.empty());
+  } catch (const SettingsError& e) {
+    err << "vardun: Fehler in den Einstellungen: " << e.message << "\n";
+    return std::nullopt;
+  }
 }
 
 void PrepareScratch(Settings& settings) {

@@ -1,15 +1,28 @@
 // The game master's settings, read from vardun.toml in the game directory:
 // where the program goes at exit, the archive of last turn's army files, the
-// scratch directory, the outside programs of the menu, and the sound.
+// scratch directory, the outside programs of the menu, the sound, and the
+// mail of the letters. Every verb reads them through LoadSettings.
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/mail_message.h"
+
 namespace vardun {
+
+// The [letters] table: who sends the letters and, by realm letter, who
+// receives them. A new key is one member here and one line in the table of
+// [letters] keys in settings.cpp.
+struct LetterSettings {
+  std::optional<MailAddress> sender;    // required once there are players
+  std::map<char, MailAddress> players;  // realm letter A to Z -> the player
+};
 
 struct Settings {
   std::filesystem::path exitDirectory;     // default: where the program was started
@@ -24,6 +37,7 @@ struct Settings {
   bool asciiGlyphs = false;  // draw ASCII stand-ins whatever the locale says
   int historyTurns = 2;      // turns whose commands the history keeps (history_turns)
   bool checklist = true;     // mark the steps of the turn already run in the main menu
+  LetterSettings letters;    // [letters]
 };
 
 // Thrown for a malformed settings file; the text names the file and line.
@@ -38,6 +52,15 @@ struct SettingsError {
 // created here.
 Settings LoadSettings(const std::filesystem::path& gameDir, const std::filesystem::path& file,
                       const std::filesystem::path& startDir, bool required = false);
+
+// The settings for any verb on a game: `configFile` when one was named with
+// --config (it must exist), else vardun.toml in the game directory (or the
+// defaults without one). On an error it says "vardun: Fehler in den
+// Einstellungen: FILE, Zeile N: ..." on `err` and gives nullopt; the verb
+// then ends with status 2 before it touches any file.
+std::optional<Settings> ReadSettings(const std::filesystem::path& gameDir,
+                                     const std::filesystem::path& configFile,
+                                     const std::filesystem::path& startDir, std::ostream& err);
 
 // The words of a command line as a shell would split it: blanks separate,
 // single quotes keep everything, double quotes keep all but \" \\ \$ \`,

@@ -95,9 +95,13 @@ void PutInPlace(const GameDir& dir, const std::filesystem::path& target, std::st
   dir.NoteCreated(target.filename().string());
 }
 
-// Opens a file for appending; `created` tells whether it was new.
+// Opens a file for appending. A file made by the open counts as a new name
+// of the command (made durable when it ends), or is made durable at once
+// outside a command.
 int OpenForAppend(const GameDir& dir, const std::filesystem::path& path, const std::string& name) {
   FileSystem& fs = dir.fs();
+  FileInfo before;
+  const bool created = fs.StatLink(path, before) != 0 && errno == ENOENT;
   const int fd = fs.Open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd < 0) Fail(name, "nicht zu öffnen"_cp, errno);
   FileInfo st;
@@ -106,6 +110,18 @@ int OpenForAppend(const GameDir& dir, const std::filesystem::path& path, const s
     throw GameFileError(FileMessage(name, "keine gewöhnliche Datei"_cp));
   }
   dir.NoteCreated(name);
+  if (created) {
+    if (dir.state().active()) {
+      dir.state().newNames = true;
+    } else {
+      try {
+        SyncFolder(fs, dir.root());
+      } catch (...) {
+        fs.Close(fd);
+        throw;
+      }
+    }
+  }
   return fd;
 }
 
@@ -215,14 +231,22 @@ void WritePendingText(const GameDir& dir, std::string_view name) {
 }
 
 void FlushTextFiles(const GameDir& dir) {
-  auto& texts = dir.state().texts;
-  if (texts.empty()) return;
+  GameDir::CommandState& command = dir.state();
+  auto& texts = command.texts;
+  if (texts.empty() && !command.newNames) return;
   // In the order of the names; what could not be written stays pending.
   while (!texts.empty()) {
     WriteOut(dir, texts.begin()->second);
     texts.erase(texts.begin());
   }
+  // One sync of the directory makes the renames, removals and the names
+  // the command's appends and record files made last.
   SyncDirectory(dir);
+  command.newNames = false;
+}
+
+void SyncAppendedText(const GameDir& dir) {
+  for (const auto& [name, fd] : dir.state().appenders) SyncOrThrow(dir.fs(), fd, name);
 }
 
 // ---- reading ----
@@ -282,7 +306,8 @@ std::optional<std::vector<std::string>> ReadTextLines(const GameDir& dir, std::s
 
 // ---- appending ----
 
-TextAppender::TextAppender(const GameDir& dir, std::string_view name) : fs_(&dir.fs()) {
+TextAppender::TextAppender(const GameDir& dir, std::string_view name)
+    : fs_(&dir.fs()), command_(dir.sharedState()) {
   // The open file is the one on the disk: the command's version goes there
   // first.
   WritePendingText(dir, name);
@@ -292,18 +317,22 @@ TextAppender::TextAppender(const GameDir& dir, std::string_view name) : fs_(&dir
 }
 
 TextAppender::~TextAppender() {
-  Close();
+  Release();
 }
 
 TextAppender::TextAppender(TextAppender&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), name_(std::move(other.name_)), fs_(other.fs_) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      name_(std::move(other.name_)),
+      fs_(other.fs_),
+      command_(std::move(other.command_)) {}
 
 TextAppender& TextAppender::operator=(TextAppender&& other) noexcept {
   if (this != &other) {
-    Close();
+    Release();
     fd_ = std::exchange(other.fd_, -1);
     name_ = std::move(other.name_);
     fs_ = other.fs_;
+    command_ = std::move(other.command_);
   }
   return *this;
 }
@@ -319,9 +348,32 @@ void TextAppender::WriteLine(std::string_view line) {
   Write(text);
 }
 
+// While a command runs the descriptor goes to the command's appenders,
+// which sync the file when it ends (one descriptor of a file is enough: a
+// sync writes the file, whichever descriptor wrote it).
+void TextAppender::Release() noexcept {
+  if (fd_ < 0) return;
+  if (command_ && command_->active()) {
+    const std::string key = LowerAscii(name_);
+    if (!command_->appenders.contains(key)) {
+      command_->appenders.emplace(key, std::exchange(fd_, -1));
+      return;
+    }
+  }
+  fs_->Close(std::exchange(fd_, -1));
+}
+
 void TextAppender::Close() {
-  if (fd_ >= 0) fs_->Close(fd_);
-  fd_ = -1;
+  if (fd_ < 0) return;
+  if (!(command_ && command_->active())) {
+    const int fd = std::exchange(fd_, -1);
+    const int synced = fs_->Sync(fd);
+    const int err = errno;
+    fs_->Close(fd);
+    if (synced != 0) ThrowWriteError(name_, err);
+    return;
+  }
+  Release();
 }
 
 void AppendTextLines(const GameDir& dir, std::string_view name,
@@ -330,6 +382,7 @@ void AppendTextLines(const GameDir& dir, std::string_view name,
   if (!command.active()) {
     TextAppender out(dir, name);
     out.Write(JoinLines(lines));
+    out.Close();
     return;
   }
   // A file the command replaced or removed: the lines go to its version.

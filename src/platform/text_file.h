@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,7 +57,9 @@ std::optional<std::vector<std::string>> ReadTextLines(const GameDir& dir, std::s
 
 // Appends lines (each ended by CR LF) to a text file; a missing file is
 // created. The file stays open until Close or destruction. A pending version
-// of the file (see above) is written to the disk first.
+// of the file (see above) is written to the disk first. The lines are synced
+// before the running command counts as done (its files keep the descriptor
+// until then); outside a command Close syncs them.
 class TextAppender {
  public:
   // Throws GameFileError when the file cannot be opened.
@@ -70,12 +73,17 @@ class TextAppender {
   void WriteLine(std::string_view line);
   // Text without a line end.
   void Write(std::string_view text);
+  // Throws GameFileError when the lines cannot be synced (outside a
+  // command); the destructor closes without a word.
   void Close();
 
  private:
+  void Release() noexcept;
+
   int fd_ = -1;
   std::string name_;
   FileSystem* fs_ = nullptr;
+  std::shared_ptr<GameDir::CommandState> command_;
 };
 
 // Appends lines to a text file. While a command runs (CommandFiles) the file
@@ -148,5 +156,9 @@ void WritePendingText(const GameDir& dir, std::string_view name);
 // directory once. Throws GameFileError when the disk refuses; what was not
 // written stays pending.
 void FlushTextFiles(const GameDir& dir);
+
+// Syncs the appended text of the running command's files. Throws
+// GameFileError when the disk refuses.
+void SyncAppendedText(const GameDir& dir);
 
 }  // namespace vardun

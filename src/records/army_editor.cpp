@@ -32,16 +32,16 @@ std::string ArmyLine(const OpenMap& map, const ArmyRecord& a) {
 bool EditArmy(Console& con, const OpenMap& map, ArmyRecord& a) {
   ArmyRecord edited = a;
   std::string text = Trim(NumText(a.number));
-  if (!AskLine(con, "         Nummer? ", text, 3)) return false;
+  if (!AskLine(con, "         Nummer? ", text, 3, FieldKind::kNumber)) return false;
   edited.number = WordInt16(text);
 
   text = a.mapRecord.value() != 0 ? FieldNo4OfRecord(map, a.mapRecord) : "0";
-  if (!AskLine(con, "         Gemark? ", text, 4)) return false;
+  if (!AskLine(con, "         Gemark? ", text, 4, FieldKind::kNumber)) return false;
   // A field number the index does not know keeps the army where it was.
   if (auto r = RecordOfTypedField(map, text)) edited.mapRecord = *r;
 
   text = Trim(NumText(a.count));
-  if (!AskLine(con, "         Anzahl? ", text, 6)) return false;
+  if (!AskLine(con, "         Anzahl? ", text, 6, FieldKind::kNumber)) return false;
   edited.count = WordInt32(text);
 
   text = a.kind;
@@ -49,15 +49,15 @@ bool EditArmy(Console& con, const OpenMap& map, ArmyRecord& a) {
   edited.kind = text;
 
   text = Trim(NumText(a.leaders));
-  if (!AskLine(con, "     Heerführer? "_cp, text, 2)) return false;
+  if (!AskLine(con, "     Heerführer? "_cp, text, 2, FieldKind::kNumber)) return false;
   edited.leaders = WordInt16(text);
 
   text = Trim(NumText(a.movePoints));
-  if (!AskLine(con, "Bewegungspunkte? ", text, 3)) return false;
+  if (!AskLine(con, "Bewegungspunkte? ", text, 3, FieldKind::kNumber)) return false;
   edited.movePoints = WordInt16(text);
 
   text = Trim(NumText(a.bonus));
-  if (!AskLine(con, "          Bonus? ", text, 3)) return false;
+  if (!AskLine(con, "          Bonus? ", text, 3, FieldKind::kNumber)) return false;
   edited.bonus = WordInt16(text);
 
   a = edited;

@@ -37,7 +37,7 @@ void MergeArmies(Session& s) {
   while (kept == 0) {
     con.Cls();
     std::string answer = "0";
-    if (!AskLine(con, "Welches Heer behält die Nummer? "_cp, answer, 3)) break;
+    if (!AskLine(con, "Welches Heer behält die Nummer? "_cp, answer, 3, FieldKind::kNumber)) break;
     const int number = WordInt16(answer);
     if (number == 0) break;
     kept = armies.FindFirst(number);
@@ -61,7 +61,8 @@ void MergeArmies(Session& s) {
     std::string answer = "0";
     // Esc ends the merge as 0 does: the armies already absorbed are numbered
     // 987, so their men must reach the kept army.
-    const bool typed = AskLine(con, "welches Heer soll hinzu kommen? ", answer, 3);
+    const bool typed =
+        AskLine(con, "welches Heer soll hinzu kommen? ", answer, 3, FieldKind::kNumber);
     const int number = typed ? WordInt16(answer) : 0;
     if (number == 0) break;
     const int found = armies.FindFirst(number);

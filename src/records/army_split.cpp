@@ -36,7 +36,7 @@ void SplitArmy(Session& s) {
   while (p == 0) {
     con.Cls();
     std::string answer = "0";
-    if (!AskLine(con, "Welches Heer wird aufgeteilt? ", answer, 3)) break;
+    if (!AskLine(con, "Welches Heer wird aufgeteilt? ", answer, 3, FieldKind::kNumber)) break;
     const int number = WordInt16(answer);
     if (number == 0) break;
     p = armies.FindLast(number);
@@ -56,7 +56,7 @@ void SplitArmy(Session& s) {
     con.PrintLine(SplitLine(field, o.number, count, o.kind, leaders));
     con.PrintLine();
     std::string answer = "0";
-    if (!AskLine(con, "welches Heer soll abgeteilt werden? ", answer, 3)) break;
+    if (!AskLine(con, "welches Heer soll abgeteilt werden? ", answer, 3, FieldKind::kNumber)) break;
     const int number = WordInt16(answer);
     if (number == 0) break;
 
@@ -68,10 +68,12 @@ void SplitArmy(Session& s) {
     n.bonus = 0;
     n.stepCounter = o.stepCounter;
     std::string text = "0";
-    if (!AskLine(con, "                            Anzahl? ", text, 8)) continue;
+    if (!AskLine(con, "                            Anzahl? ", text, 8, FieldKind::kNumber))
+      continue;
     n.count = WordInt32(text);
     text = "0";
-    if (!AskLine(con, "                         Anzahl Hf? ", text, 2)) continue;
+    if (!AskLine(con, "                         Anzahl Hf? ", text, 2, FieldKind::kNumber))
+      continue;
     n.leaders = WordInt16(text);
     con.PrintLine();
     con.PrintLine(SplitLine(field, n.number, n.count, n.kind, n.leaders));

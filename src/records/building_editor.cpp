@@ -45,7 +45,7 @@ std::string SlotText(float v) {
 bool EditBuilding(Console& con, const OpenMap& map, BuildingRecord& b) {
   BuildingRecord edited = b;
   std::string text = FieldNo4OfRecord(map, b.mapRecord);
-  if (!AskLine(con, "     Gemark? ", text, 4)) return false;
+  if (!AskLine(con, "     Gemark? ", text, 4, FieldKind::kNumber)) return false;
   // A field number the index does not know keeps the building where it was.
   if (auto r = RecordOfTypedField(map, text)) edited.mapRecord = *r;
   con.PrintLine("     Gemark: " + FieldNo4OfRecord(map, edited.mapRecord));
@@ -66,7 +66,8 @@ bool EditBuilding(Console& con, const OpenMap& map, BuildingRecord& b) {
 
   for (int m = 1; m <= 12; ++m) {
     text = SlotText(*b.Slot(m));
-    if (!AskLine(con, RightAligned(m, 2) + ". Rüstung? "_cp, text, 8)) return false;
+    if (!AskLine(con, RightAligned(m, 2) + ". Rüstung? "_cp, text, 8, FieldKind::kNumber))
+      return false;
     *edited.Slot(m) = Single(WordValue(text));
   }
   b = edited;

@@ -59,7 +59,7 @@ void RealmManipulation(Session& s) {
     TerritoryList list(s.dir, realm);
     for (;;) {
       std::string answer = "0";
-      if (!AskLine(con, "Welche Gemarknummer? ", answer, 5)) return;
+      if (!AskLine(con, "Welche Gemarknummer? ", answer, 5, FieldKind::kNumber)) return;
       if (WordInt32(answer) == 0) break;
       // A number the index does not know names no field of the list.
       auto r = RecordOfTypedField(map, answer);

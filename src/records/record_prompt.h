@@ -16,12 +16,12 @@
 namespace vardun {
 
 // Prints `prompt`, edits `text` (the default on entry) in a field of
-// `maxLength` characters and ends the line. False when Esc was pressed; the
-// caller then writes nothing of the record it was asking for.
+// `maxLength` characters (a number field: FieldKind::kNumber) and ends the line. False when Esc was
+// pressed; the caller then writes nothing of the record it was asking for.
 [[nodiscard]] inline bool AskLine(Console& con, std::string_view prompt, std::string& text,
-                                  int maxLength) {
+                                  int maxLength, FieldKind kind = FieldKind::kText) {
   con.Print(prompt);
-  const bool answered = EditLine(con, text, maxLength);
+  const bool answered = EditLine(con, text, maxLength, kind);
   con.PrintLine();
   return answered;
 }

@@ -10,7 +10,10 @@
 #include "economy/letter_mail.h"
 #include "map/graphics_map_draw.h"
 #include "map/map_picture.h"
+#include "map/player_map.h"
 #include "platform/game_error.h"
+#include "platform/settings.h"
+#include "shell/command_line_german.h"
 #include "shell/history_command.h"
 #include "shell/program.h"
 #include "shell/show_file.h"
@@ -22,7 +25,7 @@ namespace vardun {
 
 int RunCommandLine(int argc, char** argv) {
   CLI::App app{"vardun: die Spielleiterkonsole für Vardun"};
-  app.set_version_flag("--version", "vardun 0.1");
+  MakeGerman(app, "vardun 0.1");
 
   ProgramOptions opts;
   std::string gameDir = ".";
@@ -53,12 +56,18 @@ int RunCommandLine(int argc, char** argv) {
   picture->fallthrough();
   std::string pictureFile;
   MapPictureRequest pictureRequest;
-  int pictureScale = 1;
   picture->add_option("FILE", pictureFile, "PNG-Datei")->required();
   picture->add_option("--view", pictureRequest.view,
                       "Ansicht: " + ViewNames() + " (Vorgabe: Gelände)");
   picture->add_option("--realm", pictureRequest.realm, "Reich für Reiche und Sichtbereich");
-  picture->add_option("--scale", pictureScale, "Vergrößerung 1 bis 16 (Vorgabe: 1)");
+  bool picturePlayer = false;
+  std::optional<int> pictureScaleGiven;
+  picture->add_option("--scale", pictureScaleGiven,
+                      "Vergrößerung 1 bis 16, mit --player 1 bis 8 (Vorgabe: 1, mit --player 2)");
+  picture->add_flag("--menu", pictureRequest.menu,
+                    "die Menüspalte des Kartenbildschirms mitzeichnen");
+  picture->add_flag("--player", picturePlayer,
+                    "die Karte eines Spielers: nur was das Reich (--realm) kennt, mit Legende");
   std::string showName;
   std::optional<int> showRecord;
   auto* show = app.add_subcommand("show", "eine Spieldatei als Tabelle ausgeben");
@@ -77,9 +86,9 @@ int RunCommandLine(int argc, char** argv) {
       newGame->add_option("--seed", newGameOptions.seed, "Startwert (Vorgabe: aus der Uhrzeit)")
           ->check(notNegative);
   newGame->add_option("--size", newGameSize, "small, standard oder large (Vorgabe: standard)")
-      ->check(CLI::IsMember({"small", "standard", "large"}));
+      ->check(OneOf({"small", "standard", "large"}));
   newGame->add_option("--turn", newGameOptions.turn, "Nummer des ersten Spielzugs (Vorgabe: 1)")
-      ->check(CLI::Range(1, 999));
+      ->check(WholeNumberIn(1, 999));
   newGame->add_option("--archive", newGameOptions.archiveDir,
                       "Archiv der Heeresdateien (Vorgabe: alt neben dem Spielverzeichnis)");
   newGame->add_flag("--force", newGameOptions.force, "ein vorhandenes Spiel ersetzen");
@@ -109,14 +118,22 @@ int RunCommandLine(int argc, char** argv) {
       "undo", "das Spiel auf den Stand vor dem letzten (oder N-letzten) Befehl zurücksetzen");
   int undoCount = 1;
   undo->add_option("N", undoCount, "der wievielte letzte Befehl (Vorgabe: 1)")
-      ->check(CLI::Range(1, 100000));
+      ->check(WholeNumberIn(1, 100000));
   undo->fallthrough();
+
+  GroupSubcommands(app);
 
   try {
     app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    std::cout << app.version() << "\n";
+    return 0;
   } catch (const CLI::ParseError& e) {
-    int code = app.exit(e);
-    return code == 0 ? 0 : kExitStartFailed;
+    std::cerr << "vardun: " << GermanParseError(e) << "\nMehr dazu mit --help.\n";
+    return kExitStartFailed;
   }
 
   if (*picture) {
@@ -125,7 +142,18 @@ int RunCommandLine(int argc, char** argv) {
       std::cerr << "vardun: Das Spielverzeichnis " << gameDir << " gibt es nicht.\n";
       return kExitStartFailed;
     }
-    return MapPictureCommand(GameDir(gameDir), pictureRequest, pictureFile, pictureScale,
+    const GameDir dir(std::filesystem::absolute(gameDir, ec));
+    if (picturePlayer) {
+      if (pictureRequest.menu || pictureRequest.view != "Gelände") {
+        std::cerr << "vardun: --player zeichnet die Karte eines Spielers; --view und --menu "
+                     "gelten dort nicht.\n";
+        return 2;
+      }
+      return PlayerMapCommand(dir, pictureRequest.realm, ReadTurnNumber(dir).value_or(0),
+                              pictureFile, pictureScaleGiven.value_or(kPlayerMapDefaultScale),
+                              std::cerr);
+    }
+    return MapPictureCommand(dir, pictureRequest, pictureFile, pictureScaleGiven.value_or(1),
                              std::cerr);
   }
   if (*history || *undo) {
@@ -152,11 +180,13 @@ int RunCommandLine(int argc, char** argv) {
       return kExitStartFailed;
     }
     const GameDir dir(std::filesystem::absolute(gameDir, ec));
+    const auto settings =
+        ReadSettings(dir.root(), config, std::filesystem::current_path(ec), std::cerr);
+    if (!settings) return kExitStartFailed;
     try {
       const int turn = ReadTurnNumber(dir).value_or(0);
-      return WriteMailLetters(
-          dir, config.empty() ? dir.root() / "vardun.toml" : std::filesystem::path(config),
-          lettersDir, turn, std::time(nullptr), std::cout, std::cerr);
+      return WriteMailLetters(dir, settings->letters, lettersDir, turn, std::time(nullptr),
+                              std::cout, std::cerr);
     } catch (const GameError& e) {
       std::cerr << "vardun: " << e.what() << "\n";
       return kExitFailed;

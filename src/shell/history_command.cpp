@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/game_dir.h"
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
 #include "platform/history.h"
+#include "shell/checklist.h"
+#include "shell/startup.h"
 
 namespace vardun {
 namespace {
@@ -46,30 +49,20 @@ std::string ChangedFiles(const History::Entry& e) {
   return out;
 }
 
-// The twenty steps of the turn since " (1) Spielzug " last ran: when each
-// ran, which are open, which ran twice or out of order.
-void PrintTurn(const std::vector<History::Entry>& newestFirst, std::ostream& out) {
-  std::vector<const History::Entry*> turn;  // oldest first
-  for (const History::Entry& e : newestFirst) {
-    turn.insert(turn.begin(), &e);
-    const auto s = StepsOfLabel(e.label);
-    if (std::find(s.begin(), s.end(), 1) != s.end()) break;
+// The steps of the turn: when each ran, which are open, which ran twice or
+// out of order.
+void PrintTurn(const TurnChecklist& checklist, std::ostream& out) {
+  std::map<TurnStep, std::vector<std::string>> ran;
+  std::set<TurnStep> outOfOrder;
+  TurnStep highest = -1;
+  for (const StepRun& run : checklist.runs()) {
+    ran[run.step].push_back(run.time);
+    if (run.step < highest) outOfOrder.insert(run.step);
+    highest = std::max(highest, run.step);
   }
-  std::map<int, std::vector<std::string>> ran;
-  std::set<int> outOfOrder;
-  int highest = 0;
-  for (const History::Entry* e : turn) {
-    const auto s = StepsOfLabel(e->label);
-    if (s.empty()) continue;
-    const int first = *std::min_element(s.begin(), s.end());
-    for (int step : s) {
-      ran[step].push_back(e->time);
-      if (first < highest) outOfOrder.insert(step);
-    }
-    highest = std::max(highest, *std::max_element(s.begin(), s.end()));
-  }
-  for (int step = 1; step <= 20; ++step) {
-    out << "(" << step << ")" << (step < 10 ? "  " : " ");
+  for (TurnStep step = 0; step < kTurnStepCount; ++step) {
+    const std::string name = "(" + StepName(step) + ")";
+    out << name << std::string(name.size() < 5 ? 5 - name.size() : 1, ' ');
     auto it = ran.find(step);
     if (it == ran.end()) {
       out << "offen\n";
@@ -89,7 +82,7 @@ int HistoryCommand(const std::filesystem::path& gameDir, bool turn, std::ostream
   try {
     const History history(gameDir);
     if (turn) {
-      PrintTurn(history.Ran(), out);
+      PrintTurn(ReadTurnChecklist(history, ReadTurnNumber(GameDir(gameDir))), out);
       return 0;
     }
     for (const History::Entry& e : history.Finished())

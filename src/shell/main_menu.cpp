@@ -10,6 +10,7 @@
 #include "platform/game_error.h"
 #include "platform/history.h"
 #include "platform/numbers.h"
+#include "shell/checklist.h"
 #include "shell/dispatch.h"
 
 namespace vardun {
@@ -17,10 +18,13 @@ namespace {
 
 // The steps of the turn run so far, for the checklist marks; none when the
 // marks are off (`checklist = false`, the original screen).
-std::set<int> StepsDone(const Session& s) {
+std::set<TurnStep> StepsDone(const Session& s) {
   if (!s.settings.checklist) return {};
   try {
-    return History(s.dir.root()).StepsRunThisTurn();
+    const TurnChecklist checklist = ReadTurnChecklist(History(s.dir.root()), s.st.turnNumber);
+    std::set<TurnStep> done;
+    for (const StepRun& run : checklist.runs()) done.insert(run.step);
+    return done;
   } catch (const GameError&) {
     return {};
   }
@@ -28,7 +32,8 @@ std::set<int> StepsDone(const Session& s) {
 
 // A label whose steps have all run this turn carries a check mark in its
 // leading blank.
-void PrintItem(Console& con, const MenuItem& item, bool highlighted, const std::set<int>& done) {
+void PrintItem(Console& con, const MenuItem& item, bool highlighted,
+               const std::set<TurnStep>& done) {
   if (highlighted) {
     con.Color(colour::kHighlight);
   } else {
@@ -36,8 +41,9 @@ void PrintItem(Console& con, const MenuItem& item, bool highlighted, const std::
   }
   std::string label = item.label;
   const auto steps = StepsOfLabel(label);
-  const bool ran = !steps.empty() && std::all_of(steps.begin(), steps.end(),
-                                                 [&](int step) { return done.count(step) > 0; });
+  const bool ran = !steps.empty() && std::all_of(steps.begin(), steps.end(), [&](TurnStep step) {
+    return done.count(step) > 0;
+  });
   if (ran && !label.empty() && label[0] == ' ') label[0] = static_cast<char>(251);  // √
   con.PrintAt(item.row, item.col, label);
 }
@@ -134,7 +140,7 @@ void DrawMainMenu(Session& s, int highlighted) {
   con.Color(colour::kPanel);
   con.Cls();
   const auto& table = MenuTable();
-  const std::set<int> done = StepsDone(s);
+  const std::set<TurnStep> done = StepsDone(s);
   for (int i = 1; i <= kMenuItemCount; ++i) PrintItem(con, table[i], i == highlighted, done);
   con.Color(colour::kMenuHeader);
   std::string range = " von Reich ";
@@ -154,7 +160,7 @@ void MainMenu(Session& s) {
   int highlighted = 0;
   for (;;) {
     DrawMainMenu(s, highlighted);
-    const std::set<int> done = StepsDone(s);
+    const std::set<TurnStep> done = StepsDone(s);
     int chosen = 0;
     con.waitingInMainMenu = true;
     while (chosen == 0) {

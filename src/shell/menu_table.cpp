@@ -91,6 +91,15 @@ constexpr TableEntry kMenu[kMenuItemCount] = {
     {42, 11, 20, "T ", [](Session& s) { SplitArmy(s); }},
 };
 
+// The items whose commands work on the realm range as the pickers left it:
+// the armament, the army and building editors and sorts, the territory and
+// sight-report steps, the treasury, the start control, the mine search, the
+// capacity report, the printout and the letters. The movement, the teleport,
+// the turn counter and the other commands that set the range themselves are
+// not among them.
+constexpr int kOnRealmRange[] = {6,  7,  8,  9,  14, 15, 17, 18, 21, 25,
+                                 27, 30, 31, 34, 35, 36, 37, 39, 41, 42};
+
 constexpr bool NumberedInOrder() {
   for (int i = 0; i < kMenuItemCount; ++i)
     if (kMenu[i].number != i + 1) return false;
@@ -108,6 +117,7 @@ const std::array<MenuItem, kMenuItemCount + 1>& MenuTable() {
       const int end = e.col + static_cast<int>(label.size());
       t[static_cast<std::size_t>(e.number)] = MenuItem{e.number, e.row, e.col, label, end, e.run};
     }
+    for (int item : kOnRealmRange) t[static_cast<std::size_t>(item)].onRealmRange = true;
     return t;
   }();
   return table;

@@ -22,6 +22,9 @@ struct MenuItem {
   std::string label;  // code page 437
   int endCol;         // col + length of the label
   MenuCommand run;
+  // The command works on the realm range (every realm of it, or its first):
+  // with no realm chosen it has nothing to do.
+  bool onRealmRange = false;
 };
 
 constexpr int kMenuItemCount = 42;

@@ -74,6 +74,10 @@ int RunProgram(const ProgramOptions& options) {
   }
   GameDir dir(gameDir);
 
+  std::optional<Settings> read = ReadSettings(gameDir, options.configFile, startDir, std::cerr);
+  if (!read) return kExitStartFailed;
+  Settings settings = std::move(*read);
+
   // One program per game: a second one refuses before it writes anything.
   std::string refusal;
   std::optional<GameLock> lock = GameLock::Take(gameDir, refusal);
@@ -92,16 +96,6 @@ int RunProgram(const ProgramOptions& options) {
     return kExitStartFailed;
   }
   if (!interrupted.empty() && options.eventsFile) Complain(interrupted);
-
-  Settings settings;
-  try {
-    std::filesystem::path config =
-        options.configFile.empty() ? gameDir / "vardun.toml" : options.configFile;
-    settings = LoadSettings(gameDir, config, startDir, !options.configFile.empty());
-  } catch (const SettingsError& e) {
-    Complain("Fehler in den Einstellungen: " + e.message);
-    return kExitStartFailed;
-  }
 
   if (!OutputAllowed(options.screenOut, OutputKind::kScreenDump, dir) ||
       !OutputAllowed(options.coloursOut, OutputKind::kColourDump, dir) ||

@@ -22,8 +22,8 @@
 namespace vardun {
 namespace {
 
-// The turn typed: a whole number from 1 on. Anything else (Esc, an empty or
-// non-numeric text, 0) is no turn, so nothing is stored.
+// The turn typed: a whole number from 1 on. Anything else (an empty text,
+// 0, a sign or a fraction) is no turn.
 std::optional<int> TypedTurn(const std::string& text) {
   if (text.empty()) return std::nullopt;
   for (char c : text)
@@ -128,16 +128,30 @@ void BeginTurn(Session& s) {
   con.Cls();
   con.PrintAt(10, 10, "Wievielter Spielzug? ");
   std::string text = Trim(NumText(s.st.turnNumber));
-  if (!EditLine(con, text, 3)) return;
-  const auto turn = TypedTurn(text);
-  if (!turn) return;
+  // A number field; one that holds no turn (0, a fraction) beeps and asks
+  // again. Esc leaves the game as it was.
+  std::optional<int> turn;
+  for (;;) {
+    con.Locate(10, 31);
+    if (!EditLine(con, text, 3, FieldKind::kNumber)) {
+      s.st.commandCancelled = true;
+      return;
+    }
+    turn = TypedTurn(text);
+    if (turn) break;
+    con.Tone(1200, 1);
+    con.PrintAt(10, 31, "   ");
+  }
 
   con.PrintLine();
   con.PrintLine();
   con.Print("alle Ruestwerte auf Null setzen (j/n) ? ");
   std::string answer = "n";
   // Esc here, too, leaves the game as it was: nothing is written before.
-  if (!EditLine(con, answer, 1)) return;
+  if (!EditLine(con, answer, 1)) {
+    s.st.commandCancelled = true;
+    return;
+  }
   con.PrintLine();
   con.PrintLine();
 

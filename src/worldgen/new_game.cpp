@@ -53,8 +53,7 @@ class Staging {
   explicit Staging(const fs::path& parent) {
     std::string pattern = StagingPattern(parent);
     if (::mkdtemp(pattern.data()) == nullptr)
-      throw NewGameError("In " + parent.string() + " kann nichts angelegt werden.",
-                         "Nothing can be created in " + parent.string() + ".");
+      throw NewGameError("In " + parent.string() + " kann nichts angelegt werden.");
     path_ = pattern;
   }
   ~Staging() {
@@ -74,22 +73,19 @@ void MakeDirectory(const fs::path& dir) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (!fs::is_directory(dir, ec))
-    throw NewGameError("Das Verzeichnis " + dir.string() + " kann nicht angelegt werden.",
-                       "The directory " + dir.string() + " cannot be created.");
+    throw NewGameError("Das Verzeichnis " + dir.string() + " kann nicht angelegt werden.");
 }
 
 }  // namespace
 
 void GenerateGame(const fs::path& dirIn, const NewGameOptions& options) {
   if (options.turn < 1 || options.turn > 999)
-    throw NewGameError("Der Spielzug muss zwischen 1 und 999 liegen.",
-                       "The turn must lie between 1 and 999.");
+    throw NewGameError("Der Spielzug muss zwischen 1 und 999 liegen.");
   const fs::path dir = Normal(dirIn);
   const fs::path archive =
       Normal(options.archiveDir.empty() ? dir.parent_path() / "alt" : options.archiveDir);
   if (archive == dir)
-    throw NewGameError("Das Archiv der Heeresdateien darf nicht das Spielverzeichnis sein.",
-                       "The archive of the army files must not be the game directory.");
+    throw NewGameError("Das Archiv der Heeresdateien darf nicht das Spielverzeichnis sein.");
   MakeDirectory(dir);
   MakeDirectory(archive);
   // An earlier run that was cut short is finished or undone first.
@@ -98,15 +94,11 @@ void GenerateGame(const fs::path& dirIn, const NewGameOptions& options) {
   const auto oldGame = Matching(dir, IsGameFileName);
   const auto oldCopies = Matching(archive, IsArmyFileName);
   if (!options.force && !oldGame.empty())
-    throw NewGameError(
-        "In " + dir.string() + " liegt schon ein Spiel (" + Listed(oldGame) +
-            "); mit --force wird es ersetzt.",
-        dir.string() + " already holds a game (" + Listed(oldGame) + "); --force replaces it.");
+    throw NewGameError("In " + dir.string() + " liegt schon ein Spiel (" + Listed(oldGame) +
+                       "); mit --force wird es ersetzt.");
   if (!options.force && !oldCopies.empty())
     throw NewGameError("Im Archiv " + archive.string() + " liegen schon Heeresdateien (" +
-                           Listed(oldCopies) + "); mit --force werden sie ersetzt.",
-                       "The archive " + archive.string() + " already holds army files (" +
-                           Listed(oldCopies) + "); --force replaces them.");
+                       Listed(oldCopies) + "); mit --force werden sie ersetzt.");
 
   const worldgen::World world = worldgen::GenerateWorld(options.seed, options.size, options.turn);
   Staging game(dir), copies(archive);

@@ -40,11 +40,9 @@ struct NewGameOptions {
   std::filesystem::path archiveDir;
 };
 
-// The reason why no game was written. `german` and `english` say the same.
+// The reason why no game was written, as the game master reads it.
 struct NewGameError : std::runtime_error {
-  NewGameError(std::string german, std::string english)
-      : std::runtime_error(german), english(std::move(english)) {}
-  std::string english;
+  using std::runtime_error::runtime_error;
 };
 
 // Writes the game into `dir` (created with its parents when missing). Throws

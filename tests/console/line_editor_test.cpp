@@ -42,6 +42,41 @@ TEST(LineEditor, Answers) {
   }
 }
 
+// A number field takes the characters of a number only, and Enter on a text
+// that is no number beeps and stays in the field.
+TEST(LineEditor, NumberFields) {
+  struct Case {
+    const char* script;
+    const char* start;
+    int max;
+    const char* want;
+    int bells;
+  } cases[] = {
+      {"type abc\nkey Enter", "1930", 6, "1930", 3},
+      {"type 12abc\nkey Enter", "", 6, "12", 3},
+      {"type -5\nkey Enter", "1930", 4, "-530", 0},
+      {"type 1.5\nkey Enter", "", 4, "1.5", 0},
+      {"key Del\nkey Del\nkey Enter", "12", 2, "", 0},  // nothing typed: no number, 0
+      {"type 1-2\nkey Enter\nkey Backspace\nkey Backspace\nkey Enter", "", 4, "1", 1},
+      {"type 1 2\nkey Enter\nkey Left\nkey Left\nkey Del\nkey Enter", "", 4, "12", 1},
+      {"type x\nkey Esc", "12", 2, "\x1b", 1},
+      {"type 99999\nkey Enter", "", 5, "99999", 0},  // the field's range is the caller's
+  };
+  for (const auto& c : cases) {
+    HeadlessRig rig(c.script);
+    rig.con().Locate(5, 10);
+    std::string text = c.start;
+    ASSERT_TRUE(rig.Run([&] { LineEditor(rig.con(), text, c.max, FieldKind::kNumber); }))
+        << c.script;
+    EXPECT_EQ(text, c.want) << c.script;
+    EXPECT_EQ(rig.backend().bells(), c.bells) << c.script;
+  }
+  for (const char* number : {"", "0", "-12", "+3", "1.5", ".5", "7."})
+    EXPECT_TRUE(IsNumberText(number)) << number;
+  for (const char* no : {"-", ".", "1-2", "1 2", "abc", "12a", "+-1"})
+    EXPECT_FALSE(IsNumberText(no)) << no;
+}
+
 TEST(LineEditor, BeepsAndScreen) {
   HeadlessRig rig("key Backspace\ntype abc\nkey Right\nkey Enter");
   rig.con().Locate(3, 20);

@@ -1,6 +1,8 @@
 #include "economy/letter_mail.h"
 
+#include <gmime/gmime.h>
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <sstream>
 
@@ -41,9 +43,69 @@ struct MailRun {
 
 MailRun Write(const TempDir& game, const std::filesystem::path& outDir, int turn = 7) {
   std::ostringstream out, err;
+  const Settings settings = LoadSettings(game.path(), game / "vardun.toml", "/");
   const int status =
-      WriteMailLetters(GameDir(game.path()), game / "vardun.toml", outDir, turn, kNow, out, err);
+      WriteMailLetters(GameDir(game.path()), settings.letters, outDir, turn, kNow, out, err);
   return {status, out.str(), err.str()};
+}
+
+// The code page 437 lines converted by the C library's own table (iconv),
+// each line ended by LF: what a player must read.
+std::string Cp437ByIconv(const std::vector<std::string>& lines) {
+  iconv_t cd = iconv_open("UTF-8", "CP437");
+  EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+  std::string out;
+  for (const std::string& line : lines) {
+    std::string in = line;
+    char* src = in.data();
+    std::size_t left = in.size();
+    std::string buf(line.size() * 4 + 4, '\0');
+    char* dst = buf.data();
+    std::size_t room = buf.size();
+    EXPECT_NE(iconv(cd, &src, &left, &dst, &room), static_cast<std::size_t>(-1));
+    out.append(buf.data(), buf.size() - room);
+    out += '\n';
+  }
+  iconv_close(cd);
+  return out;
+}
+
+// The body of a message as a mail program decodes it: the transfer encoding
+// undone, then the bytes converted strictly from the charset the message
+// declares (a byte sequence that is not of that charset fails). CR LF becomes
+// LF.
+std::optional<std::string> DecodeBodyStrictly(const std::string& eml) {
+  g_mime_init();
+  GMimeStream* stream = g_mime_stream_mem_new_with_buffer(eml.data(), eml.size());
+  GMimeParser* parser = g_mime_parser_new_with_stream(stream);
+  GMimeMessage* message = g_mime_parser_construct_message(parser, nullptr);
+  std::optional<std::string> result;
+  if (message != nullptr) {
+    GMimeObject* part = g_mime_message_get_mime_part(message);
+    const char* charset = g_mime_object_get_content_type_parameter(part, "charset");
+    GMimeDataWrapper* content = g_mime_part_get_content(GMIME_PART(part));
+    GMimeStream* raw = g_mime_stream_mem_new();
+    g_mime_data_wrapper_write_to_stream(content, raw);
+    GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(raw));
+    std::string decoded(reinterpret_cast<const char*>(bytes->data), bytes->len);
+    std::string body;
+    for (std::size_t i = 0; i < decoded.size(); ++i)
+      if (!(decoded[i] == '\r' && i + 1 < decoded.size() && decoded[i + 1] == '\n'))
+        body += decoded[i];
+    gsize written = 0;
+    GError* error = nullptr;
+    char* utf8 = charset == nullptr ? nullptr
+                                    : g_convert(body.data(), static_cast<gssize>(body.size()),
+                                                "UTF-8", charset, nullptr, &written, &error);
+    if (utf8 != nullptr) result = std::string(utf8, written);
+    g_free(utf8);
+    if (error != nullptr) g_error_free(error);
+    g_object_unref(raw);
+    g_object_unref(message);
+  }
+  g_object_unref(parser);
+  g_object_unref(stream);
+  return result;
 }
 
 TEST(LetterToUtf8, CodePage437BecomesUtf8WithLf) {
@@ -117,31 +179,40 @@ TEST(WriteMailLetters, WithAddressesAReadyMessageThatReadsBackAsTheLetter) {
   EXPECT_NE(r.out.find("brief.A.eml an juergen@example.org"), std::string::npos);
 }
 
-TEST(WriteMailLetters, UnusableAddressesWriteNothing) {
+TEST(WriteMailLetters, TheDeclaredCharsetIsTheCharsetOfTheBytes) {
+  // Every byte of code page 437 (CR and LF end the lines), 16 to a line.
+  std::vector<std::string> everyByte;
+  for (int b = 0; b < 256; ++b) {
+    if (b % 16 == 0) everyByte.emplace_back();
+    if (b != '\r' && b != '\n') everyByte.back() += static_cast<char>(b);
+  }
   const struct {
-    const char* toml;
-    const char* says;
+    const char* what;
+    std::vector<std::string> lines;
   } cases[] = {
-      {"[letters.players]\nA = { name = \"X\", address = \"x@example.org\" }\n", "sender"},
-      {"[letters]\nsender = { address = \"sl example.org\" }\n", "keine E-Mail-Adresse"},
-      {"[letters]\nsender = { address = \"sl@example.org\" }\n[letters.players]\n"
-       "a = { address = \"x@example.org\" }\n",
-       "Reichsbuchstabe"},
-      {"[letters]\nsender = { address = \"sl@example.org\" }\n[letters.players]\n"
-       "A = { name = \"X\\r\\nBcc: y@example.org\", address = \"x@example.org\" }\n",
-       "Steuerzeichen"},
-      {"[letters]\nsender = { address = \"<sl@example.org>\\r\\nBcc: y@x\" }\n", "Adresse"},
-      {"[letters]\nsender = \"sl@example.org\"\n", "Tabelle"},
-      {"[letters\n", "Zeile 1"},
+      {"every byte", everyByte},
+      {"pure ASCII", {"Brief an Reich A", "", "\tEnde ~ {x}"}},
+      {"Latin-1 only",
+       {"Brief f\x81r A",
+        "Gr\x81\xE1"
+        "e aus M\x94nchen \x84\x8E\x99\x9A \xA7"}},
+      {"beyond Latin-1", {"\xDA\xC4\xBF \xB0\xB1\xB2 \xE0\xE3 \x9E", "\xC0\xC4\xD9"}},
   };
   for (const auto& c : cases) {
     TempDir game, out;
-    game.Write("brief.A", kLetterCp437);
-    game.Write("vardun.toml", c.toml);
-    const MailRun r = Write(game, out / "briefe");
-    EXPECT_EQ(r.status, 2) << c.toml;
-    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-    EXPECT_FALSE(std::filesystem::exists(out / "briefe")) << c.toml;
+    std::string file;
+    for (const std::string& line : c.lines) file += line + "\r\n";
+    game.Write("brief.A", file);
+    game.Write("vardun.toml",
+               "[letters]\n"
+               "sender = { address = \"sl@example.org\" }\n"
+               "[letters.players]\n"
+               "A = { address = \"erika@example.org\" }\n");
+    const MailRun r = Write(game, out.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto body = DecodeBodyStrictly(out.Read("brief.A.eml"));
+    ASSERT_TRUE(body) << c.what << ": the body is not in its declared charset";
+    EXPECT_EQ(*body, Cp437ByIconv(c.lines)) << c.what;
   }
 }
 

@@ -439,7 +439,7 @@ TEST_F(GraphicsMapTest, PictureMatchesTheScreenOfTheCommand) {
     SCOPED_TRACE(c.view);
     Framebuffer picture;
     std::string problem;
-    ASSERT_TRUE(DrawMapPicture(GameDir(game_.path()), {c.view, c.realm}, picture, problem))
+    ASSERT_TRUE(DrawMapPicture(GameDir(game_.path()), {c.view, c.realm, true}, picture, problem))
         << problem;
     ASSERT_TRUE(Run(c.script + kEnde));
     // The map part of the screen is the same.

@@ -60,6 +60,31 @@ TEST_F(MapPictureCli, WritesTheViewAtTheScale) {
   EXPECT_EQ(Colour(pic, 5150, 1), kVgaPalette[FixtureField(5150).terrain]);
 }
 
+TEST_F(MapPictureCli, TheMenuColumnOnlyWhenAskedFor) {
+  // The menu's text cells: columns 60 to 71, rows 3 to 23.
+  const auto menuPixels = [](const Picture& pic) {
+    int lit = 0;
+    for (int y = 2 * 16; y < 23 * 16; ++y)
+      for (int x = 59 * 8; x < 71 * 8; ++x) lit += pic.at(x, y) == kVgaPalette[0] ? 0 : 1;
+    return lit;
+  };
+  for (const char* view : {"Gelände", "Flüsse"}) {
+    SCOPED_TRACE(view);
+    const std::string plain = (tmp_ / "plain.png").string(), menu = (tmp_ / "menu.png").string();
+    auto r = RunVardun("map-picture " + plain + " --view " + view + game_, tmp_);
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = RunVardun("map-picture " + menu + " --menu --view " + view + game_, tmp_);
+    ASSERT_EQ(r.status, 0) << r.err;
+    Picture a, b;
+    ASSERT_TRUE(ReadPng(plain, a));
+    ASSERT_TRUE(ReadPng(menu, b));
+    EXPECT_EQ(menuPixels(a), 0);
+    EXPECT_GT(menuPixels(b), 100);
+    // The map is the same in both.
+    for (int t : {19, 38, 5150, 9994}) EXPECT_EQ(Colour(a, t, 1), Colour(b, t, 1)) << t;
+  }
+}
+
 TEST_F(MapPictureCli, BadRequestsWriteNothing) {
   const std::string out = (tmp_ / "x.png").string();
   struct Case {

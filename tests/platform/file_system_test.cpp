@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "gamefiles/army_file.h"
 #include "platform/command_files.h"
@@ -192,6 +193,71 @@ TEST(CommandFiles, AFailedCommandLeavesTheRecordFilesAsTheyWere) {
   EXPECT_EQ(t.ReadBytes("reich.A"), std::vector<uint8_t>(8, '1'));
   EXPECT_EQ(kept.recordCount(), 2);
   EXPECT_EQ(kept.Read(2)->Byte(0), '1');
+}
+
+// A command counts as done only when what it wrote lasts: a sync the disk
+// refuses (the appended battle log, a sighting file, a letter written
+// through a TextAppender, a changed record file, the directory after a new
+// name) fails the command's Commit, whichever file it is.
+TEST(CommandFiles, ARefusedSyncFailsTheCommand) {
+  struct Case {
+    const char* refused;  // the file (or the game directory: "") whose sync fails
+    std::function<void(const GameDir&)> run;
+  } cases[] = {
+      {"kampf.log", [](const GameDir& d) { TextAppender(d, "kampf.log").WriteLine("Kampf"); }},
+      {"sichtung.A", [](const GameDir& d) { AppendTextLines(d, "sichtung.A", {"5033"}); }},
+      {"brief.A",
+       [](const GameDir& d) {
+         TextAppender letter(d, "brief.A");
+         letter.WriteLine("Hallo");
+         letter.Close();
+       }},
+      {"reich.A",
+       [](const GameDir& d) {
+         ASSERT_TRUE(RecordFile(d, "reich.A", 4).Write(1, ByteRecord(std::vector<uint8_t>(4))));
+       }},
+      // A new file's name: the directory's sync.
+      {"", [](const GameDir& d) { AppendTextLines(d, "kreuz.log", {"x"}); }},
+  };
+  for (const Case& c : cases) {
+    for (int error : {EIO, ENOSPC}) {
+      TempGameDir t;
+      t.WriteBytes("reich.A", std::vector<uint8_t>(4, '1'));
+      t.WriteText("kampf.log", "");
+      t.WriteText("sichtung.A", "");
+      t.WriteText("brief.A", "");
+      FaultyFileSystem fs;
+      t.UseFileSystem(fs);
+      const std::string refused =
+          *c.refused != 0 ? std::string(c.refused) : t.dir().root().filename().string();
+      fs.Fail(Call::kSync, refused, error);
+      CommandFiles command(t.dir());
+      c.run(t.dir());
+      EXPECT_THROW(command.Commit(), GameFileError) << refused << " " << error;
+    }
+  }
+}
+
+// What a command wrote is synced before Commit returns, its new names by
+// one sync of the directory; a command that changed nothing syncs nothing.
+TEST(CommandFiles, CommitSyncsTheAppendedTextAndTheNewNames) {
+  TempGameDir t;
+  FaultyFileSystem fs;
+  t.UseFileSystem(fs);
+  {
+    CommandFiles command(t.dir());
+    TextAppender(t.dir(), "kampf.log").WriteLine("Kampf");
+    AppendTextLines(t.dir(), "sichtung.A", {"5033"});
+    command.Commit();
+  }
+  // kampf.log, sichtung.A, the directory.
+  EXPECT_EQ(fs.Calls(Call::kSync), 3);
+  {
+    CommandFiles command(t.dir());
+    (void)ReadTextLines(t.dir(), "kampf.log");
+    command.Commit();
+  }
+  EXPECT_EQ(fs.Calls(Call::kSync), 3);
 }
 
 }  // namespace

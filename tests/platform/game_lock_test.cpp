@@ -1,9 +1,11 @@
 #include "platform/game_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/game_dir.h"
 #include "support/run_vardun.h"
@@ -63,6 +65,60 @@ TEST(GameLock, ProgramsOnAGameInUseRefuseAndWriteNothing) {
 
   lock.reset();
   EXPECT_EQ(test::RunVardun("new-game " + dir + " --force --size small --seed 5", tmp).status, 0);
+}
+
+// Without the lock nothing runs: a link (to a file outside, or dangling), a
+// pipe or a directory in the place of the lock file, or a history folder
+// that is a link, refuses the program and new-game --force (exit status 2)
+// and leaves the file outside alone.
+TEST(GameLock, NoLockFileNoGame) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& folder, const TempDir& outside)> plant;
+  } cases[] = {
+      {"link outside",
+       [](const auto& f, const TempDir& o) {
+         std::filesystem::create_symlink(o / "fremd.txt", f / kLockFile);
+       }},
+      {"dangling link",
+       [](const auto& f, const TempDir& o) {
+         std::filesystem::create_symlink(o / "fehlt", f / kLockFile);
+       }},
+      {"pipe", [](const auto& f, const TempDir&) { ::mkfifo((f / kLockFile).c_str(), 0600); }},
+      {"directory",
+       [](const auto& f, const TempDir&) { std::filesystem::create_directory(f / kLockFile); }},
+      {"history folder a link",
+       [](const auto& f, const TempDir& o) {
+         std::filesystem::remove_all(f);
+         std::filesystem::create_directory(o / "verlauf");
+         std::filesystem::create_symlink(o / "verlauf", f);
+       }},
+  };
+  for (const Case& c : cases) {
+    TempDir tmp, outside;
+    outside.Write("fremd.txt", "fremd\n");
+    NewGameOptions opt;
+    opt.size = GameSize::kSmall;
+    const std::filesystem::path game = tmp.path() / "spiel";
+    GenerateGame(game, opt);
+    std::filesystem::create_directories(game / kHistoryFolder);
+    c.plant(game / kHistoryFolder, outside);
+    const auto before = GameDir(game).List();
+
+    std::string refusal;
+    EXPECT_FALSE(GameLock::Take(game, refusal)) << c.what;
+    EXPECT_NE(refusal.find(kHistoryFolder), std::string::npos) << c.what << ": " << refusal;
+    std::ofstream(tmp.path() / "ev") << "key Esc\n";
+    auto run = test::RunVardun(
+        "--game-dir " + game.string() + " --events " + (tmp.path() / "ev").string(), tmp);
+    EXPECT_EQ(run.status, 2) << c.what << ": " << run.err;
+    auto replace =
+        test::RunVardun("new-game " + game.string() + " --force --size small --seed 5", tmp);
+    EXPECT_EQ(replace.status, 2) << c.what << ": " << replace.err;
+    EXPECT_EQ(GameDir(game).List(), before) << c.what;
+    EXPECT_EQ(outside.Read("fremd.txt"), "fremd\n") << c.what;
+    EXPECT_FALSE(std::filesystem::exists(outside / "fehlt")) << c.what;
+  }
 }
 
 }  // namespace

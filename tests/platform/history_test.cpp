@@ -220,41 +220,6 @@ TEST(History, UndoAndTheUndoOfTheUndo) {
   EXPECT_EQ(History(dir).Current(), s0);
 }
 
-// The turn's checklist: the steps since (1), with the open ones, a step run
-// twice and one run out of order marked.
-TEST(History, TheTurnChecklist) {
-  test::TempDir tmp;
-  const auto dir = tmp.path() / "spiel";
-  std::filesystem::create_directory(dir);
-  std::ofstream(dir / "spielzug.dat") << " 3\r\n";
-  History history(dir);
-  int n = 0;
-  for (const char* label :
-       {" (10) Bewegen       ", " (1) Spielzug ", " (9) Startkontrolle ", " (10) Bewegen       ",
-        " (10) Bewegen       ", " (2) Monster ", " (17) Minen suchen "}) {
-    const int e = history.Begin(label, 3);
-    // The mine search finds nothing and changes no file: it ran all the same.
-    if (std::string(label) != " (17) Minen suchen ")
-      std::ofstream(dir / "bericht.A", std::ios::app) << ++n << "\r\n";
-    history.End(e);
-  }
-  EXPECT_TRUE(history.StepsRunThisTurn().count(17));
-  auto r = test::RunVardun("--game-dir " + dir.string() + " history --turn", tmp);
-  EXPECT_EQ(r.status, 0) << r.err;
-  auto line = [&](const std::string& start) {
-    const auto at = r.out.find("\n" + start);
-    return at == std::string::npos ? std::string()
-                                   : r.out.substr(at + 1, r.out.find('\n', at + 1) - at - 1);
-  };
-  EXPECT_EQ(line("(3)").substr(5), "offen") << r.out;
-  EXPECT_NE(line("(10)").find("(2-mal)"), std::string::npos) << r.out;
-  EXPECT_EQ(line("(10)").find("außer der Reihe"), std::string::npos) << r.out;
-  EXPECT_NE(line("(2)").find("(außer der Reihe)"), std::string::npos) << r.out;
-  EXPECT_EQ(line("(9)").find("("), 0u) << r.out;
-  EXPECT_EQ(line("(9)").find("offen"), std::string::npos) << r.out;
-  EXPECT_EQ(line("(17)").find("offen"), std::string::npos) << r.out;
-}
-
 // The history keeps the commands of the last turns only, and the contents
 // only those need.
 TEST(History, OlderTurnsAreForgotten) {

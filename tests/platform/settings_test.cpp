@@ -1,8 +1,12 @@
-// The settings file: its values, its errors with the file and the line, and
-// the editor commands split into words as a shell would.
+// The settings file: its values, its errors with the file and the line, the
+// [letters] table, the same reading for every verb, and the editor commands
+// split into words as a shell would.
 #include "platform/settings.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
@@ -99,6 +103,147 @@ TEST(Settings, ErrorsNameTheFileAndLine) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("fehlt.toml: die Einstellungsdatei gibt es nicht"), std::string::npos)
       << r.err;
+}
+
+// The [letters] block exactly as the README shows it for the letters by e-mail.
+std::string ReadmeLetters() {
+  std::ifstream in(std::string(VARDUN_SOURCE_DIR) + "/README.md");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string readme = text.str();
+  const std::size_t start = readme.rfind("```toml\n[letters]\n");
+  EXPECT_NE(start, std::string::npos) << "the README shows no [letters] block";
+  const std::size_t body = start + 8;
+  return readme.substr(body, readme.find("```", body) - body);
+}
+
+TEST(Settings, TheLettersTable) {
+  TempDir tmp;
+  tmp.Write("v.toml", "sound = false\n" + ReadmeLetters());
+  const Settings s = LoadSettings(tmp.path(), tmp / "v.toml", "/");
+  EXPECT_FALSE(s.sound);
+  ASSERT_TRUE(s.letters.sender);
+  EXPECT_EQ(*s.letters.sender, (MailAddress{"Spielleitung Vardun", "spielleitung@example.org"}));
+  EXPECT_EQ(s.letters.players,
+            (std::map<char, MailAddress>{{'A', {"Erika Mustermann", "erika@example.org"}},
+                                         {'B', {"Jürgen Müller", "juergen@example.org"}}}));
+  // Dotted keys and sub-tables are the same table.
+  tmp.Write("w.toml",
+            "letters.sender.address = \"sl@example.org\"\n"
+            "[letters.players.Q]\nname = \"Monster\"\naddress = \"q@example.org\"\n");
+  const Settings w = LoadSettings(tmp.path(), tmp / "w.toml", "/");
+  EXPECT_EQ(*w.letters.sender, (MailAddress{"", "sl@example.org"}));
+  EXPECT_EQ(w.letters.players.at('Q'), (MailAddress{"Monster", "q@example.org"}));
+}
+
+// What cannot be used in [letters] is refused with the file and the line.
+TEST(Settings, LettersErrorsNameTheLine) {
+  const std::string kSender = "[letters]\nsender = { address = \"sl@example.org\" }\n";
+  struct Case {
+    std::string text;
+    const char* says;
+  } cases[] = {
+      {"[letters.players]\nA = { name = \"X\", address = \"x@example.org\" }\n",
+       "'letters.sender' fehlt"},
+      {"[letters]\nsender = { address = \"sl example.org\" }\n",
+       "Zeile 2: 'letters.sender': \"sl example.org\" ist keine E-Mail-Adresse"},
+      {kSender + "[letters.players]\na = { address = \"x@example.org\" }\n",
+       "Zeile 4: 'letters.players.a': kein Reichsbuchstabe A bis Z"},
+      {kSender + "[letters.players]\nAB = { address = \"x@example.org\" }\n",
+       "Zeile 4: 'letters.players.AB': kein Reichsbuchstabe"},
+      {kSender + "[letters.players]\nA = { name = \"X\\r\\nBcc: y@example.org\", "
+                 "address = \"x@example.org\" }\n",
+       "Zeile 4: 'letters.players.A': der Name enthält Steuerzeichen"},
+      {kSender + "[letters.players]\nA = { name = \"X\\u0085\", address = \"x@example.org\" }\n",
+       "Steuerzeichen"},
+      {"[letters]\nsender = { address = \"<sl@example.org>\\r\\nBcc: y@x\" }\n",
+       "keine E-Mail-Adresse"},
+      {"[letters]\nsender = \"sl@example.org\"\n",
+       "Zeile 2: 'letters.sender' muss eine Tabelle mit name und address sein"},
+      {"[letters]\nsender = { name = \"SL\" }\n", "Zeile 2: 'letters.sender' braucht eine address"},
+      {"[letters]\nsender = { address = 5 }\n", "'letters.sender.address' muss ein Text sein"},
+      {"[letters]\nsender = { adress = \"sl@example.org\" }\n",
+       "Zeile 2: unbekannte Einstellung 'letters.sender.adress'"},
+      {kSender + "\nsendmial = \"x\"\n", "Zeile 4: unbekannte Einstellung 'letters.sendmial'"},
+      {"letters = 3\n", "Zeile 1: [letters] muss eine Tabelle sein"},
+      {"[letters\n", "Zeile 1"},
+  };
+  for (const Case& c : cases) {
+    TempDir tmp;
+    tmp.Write("v.toml", c.text);
+    try {
+      LoadSettings(tmp.path(), tmp / "v.toml", "/");
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const SettingsError& e) {
+      EXPECT_NE(e.message.find("v.toml, "), std::string::npos) << e.message;
+      EXPECT_NE(e.message.find(c.says), std::string::npos) << c.text << "\n" << e.message;
+    }
+  }
+}
+
+// Every verb that reads the settings reads them alike: the README's
+// [letters] block opens the game, and an unknown key stops each verb with the
+// same message and status 2 before it writes anything.
+TEST(Settings, EveryVerbReadsTheSameSettings) {
+  struct Verb {
+    const char* name;
+    std::string args;  // after --game-dir GAME
+  };
+  const auto verbs = [](const TempDir& tmp) {
+    return std::vector<Verb>{
+        {"events", "--events " + (tmp / "ev").string()},
+        {"letters", "letters " + (tmp / "briefe").string()},
+        {"new-game", "new-game " + (tmp / "game").string() + " --size small --seed 1 --force"},
+    };
+  };
+  const auto makeGame = [](const TempDir& tmp, const std::string& toml) {
+    std::filesystem::create_directory(tmp / "game");
+    tmp.Write("game/spielzug.dat", " 3\r\n");
+    tmp.Write("game/brief.A", "Brief f\x81r A\r\n");
+    tmp.Write("game/vardun.toml", toml);
+    tmp.Write("ev", "click 4 70\n");
+  };
+
+  {
+    TempDir tmp;
+    makeGame(tmp, ReadmeLetters());
+    for (const Verb& v : verbs(tmp)) {
+      const auto r = test::RunVardun("--game-dir " + (tmp / "game").string() + " " + v.args, tmp);
+      EXPECT_EQ(r.status, 0) << v.name << ": " << r.err;
+    }
+    EXPECT_TRUE(std::filesystem::exists(tmp / "briefe/brief.A.eml"));
+  }
+
+  const struct {
+    std::string toml;
+    const char* says;
+  } refused[] = {
+      {"bogus_top = 1\n", "vardun.toml, Zeile 1: unbekannte Einstellung 'bogus_top'"},
+      {ReadmeLetters() + "[letters.extra]\nx = 1\n",
+       "vardun.toml, Zeile 7: unbekannte Einstellung 'letters.extra'"},
+  };
+  for (const auto& c : refused) {
+    std::string first;
+    for (std::size_t i = 0; i < verbs(TempDir()).size(); ++i) {
+      TempDir tmp;
+      makeGame(tmp, c.toml);
+      const Verb v = verbs(tmp)[i];
+      const auto before = std::distance(std::filesystem::directory_iterator(tmp / "game"),
+                                        std::filesystem::directory_iterator());
+      const auto r = test::RunVardun("--game-dir " + (tmp / "game").string() + " " + v.args, tmp);
+      EXPECT_EQ(r.status, 2) << v.name << " " << c.toml;
+      EXPECT_NE(r.err.find("vardun: Fehler in den Einstellungen: "), std::string::npos) << r.err;
+      EXPECT_NE(r.err.find(c.says), std::string::npos) << v.name << ": " << r.err;
+      const std::string message = r.err.substr(r.err.find("Zeile"));
+      if (first.empty()) first = message;
+      EXPECT_EQ(message, first) << v.name;
+      EXPECT_FALSE(std::filesystem::exists(tmp / "briefe")) << v.name;
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp / "game"),
+                              std::filesystem::directory_iterator()),
+                before)
+          << v.name << " wrote into the game";
+    }
+  }
 }
 
 }  // namespace

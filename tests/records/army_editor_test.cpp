@@ -83,6 +83,10 @@ TEST(ArmyEditor, AddsChangesAndDeletesArmies) {
        "3\nkey Enter\ntype 8\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey "
        "Enter\n",
        {changed}},
+      // A number field refuses letters: "abc" over the count keeps 500.
+      {"letters over a number",
+       "key Down\nkey Enter\nkey Enter\nkey Enter\ntype abc\nkey Enter\n" + Enters(4),
+       {Warriors()}},
       {"unknown field keeps the old one",
        "key Down\nkey Enter\nkey Enter\ntype 0000\n" + Enters(6),
        {Warriors()}},

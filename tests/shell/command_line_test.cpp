@@ -1,5 +1,5 @@
-// The command line itself: seeds that would wrap around, and show taking any
-// path since it only reads.
+// The command line itself: seeds that would wrap around, show taking any
+// path since it only reads, and everything it says in German.
 #include <gtest/gtest.h>
 
 #include "support/run_vardun.h"
@@ -37,6 +37,45 @@ TEST(CommandLine, ShowTakesAnyPath) {
   auto r = RunVardun("show " + (tmp / "spiel" / "zug.A").string(), tmp);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("201 K"), std::string::npos) << r.out;
+}
+
+// Help, refusals and reports of the command line are German; none of the
+// parser's English texts reaches the game master.
+TEST(CommandLine, EverythingItSaysIsGerman) {
+  TempDir tmp;
+  const std::string game = (tmp / "spiel").string();
+  const struct {
+    std::string args;
+    int status;
+    std::string says;  // on stdout for status 0, else on stderr
+  } cases[] = {
+      {"--help", 0, "Aufruf: "},
+      {"--help", 0, "Optionen:\n  -h,--help                   diese Hilfe zeigen und beenden"},
+      {"--help", 0, "Befehle:\n  map-picture"},
+      {"new-game --help", 0, "Optionen:\n  -h,--help"},
+      {"undo --help", 0, "N ZAHL"},
+      {"frobnicate", 2, "Das folgende Argument war nicht erwartet: frobnicate"},
+      {"undo abc", 2, "N: Der Wert abc ist keine ganze Zahl von 1 bis 100000"},
+      {"undo 0", 2, "N: Der Wert 0 ist keine ganze Zahl von 1 bis 100000"},
+      {"new-game " + game + " --turn 1000", 2,
+       "--turn: Der Wert 1000 ist keine ganze Zahl von 1 bis 999"},
+      {"new-game " + game + " --size huge", 2,
+       "Der Wert huge ist nicht einer von small, standard, large"},
+      {"new-game", 2, "DIR fehlt."},
+      {"--screen-out x", 2, "--screen-out geht nur zusammen mit --events."},
+      {"--seed abc", 2, "--seed: der Wert abc ist hier nicht erlaubt."},
+      {"new-game " + game + " --size small --seed 4", 0, "Neues Spiel in " + game},
+  };
+  for (const auto& c : cases) {
+    const auto r = RunVardun(c.args, tmp);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+    const std::string& said = c.status == 0 ? r.out : r.err;
+    EXPECT_NE(said.find(c.says), std::string::npos) << c.args << "\n" << said;
+    for (const char* english : {"Usage", "Options", "OPTIONS", "Print this", "Display program",
+                                "not expected", "not in range", "is required", "requires",
+                                "Run with", "New game", "REQUIRED", "Subcommands"})
+      EXPECT_EQ((r.out + r.err).find(english), std::string::npos) << c.args << ": " << english;
+  }
 }
 
 }  // namespace

@@ -106,19 +106,55 @@ TEST(BeginTurn, AWizardOfLevelOneKeepsItBeforeItsFirstBirthday) {
 }
 
 TEST(BeginTurn, AnAnswerThatIsNoTurnChangesNothing) {
-  // Esc at either prompt, a turn 0, a text that is no number, an empty one.
-  for (const char* script :
-       {"key Esc\n", "key Right\ntype 7\nkey Enter\nkey j\nkey Esc\n",
-        "key 0\nkey Del\nkey Enter\n", "type x\nkey Enter\n", "key Del\nkey Del\nkey Enter\n"}) {
-    HeadlessRig rig(script);
+  // Esc at either prompt leaves the game as it was and the command counts as
+  // cancelled. A turn 0, an empty field and a fraction are refused with a
+  // beep and asked again, a letter is refused as it is typed: Esc then ends.
+  const struct {
+    const char* script;
+    int bells;
+  } cases[] = {
+      {"key Esc\n", 0},
+      {"key Right\ntype 7\nkey Enter\nkey j\nkey Esc\n", 0},
+      {"type 0\nkey Del\nkey Enter\nkey Esc\n", 1},
+      {"key Del\nkey Del\nkey Enter\nkey Esc\n", 1},
+      {"type 1.5\nkey Enter\nkey Esc\n", 1},
+      {"type abc\nkey Esc\n", 3},
+  };
+  for (const auto& c : cases) {
+    HeadlessRig rig(c.script);
     WriteGame(rig.dir());
     rig.state().turnNumber = 16;
     const std::string bau = test::FileBytes(rig.dir(), "bau.A");
-    ASSERT_TRUE(rig.Run([&] { BeginTurn(rig.session()); })) << script;
-    EXPECT_EQ(rig.state().turnNumber, 16) << script;
-    EXPECT_EQ(test::FileBytes(rig.dir(), "spielzug.dat"), "16\r\n") << script;
-    EXPECT_EQ(test::FileBytes(rig.dir(), "bau.A"), bau) << script;
-    EXPECT_EQ(Kind(rig.dir(), 'C', 2), "Z1 ") << script;
+    ASSERT_TRUE(rig.Run([&] { BeginTurn(rig.session()); })) << c.script;
+    EXPECT_TRUE(rig.state().commandCancelled) << c.script;
+    EXPECT_EQ(rig.backend().bells(), c.bells) << c.script;
+    EXPECT_EQ(rig.state().turnNumber, 16) << c.script;
+    EXPECT_EQ(test::FileBytes(rig.dir(), "spielzug.dat"), "16\r\n") << c.script;
+    EXPECT_EQ(test::FileBytes(rig.dir(), "bau.A"), bau) << c.script;
+    EXPECT_EQ(Kind(rig.dir(), 'C', 2), "Z1 ") << c.script;
+  }
+}
+
+// "abc" typed over the turn keeps the turn; a refused 0 is followed by the
+// turn typed next.
+TEST(BeginTurn, TheTurnFieldTakesOnlyATurn) {
+  const struct {
+    const char* script;
+    int turn;
+  } cases[] = {
+      {"type abc\nkey Enter\nkey Enter\n", 16},
+      {"type 0\nkey Del\nkey Enter\ntype 17\nkey Enter\nkey Enter\n", 17},
+  };
+  for (const auto& c : cases) {
+    HeadlessRig rig(c.script + std::string("key Space\nkey Space\n"));  // the level-ups
+    WriteGame(rig.dir());
+    rig.state().turnNumber = 16;
+    ASSERT_TRUE(rig.Run([&] { BeginTurn(rig.session()); })) << c.script;
+    EXPECT_FALSE(rig.state().commandCancelled) << c.script;
+    EXPECT_EQ(rig.state().turnNumber, c.turn) << c.script;
+    EXPECT_EQ(test::FileBytes(rig.dir(), "spielzug.dat"), std::to_string(c.turn) + "\r\n")
+        << c.script;
+    EXPECT_EQ(rig.Text(10, 31, 3), std::to_string(c.turn) + " ") << c.script;
   }
 }
 

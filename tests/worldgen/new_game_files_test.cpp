@@ -148,7 +148,6 @@ TEST(NewGame, RefusesADirectoryWithAGameUnlessForced) {
     ADD_FAILURE() << "a second game over the first";
   } catch (const NewGameError& e) {
     EXPECT_NE(std::string(e.what()).find("--force"), std::string::npos);
-    EXPECT_NE(e.english.find("--force"), std::string::npos);
   }
   EXPECT_EQ(Contents(dir), first);
 
@@ -183,7 +182,6 @@ TEST(NewGameCommandLine, WritesAGameAndRefusesASecondOne) {
   r = RunVardun("new-game " + dir + " --seed 9 --size small", tmp);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("schon ein Spiel"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("already holds a game"), std::string::npos) << r.err;
   EXPECT_EQ(tmp.Read("demo/spielzug.dat"), "4\r\n");
 
   r = RunVardun("new-game " + dir + " --seed 9 --size small --force", tmp);

@@ -124,15 +124,18 @@ new_orders() {
   } >"$game/bau.dat"
 }
 
-finished_commands() {
-  "$vardun" --game-dir "$game" history 2>/dev/null | grep -c '^[0-9]' || true
+# The turn's checklist: it changes when a step's command runs to its end,
+# also one that changes no file.
+turn_checklist() {
+  "$vardun" --game-dir "$game" history --turn 2>/dev/null || true
 }
 
 # Starts a step, kills it at a random moment, lets the next start recover;
-# true when the step's command had finished before the kill.
+# true when the step's command had finished before the kill (running it again
+# would run the step twice).
 killed_step_finished() {
   local before after pid
-  before=$(finished_commands)
+  before=$(turn_checklist)
   "$vardun" --game-dir "$game" --events "$1" --seed "$seed" >/dev/null 2>&1 &
   pid=$!
   sleep "0.$(printf '%03d' $((RANDOM % 200)))"
@@ -140,8 +143,8 @@ killed_step_finished() {
   wait "$pid" 2>/dev/null || true
   : >"$out/empty.events"
   "$vardun" --game-dir "$game" --events "$out/empty.events" >/dev/null 2>&1
-  after=$(finished_commands)
-  [ "$after" -gt "$before" ]
+  after=$(turn_checklist)
+  [ "$after" != "$before" ]
 }
 
 if [ -n "$kill_seed" ]; then RANDOM=$kill_seed; fi
