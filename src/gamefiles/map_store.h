@@ -60,6 +60,10 @@ struct MapRecord {
 
   // True when a realm owns the field: the owner byte is "A" or above.
   bool HasOwner() const { return static_cast<uint8_t>(owner) >= 'A'; }
+  // True when the field is in play: it has a field number. A record without
+  // one (the border ring of a generated map, sea outside play) can be named
+  // in no order and is entered by no army.
+  bool InPlay() const { return fieldNumber.value() > 0; }
 
   friend bool operator==(const MapRecord&, const MapRecord&) = default;
 };

@@ -32,16 +32,16 @@ class Pricer {
     p.direction = direction > 6 ? direction - 6 : direction;
     const auto from = land_.Read(MapRecordNo(origin));
     int to = HexNeighbourAt(origin, p.direction);
-    // The destination must be a field of the map; nothing off it is read.
+    // The destination must be a field in play; nothing off it is read.
     auto field = Field(to);
-    if (!from || !field) return NoField(p, to);
+    if (!from) return NoField(p, to);
     p.destination = to;
-    p.leave = LeaveCost(p, *from, *field);
     if (army_.number > kLastArmyNumber) {
       // A monster of the sea ("RK") keeps to the water, a dragon ("Dr") to
-      // the land: it turns left or right at random until its direction fits.
+      // the land, and every monster to the fields in play: it turns left or
+      // right at random until its direction fits.
       int turns = 0;
-      while (WrongKindOfField(*field)) {
+      while (!field || WrongKindOfField(*field)) {
         if (++turns > kMaxMonsterTurns) {
           p.boxedIn = true;
           return p;
@@ -51,18 +51,23 @@ class Pricer {
         if (p.direction == 7) p.direction = 1;
         to = HexNeighbourAt(origin, p.direction);
         field = Field(to);
-        if (!field) return NoField(p, to);
         p.destination = to;
       }
     }
+    if (!field) return NoField(p, to);
+    p.leave = LeaveCost(p, *from, *field);
     p.enter = EnterCost(p, *from, *field);
     return p;
   }
 
  private:
+  // The record of a field in play; nullopt off the map, past land.dat's end
+  // and on the border ring without a field number.
   std::optional<MapRecord> Field(int r) const {
     if (r < 1 || r > kMapRecords) return std::nullopt;
-    return land_.Read(MapRecordNo(r));
+    auto f = land_.Read(MapRecordNo(r));
+    if (f && !f->InPlay()) return std::nullopt;
+    return f;
   }
 
   static StepPrice NoField(StepPrice p, int to) {

@@ -37,8 +37,10 @@ struct StepPrice {
   int cost() const { return leave + enter; }
   // The reason of an impossible enter cost (above 299); may be empty.
   std::string reason;
-  // The destination is no map record (off the map, or past land.dat's end):
-  // the step cannot be taken at all and nothing of D is read or written.
+  // The destination is no field in play (off the map, past land.dat's end,
+  // or a record without a field number, the sea outside play around a
+  // generated map): the step cannot be taken at all and nothing of D is read
+  // or written. A monster turns away from such a field instead.
   bool noField = false;
   // A monster turned kMaxMonsterTurns times without finding its kind of
   // field: its week ends, the step is tried again next week.

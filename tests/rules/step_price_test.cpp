@@ -188,6 +188,52 @@ TEST_F(StepPriceTest, SeaMonstersTurnUntilTheyPointToWaterAndGiveUpWhenBoxedIn) 
   EXPECT_EQ(dragon.cost(), 12);
 }
 
+// The border ring of a generated map is water without field numbers, the
+// sea outside play: a ship's step into it is no step, and every monster
+// turns away from it as a sea monster turns away from land.
+TEST_F(StepPriceTest, NoStepEntersTheSeaOutsidePlay) {
+  // Water from 5080 to 5083 (even row 50) and above and below 5081; 5082 and
+  // the fields around 5090 have no field number.
+  test::WriteFixtureMap(t_.dir(), [](int r, MapRecord& m) {
+    if ((r >= 5080 && r <= 5083) || r == 4981 || r == 5181 || (r >= 5089 && r <= 5091) ||
+        r == 4990 || r == 4989 || r == 5190 || r == 5189)
+      m.terrain = kTerrainWater;
+    if (r == 5082 || r == 5091 || r == 4990 || r == 4989 || r == 5190 || r == 5189 || r == 5089)
+      m.fieldNumber = FieldNumber(0);
+  });
+  const LandFile land(t_.dir());
+  const TerritoryList own(t_.dir(), *RealmLetter::From('A'));
+  Marcher ship;
+  ship.number = 401;
+  ship.realm = *RealmLetter::From('A');
+  ship.kindWord = "TS";
+  const StepPrice blocked = PriceStep(land, own, tables_.terrain, ship, MapRecordNo(5081), 2, rng_);
+  EXPECT_TRUE(blocked.noField);
+  EXPECT_TRUE(IsImpossibleStep(blocked));
+  EXPECT_FALSE(
+      PriceStep(land, own, tables_.terrain, ship, MapRecordNo(5081), 5, rng_).noField);  // to 5080
+
+  const TerritoryList monsters(t_.dir(), RealmLetter::Monsters());
+  Marcher m;
+  m.number = 901;
+  m.realm = RealmLetter::Monsters();
+  for (const char* kind : {"RK", "Dr", "X"})
+    for (int i = 0; i < 20; ++i) {
+      m.kindWord = kind;
+      const StepPrice p = PriceStep(land, monsters, tables_.terrain, m, MapRecordNo(5081), 2, rng_);
+      EXPECT_FALSE(p.noField) << kind;
+      // The dragon's land lies two turns away: it may give up for the week.
+      if (p.boxedIn && std::string(kind) == "Dr") continue;
+      EXPECT_FALSE(p.boxedIn) << kind;
+      EXPECT_NE(p.destination, 5082) << kind;
+      EXPECT_EQ(p.cost(), 12) << kind;
+    }
+  // 5090 has only the sea outside play and land around it: a sea monster
+  // there finds no way and waits.
+  m.kindWord = "RK";
+  EXPECT_TRUE(PriceStep(land, monsters, tables_.terrain, m, MapRecordNo(5090), 2, rng_).boxedIn);
+}
+
 TEST(WeeklyAllowance, BonusSharesRoundedHalfToEven) {
   struct Case {
     int saved, bonus, want;

@@ -1,5 +1,5 @@
 // What every game must hold together after a turn: each army stands on a
-// record of the map and the field's army letters name exactly the realms with
+// field in play and the field's army letters name exactly the realms with
 // armies there, no territory list names a field twice, every treasury is a
 // number. Used by the whole-turn tests on the files a turn leaves.
 #pragma once
@@ -36,11 +36,14 @@ inline void ExpectConsistentGame(const std::filesystem::path& gameDir) {
       const auto a = armies.Read(i);
       ASSERT_TRUE(a) << name << " record " << i << " unreadable";
       if (a->number == kMergedArmy || a->number == kDroppedArmy) continue;
-      // A record of the border ring (field number 0, sea outside play) counts
-      // as on the map: the movement lets ships and sea monsters sail there.
-      EXPECT_TRUE(a->mapRecord.onMap() && map.FieldOfRecord(a->mapRecord))
+      // Every army stands on a field in play: a record of land.dat with a
+      // field number (the border ring, field number 0, is sea outside play).
+      const auto field = a->mapRecord.onMap() ? map.FieldOfRecord(a->mapRecord) : std::nullopt;
+      EXPECT_TRUE(field) << name << " army " << a->number << " stands on map record "
+                         << a->mapRecord.value() << ", not a record of land.dat";
+      EXPECT_TRUE(!field || field->value() > 0)
           << name << " army " << a->number << " stands on map record " << a->mapRecord.value()
-          << ", not a record of land.dat";
+          << ", outside the fields in play (field number 0)";
       armiesOn[a->mapRecord.value()].insert(c);
     }
   }
