@@ -21,10 +21,8 @@
 namespace vardun {
 namespace {
 
-// The size part of a stored content's name ("hash-size").
-long SizeOf(const std::string& hash) {
-  const auto dash = hash.rfind('-');
-  return dash == std::string::npos ? 0 : std::atol(hash.c_str() + dash + 1);
+long SizeOf(const ContentKey& key) {
+  return static_cast<long>(key.size);
 }
 
 // The width of a listing's line, the indent of the files included.
@@ -156,6 +154,15 @@ int UndoCommand(const std::filesystem::path& gameDir, int n, std::ostream& out, 
   }
   try {
     History history(gameDir);
+    // A command a killed program left running is taken back first; the
+    // undo itself then stops: what it would take back next is no longer
+    // what the game master saw last.
+    if (const auto label = history.Recover()) {
+      err << "vardun: Der Befehl \"" << Cp437ToUtf8(*label)
+          << "\" wurde unterbrochen; das Spiel steht wieder wie vor dem Befehl. Sonst wurde "
+             "nichts zurückgenommen.\n";
+      return 1;
+    }
     const auto finished = history.Finished();
     if (!history.Undo(n)) {
       err << "vardun: Im Verlauf gibt es keinen " << n << ". letzten Befehl.\n";
