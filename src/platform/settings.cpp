@@ -163,8 +163,11 @@ void ReadTable(const Source& src, const toml::table& table, const std::string& p
                const Key<Target> (&keys)[N], Target& into) {
   for (const auto& [k, node] : table) {
     const std::string key = prefix + std::string(k.str());
+    // A lambda may not name a structured binding in every compiler this is
+    // built with; it gets the key's text instead.
+    const std::string_view name = k.str();
     const auto* entry = std::find_if(std::begin(keys), std::end(keys),
-                                     [&](const Key<Target>& e) { return e.name == k.str(); });
+                                     [name](const Key<Target>& e) { return e.name == name; });
     if (entry == std::end(keys)) throw src.At(k.source(), "unbekannte Einstellung '" + key + "'");
     entry->read(src, node, key, into);
   }
@@ -174,6 +177,13 @@ void ReadTable(const Source& src, const toml::table& table, const std::string& p
 const Key<LetterSettings> kLetterKeys[] = {
     {"sender", Field<&LetterSettings::sender>},
     {"players", Field<&LetterSettings::players>},
+    {"attach_cp437", Field<&LetterSettings::attachCp437>},
+    {"sendmail",
+     [](const Source& src, const toml::node& n, const std::string& key, LetterSettings& l) {
+       ReadValue(src, n, key, l.sendmail);
+       if (l.sendmail.empty() || l.sendmail[0].empty())
+         throw src.At(n, "'" + key + "' nennt kein Programm");
+     }},
     {"game", Field<&LetterSettings::game>},
 };
 

@@ -1,5 +1,9 @@
 #include "shell/startup.h"
 
+#include <system_error>
+
+#include "platform/game_error.h"
+#include "platform/game_lock.h"
 #include "platform/game_names.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
@@ -18,6 +22,25 @@ std::optional<int> ReadTurnNumber(const GameDir& dir) {
   std::string item;
   reader->ReadItem(item);
   return TurnNumberOf(item);
+}
+
+std::string MissingTurnFileMessage(const std::filesystem::path& dir) {
+  return "Die Datei spielzug.dat fehlt oder ist nicht lesbar; ohne sie kann kein Spiel geöffnet "
+         "werden.\n        Ist " +
+         dir.string() +
+         " das Spielverzeichnis? Ein anderes nennt --game-dir VERZEICHNIS, ein neues Spiel legt "
+         "vardun new-game VERZEICHNIS an.";
+}
+
+bool HoldsNoGame(const GameDir& dir) {
+  // Anything named spielzug.dat counts: what it is, the readers say.
+  std::error_code ec;
+  try {
+    return dir.NamesMatching("spielzug.dat").empty() &&
+           !std::filesystem::exists(dir.root() / kHistoryFolder, ec);
+  } catch (const GameError&) {
+    return false;  // a directory that cannot be read: its readers say so
+  }
 }
 
 }  // namespace vardun
