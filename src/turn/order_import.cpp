@@ -132,9 +132,18 @@ void Sort(MailCase& m, const RawMail& raw, const OrdersRequest& r,
   }
   m.mail = ReadIncomingMail(raw.bytes, r.limits);
   m.id = !m.mail.messageId.empty() ? m.mail.messageId : IdOfBytes(raw.bytes);
+  // One player may play several realms: then the subject says which.
+  std::string realmsOfSender;
   for (const auto& [letter, address] : r.players)
     if (!m.mail.fromAddress.empty() && LowerAscii8(address.address) == m.mail.fromAddress)
-      m.realm = RealmLetter::From(letter);
+      realmsOfSender += letter;
+  const std::optional<char> named = SubjectRealm(m.mail.subject);
+  if (realmsOfSender.size() == 1)
+    m.realm = RealmLetter::From(realmsOfSender[0]);
+  else if (named && realmsOfSender.find(*named) != std::string::npos)
+    m.realm = RealmLetter::From(*named);
+  else if (realmsOfSender.size() > 1)
+    m.realm = RealmLetter::From(realmsOfSender[0]);
   if (!m.realm) {
     if (!m.mail.fromAddress.empty())
       m.reason = "unbekannter Absender " + Shown(m.mail.fromAddress);
@@ -162,7 +171,15 @@ void Sort(MailCase& m, const RawMail& raw, const OrdersRequest& r,
     m.reason = m.mail.problem;
     return;
   }
-  if (auto named = SubjectRealm(m.mail.subject); named && *named != m.realm->value()) {
+  if (realmsOfSender.size() > 1 && (!named || *named != m.realm->value())) {
+    std::string list;
+    for (char c : realmsOfSender) list += std::string(list.empty() ? "" : ", ") + c;
+    m.reason = "die Absenderadresse gehört zu den Reichen " + list +
+               "; der Betreff muss das Reich nennen (\"Reich " + realmsOfSender.substr(0, 1) +
+               "\")";
+    return;
+  }
+  if (named && *named != m.realm->value()) {
     m.reason = std::string("der Betreff nennt Reich ") + *named +
                ", die Absenderadresse gehört zu Reich " + m.realm->text();
     return;
@@ -476,6 +493,10 @@ int ImportOrders(const GameDir& dir, const OrdersRequest& r, std::ostream& out, 
     if (!m.answerFile.empty()) out << "; Antwort: " << m.answerFile;
     out << "\n";
   }
+  std::string silent;
+  for (const auto& [letter, player] : r.players)
+    if (winners.count(letter) == 0) silent += std::string(silent.empty() ? "" : ", ") + letter;
+  if (!silent.empty()) out << "\nOhne eingetragene Mail: " << silent << "\n";
   for (const std::string& n : notices) out << "\n" << Cp437ToUtf8(n) << "\n";
   out << "\n"
       << filed << (filed == 1 ? " Reich" : " Reiche") << " eingetragen, "

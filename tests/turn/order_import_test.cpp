@@ -227,6 +227,7 @@ TEST_P(DemoTurnByMail, FilesAsTypedAnswersOnceAndUndoTakesItBack) {
   EXPECT_NE(first.out.find("die Befehle sind für Spielzug 2, eingelesen wird Spielzug 1"),
             std::string::npos);
   EXPECT_NE(first.out.find("16 Reiche eingetragen, 3 Mails nicht eingetragen"), std::string::npos);
+  EXPECT_EQ(first.out.find("Ohne eingetragene Mail"), std::string::npos);
 
   // One answer per player, and one for D's mail of the wrong turn.
   const auto answers = AnswerFiles(demo.tmp / "antworten");
@@ -438,6 +439,8 @@ TEST(ImportOrders, ABrokenOrOversizedMailDoesNotStopTheOthers) {
   EXPECT_NE(run.out.find("die Mail ist größer als 4 MB"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("die Mail lässt sich nicht lesen"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Reich A: Mail von"), std::string::npos);
+  EXPECT_NE(run.out.find("Ohne eingetragene Mail: B, C, D, E, F, G, H, I, J, K, L, M, N, O, P\n"),
+            std::string::npos);
   EXPECT_TRUE(fs::exists(demo.game / "zug.A"));
 }
 
@@ -471,6 +474,25 @@ TEST(ImportOrders, AGameNameInTheSettingsMustStandInTheSubject) {
       << out.str();
   EXPECT_NE(out.str().find("Reich A: Mail von"), std::string::npos);
   EXPECT_EQ(AnswerFiles(demo.tmp / "antworten").size(), 1u);
+}
+
+TEST(ImportOrders, APlayerOfTwoRealmsNamesTheRealmInTheSubject) {
+  DemoTurn demo;
+  const fs::path c = demo.tmp / "c.eml", none = demo.tmp / "n.eml";
+  test::WriteFile(c, MailA("Spielzug 1\nZUG\n", "c@x", "Befehle Reich C"));
+  test::WriteFile(none, MailA("Spielzug 1\nZUG\n", "n@x", "Befehle"));
+  OrdersRequest q = demo.Request({c, none});
+  q.players['C'].address = Address('A');  // A's player plays C too
+  std::ostringstream out, err;
+  ImportOrders(GameDir(demo.game), q, out, err);
+  EXPECT_NE(out.str().find("Reich C: Mail von spieler.a@example.org"), std::string::npos)
+      << out.str();
+  EXPECT_TRUE(fs::exists(demo.game / "zug.C"));
+  EXPECT_FALSE(fs::exists(demo.game / "zug.A"));
+  EXPECT_NE(out.str().find("die Absenderadresse gehört zu den Reichen A, C; der Betreff muss das "
+                           "Reich nennen (\"Reich A\")"),
+            std::string::npos)
+      << out.str();
 }
 
 TEST(OrdersCommandLine, ImportsExitsByFindingsAndUndoes) {
