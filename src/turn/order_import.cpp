@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <ostream>
 #include <set>
 #include <system_error>
@@ -10,6 +9,7 @@
 #include "gamefiles/map_store.h"
 #include "platform/command_files.h"
 #include "platform/cp437.h"
+#include "platform/durable_file.h"
 #include "platform/format.h"
 #include "platform/game_error.h"
 #include "platform/history.h"
@@ -273,20 +273,6 @@ fs::path AnswerPath(const fs::path& folder, RealmLetter realm, std::set<fs::path
   }
 }
 
-bool WriteWhole(const fs::path& path, const std::string& bytes) {
-  const fs::path temp = path.string() + ".neu";
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    f << bytes;
-    f.flush();
-    if (!f) return false;
-  }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) fs::remove(temp, ec);
-  return !ec;
-}
-
 const char* SeverityText(Severity s) {
   return s == Severity::kError ? "Fehler" : s == Severity::kWarning ? "Warnung" : "Hinweis";
 }
@@ -450,11 +436,15 @@ int ImportOrders(const GameDir& dir, const OrdersRequest& r, std::ostream& out, 
   if (!r.dryRun && !answers.empty()) {
     std::error_code ec;
     fs::create_directories(r.repliesDir, ec);
-    for (const auto& [path, bytes] : answers)
-      if (!WriteWhole(path, bytes)) {
-        err << "vardun orders: " << path.string() << " lässt sich nicht schreiben.\n";
+    for (const auto& [path, bytes] : answers) {
+      try {
+        WriteFileDurably(dir.fs(), path, bytes);
+      } catch (const GameError& e) {
+        err << "vardun orders: " << path.string() << " lässt sich nicht schreiben ("
+            << Cp437ToUtf8(e.what()) << ").\n";
         answersFailed = true;
       }
+    }
   }
 
   // The summary.
