@@ -33,7 +33,10 @@ std::string MissingTurnFileMessage(const std::filesystem::path& dir) {
 
 bool HoldsNoGame(const GameDir& dir) {
   std::error_code ec;
-  return !dir.Exists("spielzug.dat") &&
+  // Any entry of that name counts: a spielzug.dat that is a pipe or a link is
+  // a game's file the verbs refuse by its name, not a directory without a game.
+  const auto status = std::filesystem::symlink_status(dir.root() / "spielzug.dat", ec);
+  return !dir.Exists("spielzug.dat") && !std::filesystem::exists(status) &&
          !std::filesystem::is_directory(dir.root() / kHistoryFolder, ec);
 }
 
