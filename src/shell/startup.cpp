@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/game_error.h"
 #include "platform/game_lock.h"
 #include "platform/game_names.h"
 #include "platform/numbers.h"
@@ -32,12 +33,14 @@ std::string MissingTurnFileMessage(const std::filesystem::path& dir) {
 }
 
 bool HoldsNoGame(const GameDir& dir) {
+  // Anything named spielzug.dat counts: what it is, the readers say.
   std::error_code ec;
-  // Any entry of that name counts: a spielzug.dat that is a pipe or a link is
-  // a game's file the verbs refuse by its name, not a directory without a game.
-  const auto status = std::filesystem::symlink_status(dir.root() / "spielzug.dat", ec);
-  return !dir.Exists("spielzug.dat") && !std::filesystem::exists(status) &&
-         !std::filesystem::is_directory(dir.root() / kHistoryFolder, ec);
+  try {
+    return dir.NamesMatching("spielzug.dat").empty() &&
+           !std::filesystem::exists(dir.root() / kHistoryFolder, ec);
+  } catch (const GameError&) {
+    return false;  // a directory that cannot be read: its readers say so
+  }
 }
 
 }  // namespace vardun
