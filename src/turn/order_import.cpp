@@ -14,6 +14,7 @@
 #include "platform/game_error.h"
 #include "platform/history.h"
 #include "platform/mail_source.h"
+#include "platform/send_mail.h"
 #include "platform/text_file.h"
 #include "turn/order_answer.h"
 #include "turn/order_filing.h"
@@ -273,6 +274,13 @@ fs::path AnswerPath(const fs::path& folder, RealmLetter realm, std::set<fs::path
   }
 }
 
+// " (gesendet)" or " (nicht gesendet)" after an answer when answers are sent.
+std::string SentNote(const OrdersRequest& r, const std::map<fs::path, std::string>& failures,
+                     const std::string& file) {
+  if (r.sendmail.empty() || r.dryRun) return {};
+  return failures.count(file) != 0 ? " (nicht gesendet)" : " (gesendet)";
+}
+
 const char* SeverityText(Severity s) {
   return s == Severity::kError ? "Fehler" : s == Severity::kWarning ? "Warnung" : "Hinweis";
 }
@@ -433,6 +441,7 @@ int ImportOrders(const GameDir& dir, const OrdersRequest& r, std::ostream& out, 
   }
 
   bool answersFailed = false;
+  std::map<fs::path, std::string> sendFailures;  // answer file -> why it was not sent
   if (!r.dryRun && !answers.empty()) {
     std::error_code ec;
     fs::create_directories(r.repliesDir, ec);
@@ -442,6 +451,15 @@ int ImportOrders(const GameDir& dir, const OrdersRequest& r, std::ostream& out, 
       } catch (const GameError& e) {
         err << "vardun orders: " << path.string() << " lässt sich nicht schreiben ("
             << Cp437ToUtf8(e.what()) << ").\n";
+        answersFailed = true;
+        continue;
+      }
+      if (r.sendmail.empty()) continue;
+      const SendResult sent = SendMail(r.sendmail, bytes);
+      if (!sent.sent) {
+        sendFailures[path] = sent.message;
+        err << "vardun orders: " << path.string() << " wurde nicht gesendet: " << sent.message
+            << "\n";
         answersFailed = true;
       }
     }
@@ -470,7 +488,7 @@ int ImportOrders(const GameDir& dir, const OrdersRequest& r, std::ostream& out, 
       if (n.mailLine > 0) out << ", Zeile " << n.mailLine << " der Mail";
       out << ": " << SeverityText(n.severity) << ": " << Cp437ToUtf8(n.message) << "\n";
     }
-    out << "  Antwort: " << m->answerFile << "\n";
+    out << "  Antwort: " << m->answerFile << SentNote(r, sendFailures, m->answerFile) << "\n";
   }
   bool heading = false;
   for (const MailCase& m : cases) {
@@ -480,7 +498,8 @@ int ImportOrders(const GameDir& dir, const OrdersRequest& r, std::ostream& out, 
     out << "  " << m.where;
     if (m.realm) out << " (Reich " << m.realm->text() << ", " << DateText(m.mail.date) << ")";
     out << ": " << m.reason;
-    if (!m.answerFile.empty()) out << "; Antwort: " << m.answerFile;
+    if (!m.answerFile.empty())
+      out << "; Antwort: " << m.answerFile << SentNote(r, sendFailures, m.answerFile);
     out << "\n";
   }
   std::string silent;

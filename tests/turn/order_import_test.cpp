@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/cp437.h"
@@ -12,6 +13,7 @@
 #include "rules/game_tables.h"
 #include "support/order_mails.h"
 #include "support/run_vardun.h"
+#include "support/smtp_sink.h"
 #include "support/temp_dir.h"
 #include "worldgen/new_game.h"
 
@@ -519,6 +521,48 @@ TEST(OrdersCommandLine, ImportsExitsByFindingsAndUndoes) {
   const auto noPlayers = test::RunVardun(g + "orders " + (demo.tmp / "Mail").string(), io);
   EXPECT_EQ(noPlayers.status, 2);
   EXPECT_NE(noPlayers.err.find("keine Spieler"), std::string::npos);
+}
+
+// The answers through a real mail path: msmtp as the sendmail interface, a
+// local SMTP server as the other end.
+TEST(OrdersCommandLine, SendsTheAnswersThroughSendmail) {
+  DemoTurn demo;
+  test::WriteMaildir(demo.tmp / "Mail", demo.mails);
+  test::SmtpSink sink(demo.tmp / "smtp");
+  std::string toml = Read(demo.game / "vardun.toml");
+  const std::string players = "[letters.players]";
+  toml.replace(toml.find(players), players.size(),
+               "sendmail = " + sink.SendmailToml() + "\n" + players);
+  test::WriteFile(demo.game / "vardun.toml", toml);
+  TempDir io;
+  const std::string g = "--game-dir " + demo.game.string() + " orders " +
+                        (demo.tmp / "Mail").string() + " --replies " + (demo.tmp / "r").string();
+  const auto run = test::RunVardun(g + " --send", io);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.out.find("antwort.P.eml (gesendet)"), std::string::npos) << run.out;
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 17u);
+  std::set<std::string> to;
+  for (const auto& m : received) {
+    ASSERT_EQ(m.recipients.size(), 1u);
+    to.insert(m.recipients[0]);
+    EXPECT_NE(m.bytes.find("In-Reply-To: <"), std::string::npos);
+  }
+  EXPECT_EQ(to.size(), 16u);
+  EXPECT_TRUE(to.count(Address('D')));
+
+  // A transfer agent that cannot be run: the answers are written all the
+  // same, and the import says which were not sent.
+  ASSERT_TRUE(History(demo.game).Undo(1));
+  toml.replace(toml.find("sendmail = "),
+               toml.find('\n', toml.find("sendmail = ")) - toml.find("sendmail = "),
+               "sendmail = \"/kein/sendmail -t\"");
+  test::WriteFile(demo.game / "vardun.toml", toml);
+  const auto failed = test::RunVardun(g + " --send", io);
+  EXPECT_EQ(failed.status, 2);
+  EXPECT_NE(failed.err.find("wurde nicht gesendet"), std::string::npos) << failed.err;
+  EXPECT_NE(failed.out.find("antwort.P.2.eml (nicht gesendet)"), std::string::npos) << failed.out;
+  EXPECT_TRUE(fs::exists(demo.tmp / "r" / "antwort.P.2.eml"));
 }
 
 }  // namespace
