@@ -144,9 +144,9 @@ void DrawMainMenu(Session& s, int highlighted, bool rangeChanged) {
   for (int i = 1; i <= kMenuItemCount; ++i) PrintItem(con, table[i], i == highlighted, done);
   con.Color(rangeChanged ? colour::kMenuHeaderChanged : colour::kMenuHeader);
   std::string range = " von Reich ";
-  range += static_cast<char>(s.st.firstRealm & 0xFF);
+  range += static_cast<char>(s.st.realmRange.first() & 0xFF);
   range += " bis Reich ";
-  range += static_cast<char>(s.st.lastRealm & 0xFF);
+  range += static_cast<char>(s.st.realmRange.last() & 0xFF);
   range += " ";
   con.PrintAt(2, 30, range);
   con.Color(colour::kMenuHeader);
@@ -206,9 +206,9 @@ void MainMenu(Session& s) {
       UndoLastCommand(s);
       continue;
     }
-    const int first = s.st.firstRealm, last = s.st.lastRealm;
+    const RealmBounds before = s.st.realmRange;
     RunMenuItem(s, chosen);
-    rangeChanged = s.st.firstRealm != first || s.st.lastRealm != last;
+    rangeChanged = s.st.realmRange != before;
   }
 }
 

@@ -71,8 +71,7 @@ TEST(MainMenu, ScreenLayoutAndColours) {
 
 TEST(MainMenu, HeaderShowsRealmRange) {
   HeadlessRig rig("click 4 70");
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'Q';
+  rig.state().realmRange.Set('A', 'Q');
   ASSERT_TRUE(rig.Run([&] { MainMenu(rig.session()); }));
   EXPECT_EQ(rig.Text(2, 30, 25), " von Reich A bis Reich Q ");
 }
