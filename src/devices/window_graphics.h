@@ -16,6 +16,8 @@ union SDL_Event;
 
 namespace vardun {
 
+struct SdlLibrary;
+
 class WindowGraphicsDevice final : public GraphicsDevice {
  public:
   WindowGraphicsDevice() = default;
@@ -45,6 +47,7 @@ class WindowGraphicsDevice final : public GraphicsDevice {
   void Draw();
   void ToScreen(int wx, int wy);
 
+  const SdlLibrary* sdl_ = nullptr;  // loaded by the first Open
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -11,6 +11,7 @@
 #include "map/graphics_map_draw.h"
 #include "map/map_picture.h"
 #include "map/player_map.h"
+#include "platform/cp437.h"
 #include "platform/game_error.h"
 #include "platform/settings.h"
 #include "shell/command_line_german.h"
@@ -23,8 +24,9 @@
 #include "worldgen/new_game.h"
 
 namespace vardun {
+namespace {
 
-int RunCommandLine(int argc, char** argv) {
+int RunVerb(int argc, char** argv) {
   CLI::App app{"vardun: die Spielleiterkonsole für Vardun"};
   MakeGerman(app, "vardun 0.1");
 
@@ -203,10 +205,13 @@ int RunCommandLine(int argc, char** argv) {
     if (!settings) return kExitStartFailed;
     try {
       const int turn = ReadTurnNumber(dir).value_or(0);
-      return WriteMailLetters(dir, settings->letters, lettersDir, turn, std::time(nullptr),
+      const RealmMapMaker mapOf = [&](RealmLetter realm, std::string& problem) {
+        return PlayerMapPng(dir, realm, turn, kPlayerMapDefaultScale, problem);
+      };
+      return WriteMailLetters(dir, settings->letters, mapOf, lettersDir, turn, std::time(nullptr),
                               std::cout, std::cerr);
     } catch (const GameError& e) {
-      std::cerr << "vardun: " << e.what() << "\n";
+      std::cerr << "vardun: " << Cp437ToUtf8(e.what()) << "\n";
       return kExitFailed;
     }
   }
@@ -224,7 +229,13 @@ int RunCommandLine(int argc, char** argv) {
       return kExitStartFailed;
     }
     const GameDir dir(std::filesystem::absolute(gameDir, ec));
-    const auto turn = ReadTurnNumber(dir);
+    std::optional<int> turn;
+    try {
+      turn = ReadTurnNumber(dir);
+    } catch (const GameError& e) {
+      std::cerr << "vardun check: " << Cp437ToUtf8(e.what()) << "\n";
+      return kExitStartFailed;
+    }
     if (!turn) {
       std::cerr << "vardun check: spielzug.dat fehlt oder ist nicht lesbar.\n";
       return kExitStartFailed;
@@ -251,6 +262,20 @@ int RunCommandLine(int argc, char** argv) {
   if (!graphicsOut.empty()) opts.graphicsOut = graphicsOut;
   if (*seedOpt) opts.seed = seed;
   return RunProgram(opts);
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+  // A game file the verb cannot use (a pipe or a link where spielzug.dat
+  // belongs, a file the disk refuses) ends the run with its message, never
+  // with an abort.
+  try {
+    return RunVerb(argc, argv);
+  } catch (const GameError& e) {
+    std::cerr << "vardun: " << Cp437ToUtf8(e.what()) << "\n";
+    return kExitFailed;
+  }
 }
 
 }  // namespace vardun

@@ -15,6 +15,8 @@
 #include "devices/screen_dump.h"
 #include "devices/terminal_backend.h"
 #include "platform/cp437.h"
+#include "platform/durable_file.h"
+#include "platform/file_system.h"
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
 #include "platform/history.h"
@@ -46,9 +48,11 @@ void WriteDump(const std::filesystem::path& requested, OutputKind kind, const Ga
     std::cout << text << std::flush;
     return;
   }
-  std::ofstream out(target.path, std::ios::binary | std::ios::trunc);
-  out << text;
-  if (!out) Complain("Kann " + requested.string() + " nicht schreiben.");
+  try {
+    WriteFileDurably(ProgramFileSystem(), target.path, text);
+  } catch (const GameError&) {
+    Complain("Kann " + requested.string() + " nicht schreiben.");
+  }
 }
 
 // Refuses an output named on the command line before anything runs.
@@ -77,6 +81,12 @@ int RunProgram(const ProgramOptions& options) {
   std::optional<Settings> read = ReadSettings(gameDir, options.configFile, startDir, std::cerr);
   if (!read) return kExitStartFailed;
   Settings settings = std::move(*read);
+
+  // A directory without a game gets no lock and no history either.
+  if (HoldsNoGame(dir)) {
+    Complain(MissingTurnFileMessage(gameDir));
+    return kExitStartFailed;
+  }
 
   // One program per game: a second one refuses before it writes anything.
   std::string refusal;
@@ -155,9 +165,7 @@ int RunProgram(const ProgramOptions& options) {
     return kExitStartFailed;
   }
   if (!turn) {
-    Complain(
-        "Die Datei spielzug.dat fehlt oder ist nicht lesbar; ohne sie kann kein Spiel "
-        "geöffnet werden.");
+    Complain(MissingTurnFileMessage(gameDir));
     return kExitStartFailed;
   }
   state.turnNumber = *turn;
