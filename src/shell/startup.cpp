@@ -33,8 +33,10 @@ std::string MissingTurnFileMessage(const std::filesystem::path& dir) {
 
 bool HoldsNoGame(const GameDir& dir) {
   std::error_code ec;
-  return !dir.Exists("spielzug.dat") &&
-         !std::filesystem::is_directory(dir.root() / kHistoryFolder, ec);
+  if (std::filesystem::is_directory(dir.root() / kHistoryFolder, ec)) return false;
+  // A link named spielzug.dat is no file of the game's, as a pipe is not.
+  const auto path = dir.PathFor("spielzug.dat");
+  return !dir.Exists("spielzug.dat") || !path || std::filesystem::is_symlink(*path, ec);
 }
 
 }  // namespace vardun

@@ -87,7 +87,7 @@ TEST(MineSearch, AGameWithoutMineDatGetsNone) {
   WriteGame(rig.dir());
   std::filesystem::remove(rig.dir().root() / "mine.dat");
   WriteOrders(rig.dir(), "101 0512 0 1000 A 1 MS1\r\n");
-  rig.state().firstRealm = rig.state().lastRealm = 'B';
+  rig.state().realmRange.Set('B', 'B');
   ASSERT_TRUE(rig.Run([&] { MineSearch(rig.session()); }));
   EXPECT_EQ(test::FileBytes(rig.dir(), "bericht.B"),
             "\r\n\r\nMinensuche:\r\n===========\r\n"
