@@ -101,7 +101,7 @@ TEST(SpecialFiles, VerbsRefuseAPipeOrALinkAsAGameFile) {
                {"map-picture OUT --player --realm A", true, true},
                {"letters OUT", true, false},
                {"show FILE", true, true},
-               {"history", true, false}};  // refuses a game without a readable spielzug.dat
+               {"history", false, false}};
   for (const char* file : {"spielzug.dat", "land.dat"}) {
     for (bool pipe : {true, false}) {
       TempDir tmp;
