@@ -66,6 +66,10 @@ class ConsoleBackend {
   virtual void EndGraphics() {}
   // True once the person asked to close the graphics window.
   virtual bool GraphicsCloseRequested() const { return false; }
+  // The program has something to do in `seconds` (the next phase of a
+  // blinking mark): a poll that waits for input returns by then at the
+  // latest. Input ends any wait at once.
+  virtual void WakeWithin(double /*seconds*/) {}
   // Why BeginGraphics failed, in German, for the text screen.
   virtual std::string GraphicsProblem() const { return {}; }
 };

@@ -89,6 +89,9 @@ class Console {
 
   // --- clock and speaker ---
   double Timer() { return backend_.Now(); }
+  // Something is due in `seconds` (the next phase of a blinking mark): a
+  // wait for input returns by then at the latest.
+  void WakeWithin(double seconds) { backend_.WakeWithin(seconds); }
   void Sleep(double seconds);
   void Beep();
   void Tone(int hertz, double ticks);

@@ -23,6 +23,10 @@ class GraphicsDevice {
   // mouse in screen pixels.
   virtual std::optional<std::string> ReadKey() = 0;
   virtual MouseState ReadMouse() = 0;
+  // Waits up to `seconds` for the next event of the window (a key, the mouse,
+  // a close or a redraw) and takes it; returns at once when one is there.
+  // ReadKey and ReadMouse never wait.
+  virtual void WaitEvent(double seconds) = 0;
   virtual void MovePointer(int x, int y) = 0;
   // True once the person asked to close the window (its close button); the
   // command then ends as by its own way out.

@@ -47,9 +47,10 @@ constexpr int kOut = STDOUT_FILENO;
 // wait ends early for the next phase of a blinking cell. The program's own
 // timers (the blinking cursor of a prompt) are late by this much at most.
 constexpr double kIdleWait = 0.050;
-// While the graphics window is open its events do not wake the terminal's
-// wait, so the wait is shorter.
-constexpr double kIdleWaitGraphics = 0.025;
+// While the graphics window is open an idle poll waits on the window's events
+// (which end the wait at once) and looks at the terminal after it: keys typed
+// into the terminal meanwhile are late by this much at most.
+constexpr double kIdleWaitGraphics = 0.25;
 constexpr int kIdlePolls = 4;         // empty polls in a row before polls wait
 constexpr double kTightGap = 0.001;   // polls closer than this form one waiting loop
 constexpr double kBlinkPhase = 0.25;  // each phase of a blinking cell, in seconds
@@ -216,7 +217,8 @@ class Terminal final : public TerminalBackend {
   void PushKey(std::string key);
   void PushMouse(const MouseEvent& e);
   void WaitInput(double seconds);
-  double IdleWait() const;
+  void WakeWithin(double seconds) override { wakeAt_ = Steady() + std::max(0.0, seconds); }
+  double IdleWait();
   bool IdleWanted();
   void ReadDone(bool got);
   void TakeBackAfterStop();
@@ -251,6 +253,9 @@ class Terminal final : public TerminalBackend {
   VirtualPointer pointer_{(kScreenCols - 1) * 8, (kScreenRows - 1) * 8};
   int streak_ = 0;
   double lastRead_ = 0;
+  // When the program has something to do next (WakeWithin), 0 for no time;
+  // an idle wait in graphics mode ends by then.
+  double wakeAt_ = 0;
 
   std::unique_ptr<GraphicsDevice> device_;
   std::string graphicsProblem_;
@@ -619,6 +624,10 @@ void Terminal::OnResize() {
 }
 
 void Terminal::WaitInput(double seconds) {
+  if (device_) {
+    device_->WaitEvent(seconds);
+    return;
+  }
   int ms = std::max(0, static_cast<int>(std::ceil(seconds * 1000)));
   pollfd p{kIn, POLLIN, 0};
   int r = poll(&p, 1, ms);
@@ -628,8 +637,19 @@ void Terminal::WaitInput(double seconds) {
   }
 }
 
-double Terminal::IdleWait() const {
-  if (device_) return kIdleWaitGraphics;
+double Terminal::IdleWait() {
+  if (device_) {
+    // The wait ends at the time the program asked to be woken; the first wait
+    // after that time returns at once, so a loop that polls twice (mouse and
+    // keys) still acts on time.
+    if (wakeAt_ == 0) return kIdleWaitGraphics;
+    const double left = wakeAt_ - Steady();
+    if (left <= 0) {
+      wakeAt_ = 0;
+      return 0;
+    }
+    return std::min(left, kIdleWaitGraphics);
+  }
   double wait = kIdleWait;
   if (blinkShown_) wait = std::min(wait, kBlinkPhase - std::fmod(Steady(), kBlinkPhase) + 0.001);
   return wait;

@@ -1,12 +1,12 @@
 #include "devices/window_graphics.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "devices/sdl_library.h"
 #include "platform/cp437.h"
 
 namespace vardun {
@@ -81,16 +81,23 @@ bool WindowGraphicsDevice::Open() {
         "Kein Bildschirm für das Grafikfenster: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."_cp;
     return false;
   }
+  sdl_ = LoadSdlLibrary(problem_);
+  if (!sdl_) return false;
   // The terminal keeps its own signal handling.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    problem_ = "Grafikfenster kann nicht geöffnet werden: "_cp + Utf8ToCp437(SDL_GetError());
+  sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A 640 x 480 picture scaled by a whole factor needs no 3D driver; the
+  // software renderer starts no threads of its own and keeps an idle window
+  // idle.
+  sdl_->SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  sdl_->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  sdl_->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  if (sdl_->InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    problem_ = "Grafikfenster kann nicht geöffnet werden: "_cp + Utf8ToCp437(sdl_->GetError());
     return false;
   }
   videoStarted_ = true;
   // Without a usable display SDL falls back to a driver that shows nothing.
-  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* driver = sdl_->GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
     if (EnvSet("SDL_VIDEODRIVER")) {
       problem_ = "Kein Bildschirm für das Grafikfenster (SDL-Treiber \""_cp +
@@ -108,22 +115,22 @@ bool WindowGraphicsDevice::Open() {
     return false;
   }
   SDL_Rect usable{0, 0, Framebuffer::kWidth, Framebuffer::kHeight};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+  if (sdl_->GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
   // Room for the title bar of the window.
   scale_ =
       std::max(1, std::min(usable.w / Framebuffer::kWidth, (usable.h - 40) / Framebuffer::kHeight));
-  window_ = SDL_CreateWindow("Vardun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             Framebuffer::kWidth * scale_, Framebuffer::kHeight * scale_, 0);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  window_ = sdl_->CreateWindow("Vardun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               Framebuffer::kWidth * scale_, Framebuffer::kHeight * scale_, 0);
+  if (window_) renderer_ = sdl_->CreateRenderer(window_, -1, 0);
   if (renderer_)
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 Framebuffer::kWidth, Framebuffer::kHeight);
+    texture_ = sdl_->CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   Framebuffer::kWidth, Framebuffer::kHeight);
   if (!texture_) {
-    problem_ = "Grafikfenster kann nicht geöffnet werden: "_cp + Utf8ToCp437(SDL_GetError());
+    problem_ = "Grafikfenster kann nicht geöffnet werden: "_cp + Utf8ToCp437(sdl_->GetError());
     Close();
     return false;
   }
-  SDL_StartTextInput();
+  sdl_->StartTextInput();
   mouse_ = {};
   keys_.clear();
   shown_.reset();
@@ -132,17 +139,17 @@ bool WindowGraphicsDevice::Open() {
 }
 
 void WindowGraphicsDevice::Close() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
+  if (texture_) sdl_->DestroyTexture(texture_);
+  if (renderer_) sdl_->DestroyRenderer(renderer_);
+  if (window_) sdl_->DestroyWindow(window_);
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
   closeRequested_ = false;
   if (videoStarted_) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl_->QuitSubSystem(SDL_INIT_VIDEO);
     // Nothing else of SDL is in use: let it release all it holds.
-    if (SDL_WasInit(0) == 0) SDL_Quit();
+    if (sdl_->WasInit(0) == 0) sdl_->Quit();
   }
   videoStarted_ = false;
 }
@@ -150,13 +157,13 @@ void WindowGraphicsDevice::Close() {
 void WindowGraphicsDevice::Draw() {
   // The picture at a whole scale, centred when the window is larger.
   int ww = 0, wh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+  sdl_->GetRendererOutputSize(renderer_, &ww, &wh);
   const int s = std::max(1, std::min(ww / Framebuffer::kWidth, wh / Framebuffer::kHeight));
   SDL_Rect dst{(ww - Framebuffer::kWidth * s) / 2, (wh - Framebuffer::kHeight * s) / 2,
                Framebuffer::kWidth * s, Framebuffer::kHeight * s};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+  sdl_->SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  sdl_->RenderClear(renderer_);
+  sdl_->RenderCopy(renderer_, texture_, nullptr, &dst);
 }
 
 void WindowGraphicsDevice::Present(const Framebuffer& fb) {
@@ -164,7 +171,7 @@ void WindowGraphicsDevice::Present(const Framebuffer& fb) {
   // The console presents before every poll; an unchanged picture is not sent
   // again.
   if (shown_ && *shown_ == fb) {
-    Pump(false);
+    Pump();
     return;
   }
   shown_ = fb;
@@ -173,23 +180,23 @@ void WindowGraphicsDevice::Present(const Framebuffer& fb) {
     const Rgb& c = kVgaPalette[fb.pixels()[i] & 15];
     argb[i] = 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
   }
-  SDL_UpdateTexture(texture_, nullptr, argb.data(), Framebuffer::kWidth * 4);
+  sdl_->UpdateTexture(texture_, nullptr, argb.data(), Framebuffer::kWidth * 4);
   Draw();
-  SDL_RenderPresent(renderer_);
-  Pump(false);
+  sdl_->RenderPresent(renderer_);
+  Pump();
 }
 
 std::optional<Rgb> WindowGraphicsDevice::ShownPixel(int x, int y) {
   if (!window_) return std::nullopt;
   Draw();
   int ww = 0, wh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+  sdl_->GetRendererOutputSize(renderer_, &ww, &wh);
   const int s = std::max(1, std::min(ww / Framebuffer::kWidth, wh / Framebuffer::kHeight));
   SDL_Rect at{(ww - Framebuffer::kWidth * s) / 2 + x * s + s / 2,
               (wh - Framebuffer::kHeight * s) / 2 + y * s + s / 2, 1, 1};
   uint32_t pixel = 0;
-  const bool ok = SDL_RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0;
-  SDL_RenderPresent(renderer_);
+  const bool ok = sdl_->RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0;
+  sdl_->RenderPresent(renderer_);
   if (!ok) return std::nullopt;
   return Rgb{static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
              static_cast<uint8_t>(pixel)};
@@ -197,7 +204,7 @@ std::optional<Rgb> WindowGraphicsDevice::ShownPixel(int x, int y) {
 
 void WindowGraphicsDevice::ToScreen(int wx, int wy) {
   int ww = 0, wh = 0;
-  SDL_GetWindowSize(window_, &ww, &wh);
+  sdl_->GetWindowSize(window_, &ww, &wh);
   const int s = std::max(1, std::min(ww / Framebuffer::kWidth, wh / Framebuffer::kHeight));
   const int x = (wx - (ww - Framebuffer::kWidth * s) / 2) / s;
   const int y = (wy - (wh - Framebuffer::kHeight * s) / 2) / s;
@@ -232,7 +239,7 @@ void WindowGraphicsDevice::Handle(const SDL_Event& e) {
         mouse_.buttons = 0;
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
         Draw();
-        SDL_RenderPresent(renderer_);
+        sdl_->RenderPresent(renderer_);
       }
       break;
     case SDL_TEXTINPUT: {
@@ -250,21 +257,24 @@ void WindowGraphicsDevice::Handle(const SDL_Event& e) {
   }
 }
 
-void WindowGraphicsDevice::Pump(bool mayWait) {
+void WindowGraphicsDevice::Pump() {
   if (!window_) return;
   SDL_Event e;
-  bool any = false;
-  while (SDL_PollEvent(&e)) {
-    Handle(e);
-    any = true;
-  }
-  // A polling loop that finds nothing new waits a moment for the next event,
-  // so that it does not keep a processor core busy.
-  if (mayWait && !any && SDL_WaitEventTimeout(&e, 5)) Handle(e);
+  while (sdl_->PollEvent(&e)) Handle(e);
+}
+
+void WindowGraphicsDevice::WaitEvent(double seconds) {
+  if (!window_) return;
+  // SDL waits on the display connection itself, so an idle window costs no
+  // wake-ups but the ones its callers ask for.
+  const int ms = std::clamp(static_cast<int>(std::ceil(seconds * 1000)), 0, 1000);
+  SDL_Event e;
+  if (sdl_->WaitEventTimeout(&e, ms)) Handle(e);
+  Pump();
 }
 
 std::optional<std::string> WindowGraphicsDevice::ReadKey() {
-  Pump(keys_.empty());
+  Pump();
   if (keys_.empty()) return std::nullopt;
   std::string k = std::move(keys_.front());
   keys_.pop_front();
@@ -272,7 +282,7 @@ std::optional<std::string> WindowGraphicsDevice::ReadKey() {
 }
 
 MouseState WindowGraphicsDevice::ReadMouse() {
-  Pump(true);
+  Pump();
   return mouse_;
 }
 
@@ -281,10 +291,10 @@ void WindowGraphicsDevice::MovePointer(int x, int y) {
   mouse_.y = std::clamp(y, 0, Framebuffer::kHeight - 1);
   if (!window_) return;
   int ww = 0, wh = 0;
-  SDL_GetWindowSize(window_, &ww, &wh);
+  sdl_->GetWindowSize(window_, &ww, &wh);
   const int s = std::max(1, std::min(ww / Framebuffer::kWidth, wh / Framebuffer::kHeight));
-  SDL_WarpMouseInWindow(window_, (ww - Framebuffer::kWidth * s) / 2 + mouse_.x * s + s / 2,
-                        (wh - Framebuffer::kHeight * s) / 2 + mouse_.y * s + s / 2);
+  sdl_->WarpMouseInWindow(window_, (ww - Framebuffer::kWidth * s) / 2 + mouse_.x * s + s / 2,
+                          (wh - Framebuffer::kHeight * s) / 2 + mouse_.y * s + s / 2);
 }
 
 std::unique_ptr<GraphicsDevice> MakeWindowGraphicsDevice() {

@@ -16,6 +16,8 @@ union SDL_Event;
 
 namespace vardun {
 
+struct SdlLibrary;
+
 class WindowGraphicsDevice final : public GraphicsDevice {
  public:
   WindowGraphicsDevice() = default;
@@ -28,6 +30,7 @@ class WindowGraphicsDevice final : public GraphicsDevice {
   void Present(const Framebuffer& fb) override;
   std::optional<std::string> ReadKey() override;
   MouseState ReadMouse() override;
+  void WaitEvent(double seconds) override;
   void MovePointer(int x, int y) override;
   bool CloseRequested() const override { return closeRequested_; }
   void Close() override;
@@ -39,11 +42,12 @@ class WindowGraphicsDevice final : public GraphicsDevice {
   std::optional<Rgb> ShownPixel(int x, int y);
 
  private:
-  void Pump(bool mayWait);
+  void Pump();
   void Handle(const SDL_Event& e);
   void Draw();
   void ToScreen(int wx, int wy);
 
+  const SdlLibrary* sdl_ = nullptr;  // loaded by the first Open
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -1,10 +1,12 @@
 #include "economy/letter_mail.h"
 
-#include <fstream>
 #include <system_error>
 
 #include "gamefiles/realm.h"
 #include "platform/cp437.h"
+#include "platform/durable_file.h"
+#include "platform/file_system.h"
+#include "platform/game_error.h"
 #include "platform/game_names.h"
 #include "platform/text_file.h"
 #include "rules/game_tables.h"
@@ -12,19 +14,17 @@
 namespace vardun {
 namespace {
 
-// Writes the file under a temporary name beside it and renames it into place.
+// Puts the file in place through the durable write (its folder is synced
+// once after the last letter); false when the disk refuses.
 bool WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
-  const std::filesystem::path temp = path.string() + ".neu";
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    f << bytes;
-    f.close();
-    if (!f) return false;
+  try {
+    DurableFile file(ProgramFileSystem(), path);
+    file.Write(bytes);
+    file.Commit();
+    return true;
+  } catch (const GameError&) {
+    return false;
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) std::filesystem::remove(temp, ec);
-  return !ec;
 }
 
 }  // namespace
@@ -86,6 +86,12 @@ int WriteMailLetters(const GameDir& dir, const LetterSettings& addresses,
     if (player != addresses.players.end()) out << " an " << player->second.address;
     out << "\n";
     ++written;
+  }
+  try {
+    SyncFolder(ProgramFileSystem(), outDir);
+  } catch (const GameError& e) {
+    err << "vardun: " << Cp437ToUtf8(e.what()) << "\n";
+    return 2;
   }
   if (written == 0) out << "Keine Briefe (brief.A bis brief.Z) im Spielverzeichnis.\n";
   return 0;

@@ -12,6 +12,8 @@ void MarkSightReported(Session& s) {
   s.con.Cls();
   for (RealmLetter realm : RealmRange(s.st)) {
     s.con.PrintLine("Reich " + realm.text());
+    // No territory file, no entry to mark: none is made.
+    if (!s.dir.Exists(TerritoryFileName(realm))) continue;
     TerritoryList list(s.dir, realm);
     for (int i = 2; i <= list.lastRecord(); ++i) {
       TerritoryRecord entry = list.At(i);

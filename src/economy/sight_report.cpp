@@ -109,17 +109,21 @@ void ReportRealm(Session& s, const OpenMap& map, FieldSnapshot& fields, OwnersBu
   con.PrintLine("Reich " + realm.text());
   // Neighbours are looked up in the list's index, so an entry appended after
   // the last sort is found as well as one of the sorted part.
-  const TerritoryList known(s.dir, realm);
+  // A realm without a territory file knows no field; the file is not made.
+  std::optional<TerritoryList> known;
+  if (s.dir.Exists(TerritoryFileName(realm))) known.emplace(s.dir, realm);
+  static const std::vector<TerritoryRecord> kNone;
+  const std::vector<TerritoryRecord>& entries = known ? known->entries() : kNone;
   std::vector<std::string> lines = {kHeading, std::string(54, '-')};
-  lines.reserve(known.entries().size() + 4);
+  lines.reserve(entries.size() + 4);
   int territory = 0;
-  for (const TerritoryRecord& entry : known.entries()) {
+  for (const TerritoryRecord& entry : entries) {
     if (entry.seenOwner == realm.value()) ++territory;
     if (entry.reportMark == kMarkWithheld) continue;
     if (mode == kSightReportNew && entry.reportMark != kMarkNew) continue;
     auto field = map.Read(entry.mapRecord);
     if (!field) continue;
-    lines.push_back(FieldLine(fields, known, *field, entry.mapRecord.value()));
+    lines.push_back(FieldLine(fields, *known, *field, entry.mapRecord.value()));
     if (field->building > 0) {
       if (auto line = BuildingLine(owners, *field, entry.mapRecord.value()))
         lines.push_back(std::move(*line));
@@ -127,7 +131,7 @@ void ReportRealm(Session& s, const OpenMap& map, FieldSnapshot& fields, OwnersBu
   }
   // On the screen: the lines of the fields, after the heading of the file.
   con.PrintLines(std::span<const std::string>(lines).subspan(2));
-  const int all = known.size();
+  const int all = static_cast<int>(entries.size());
   lines.push_back("");
   lines.push_back("Reichsgebiet:" + NumText(territory) + "   Sichtbereich:" +
                   NumText(all - territory) + "   Summe:" + NumText(all) + " Gemarken");

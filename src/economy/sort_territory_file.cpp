@@ -56,6 +56,8 @@ void SortTerritoryFile(Session& s) {
     con.Cls();
     con.PrintLine("Reich " + realm.text());
     con.SetTextWindow(2, kScreenRows);
+    // No territory file, nothing to sort: none is made.
+    if (!s.dir.Exists(TerritoryFileName(realm))) continue;
     TerritoryList list(s.dir, realm);
     std::vector<std::string> shown;
     std::vector<TerritoryRecord> sorted;

@@ -10,6 +10,7 @@
 #include "gamefiles/army_file.h"
 #include "gamefiles/building_file.h"
 #include "gamefiles/map_store.h"
+#include "gamefiles/realm_files.h"
 #include "gamefiles/territory_file.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
@@ -107,8 +108,10 @@ std::vector<std::string> RealmAccount(Session& s, const LandFile& land, RealmLet
   // where the map's owner decides, not the owner the territory list saw.
   std::array<int64_t, 8> fields{};
   int64_t roads = 0, bridges = 0;
-  {
-    TerritoryFile territory(s.dir, realm);
+  // A file the realm does not have counts as empty; it is only read, so it
+  // is not made.
+  if (s.dir.Exists(TerritoryFileName(realm))) {
+    TerritoryFile territory(s.dir, realm, FileAccess::kReadOnly);
     const int last = territory.lastRecord();
     for (int i = 2; i <= last; ++i) {
       const auto entry = territory.Read(i);
@@ -133,15 +136,16 @@ std::vector<std::string> RealmAccount(Session& s, const LandFile& land, RealmLet
 
   // Income and upkeep of the finished buildings, in file order.
   {
-    BuildingFile buildings(s.dir, realm);
-    const int last = buildings.lastRecord();
     std::vector<std::pair<std::string, const BuildingAccount*>> finished;
-    for (int i = 2; i <= last; ++i) {
-      const auto b = buildings.Read(i);
-      if (!b || !b->buildMonths.finished) continue;
-      const BuildingAccount* account = AccountOf(b->kind);
-      if (!account) continue;  // a building lost by conquest ("-") earns and costs nothing
-      finished.emplace_back(BuildingText(*b, land), account);
+    if (auto buildings = BuildingsToRead(s.dir, realm.value())) {
+      const int last = buildings->lastRecord();
+      for (int i = 2; i <= last; ++i) {
+        const auto b = buildings->Read(i);
+        if (!b || !b->buildMonths.finished) continue;
+        const BuildingAccount* account = AccountOf(b->kind);
+        if (!account) continue;  // a building lost by conquest ("-") earns and costs nothing
+        finished.emplace_back(BuildingText(*b, land), account);
+      }
     }
     for (const auto& [text, account] : finished) {
       out.push_back(Fit(text, 37) + " +" + FormatThousands(account->income));
@@ -174,11 +178,10 @@ std::vector<std::string> RealmAccount(Session& s, const LandFile& land, RealmLet
   // Armies: leaders of every army, units by class; classes 7 to 9 are
   // counted but cost nothing, other numbers add only their leaders.
   std::array<int64_t, 10> totals{};
-  {
-    ArmyFile armies(s.dir, realm);
-    const int last = armies.lastRecord();
+  if (auto armies = ArmiesToRead(s.dir, realm.value())) {
+    const int last = armies->lastRecord();
     for (int i = 2; i <= last; ++i) {
-      const auto a = armies.Read(i);
+      const auto a = armies->Read(i);
       if (!a) continue;
       const int cls = armyClass(a->number);
       // The totals are 32-bit counts that stop at the end of their range.

@@ -14,6 +14,7 @@
 #include "gamefiles/building_orders.h"
 #include "gamefiles/map_store.h"
 #include "gamefiles/mine_store.h"
+#include "gamefiles/realm_files.h"
 #include "gamefiles/report_file.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
@@ -135,10 +136,12 @@ void Construction(Session& s, const OpenMap& map, BuildingOrderLines& orders, Re
     const auto& field = o.field;
     if (!field || field->map.owner != realm.value()) continue;
     if (kind == "W") {
-      BuildingFile buildings(s.dir, realm);
+      // Work needs a building; a realm without a building file has none.
+      auto buildings = BuildingsToRead(s.dir, realm.value());
+      if (!buildings) continue;
       MapRecord buffer;
-      const int k = FindBuildingRecord(buildings, map, field->record, buffer);
-      const auto b = k ? buildings.Read(k) : std::nullopt;
+      const int k = FindBuildingRecord(*buildings, map, field->record, buffer);
+      const auto b = k ? buildings->Read(k) : std::nullopt;
       const BuildingKind* bk = b ? FindBuildingKind(b->kind) : nullptr;
       // Work on a field without a building of a known kind costs nothing.
       if (!bk) continue;

@@ -11,6 +11,7 @@
 #include "console/selection_list.h"
 #include "console/session.h"
 #include "gamefiles/army_file.h"
+#include "gamefiles/realm_files.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
@@ -41,6 +42,13 @@ double TypedTreasury(const std::string& text) {
   const double v = WordValue(text);
   return std::clamp(v, static_cast<double>(std::numeric_limits<int32_t>::min()),
                     static_cast<double>(std::numeric_limits<int32_t>::max()));
+}
+
+// The treasury in the realm's army file; 0 without one, which is not made
+// for the list.
+double TreasuryOf(const GameDir& dir, RealmLetter realm) {
+  const auto armies = ArmiesToRead(dir, realm.value());
+  return armies ? armies->treasury() : 0;
 }
 
 void EditRealm(Session& s, RealmLetter realm, std::string& entry) {
@@ -83,7 +91,7 @@ void TreasuryEditor(Session& s) {
   const std::vector<RealmLetter> realms = RealmRange(s.st);  // at most 26
   s.st.ListItems[1] = "zurück."_cp;
   for (std::size_t i = 0; i < realms.size(); ++i)
-    s.st.ListItems[i + 2] = Entry(realms[i], ArmyFile(s.dir, realms[i]).treasury());
+    s.st.ListItems[i + 2] = Entry(realms[i], TreasuryOf(s.dir, realms[i]));
   const int m = static_cast<int>(realms.size()) + 2;
   s.st.ListItems[static_cast<std::size_t>(m)] = "Alter Stand";
   for (;;) {

@@ -210,6 +210,7 @@ std::optional<int> GraphicsMapRun::PickPaletteColour() {
   double turn = con_.Timer() + kBlinkSeconds;
   for (;;) {
     screen_.Print(kPaletteRow, kPointerColumn, on ? std::string("\x11\xC4") : "  ", 7);
+    con_.WakeWithin(turn - con_.Timer());
     Poll();
     if (con_.mouseButtons == 1) {
       const int colour = con_.mouseX / 8 - 51;

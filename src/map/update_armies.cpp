@@ -8,6 +8,7 @@
 #include "gamefiles/army_file.h"
 #include "gamefiles/map_store.h"
 #include "gamefiles/realm.h"
+#include "gamefiles/realm_files.h"
 #include "platform/cp437.h"
 #include "platform/numbers.h"
 #include "rules/army_marks.h"
@@ -63,8 +64,8 @@ void UpdateArmiesOnMap(Session& s) {
   for (RealmLetter realm : RealmRange(s.st)) {
     con.Print(realm.text());
     con.Sleep(0);
-    // Opening the army file creates an empty one for a letter without.
-    SetArmyMarks(map.land(), ArmyFile(s.dir, realm), realm);
+    // A letter without an army file has no army to mark; none is made.
+    if (auto armies = ArmiesToRead(s.dir, realm.value())) SetArmyMarks(map.land(), *armies, realm);
   }
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using F = GameFileFormat;
 
-constexpr std::array<GameFileKind, 32> kKinds = {{
+constexpr std::array<GameFileKind, 33> kKinds = {{
     {kLandFile, false, F::kLand},
     {kIndexFile, false, F::kIndex},
     {kMineFile, false, F::kMine},
@@ -31,6 +31,7 @@ constexpr std::array<GameFileKind, 32> kKinds = {{
     {kBuildingOrderOriginal, false, F::kText},
     {kBuildingOrderBackup, false, F::kText},
     {kBuildingOrderErrors, false, F::kText},
+    {kMailRecordFile, false, F::kText},
     {kArmyFileBase, true, F::kArmy},
     {kBuildingFileBase, true, F::kBuilding},
     {kTerritoryFileBase, true, F::kTerritory},

@@ -32,6 +32,8 @@ inline constexpr const char* kBuildingOrderFile = "bau.dat";
 inline constexpr const char* kBuildingOrderOriginal = "bau.org";
 inline constexpr const char* kBuildingOrderBackup = "bau.bak";
 inline constexpr const char* kBuildingOrderErrors = "bau.err";
+// The players' mails already read (`vardun orders`).
+inline constexpr const char* kMailRecordFile = "eingang.dat";
 
 // The base names of the per-realm files: base, a point, the realm letter.
 inline constexpr const char* kArmyFileBase = "heere";

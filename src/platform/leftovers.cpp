@@ -12,6 +12,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/file_system.h"
+
 namespace vardun::leftovers {
 namespace {
 
@@ -143,15 +145,21 @@ void InstallSignalCleanup() {
   }
 }
 
-int SweepGameDir(const fs::path& gameDir) {
+namespace {
+
+// The temporary files of dead programs in one folder (through the storage
+// seam; a removal needs no sync: a leftover that comes back after a power
+// cut goes at the next start).
+int SweepFolder(const fs::path& folder) {
+  FileSystem& files = ProgramFileSystem();
+  std::vector<std::string> names;
+  if (files.List(folder, names) != 0) return 0;
   int removed = 0;
-  std::error_code ec;
-  for (fs::directory_iterator it(gameDir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  for (const std::string& name : names) {
     const std::size_t mark = name.rfind(".neu.");
     if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark == 0) continue;
     struct stat st {};
-    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::lstat((folder / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     const std::size_t from = mark + 5;
     const long pid = PidAfter(name, from, '.');
     bool leftover;
@@ -161,7 +169,19 @@ int SweepGameDir(const fs::path& gameDir) {
       // ".NAME.neu.XXXXXX" of a program before the process id was in the name.
       leftover = name.size() == from + 6 && OlderThanAnHour(st);
     }
-    if (leftover && ::unlink(it->path().c_str()) == 0) ++removed;
+    if (leftover && files.Remove(folder / name) == 0) ++removed;
+  }
+  return removed;
+}
+
+}  // namespace
+
+int SweepGameDir(const fs::path& gameDir) {
+  int removed = SweepFolder(gameDir);
+  // The history's files are written the same way in its folders.
+  for (const fs::path& folder : {gameDir / ".verlauf", gameDir / ".verlauf" / "daten"}) {
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) removed += SweepFolder(folder);
   }
   return removed;
 }

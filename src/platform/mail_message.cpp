@@ -49,6 +49,16 @@ std::string WithoutCr(std::string_view s) {
   return out;
 }
 
+// An id that can stand between angle brackets in a header as it is.
+bool IsPlainMessageId(const std::string& id) {
+  if (id.empty() || id.size() > 250) return false;
+  for (char c : id) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u <= 32 || u >= 127 || c == '<' || c == '>' || c == '\\' || c == '"') return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> MailAddressProblem(std::string_view address) {
@@ -118,6 +128,15 @@ std::string ComposeMail(const MailText& mail) {
   char* id = g_mime_utils_generate_message_id(domain.c_str());
   g_mime_message_set_message_id(message.p, id);
   g_free(id);
+  if (!mail.inReplyTo.empty() && IsPlainMessageId(mail.inReplyTo)) {
+    const std::string reply = "<" + mail.inReplyTo + ">";
+    std::string refs;
+    for (const std::string& r : mail.references)
+      if (IsPlainMessageId(r) && r != mail.inReplyTo) refs += "<" + r + "> ";
+    refs += reply;
+    g_mime_object_set_header(GMIME_OBJECT(message.p), "In-Reply-To", reply.c_str(), nullptr);
+    g_mime_object_set_header(GMIME_OBJECT(message.p), "References", refs.c_str(), nullptr);
+  }
 
   // The body's bytes go in as they are, UTF-8, under the label that says so:
   // g_mime_text_part_set_text would recode a text that fits Latin-1 into

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vardun {
 
@@ -40,6 +41,11 @@ struct MailText {
   std::string subject;  // UTF-8
   std::string body;     // UTF-8, lines ended by LF
   std::time_t date = 0;
+  // The message this one answers (ids without angle brackets, printable
+  // ASCII only): In-Reply-To names `inReplyTo`, References lists
+  // `references` and then `inReplyTo`. Empty: no such headers.
+  std::string inReplyTo;
+  std::vector<std::string> references;
 };
 
 // The message as the bytes of an .eml file. The Message-ID is made from the

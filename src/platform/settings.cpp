@@ -174,6 +174,7 @@ void ReadTable(const Source& src, const toml::table& table, const std::string& p
 const Key<LetterSettings> kLetterKeys[] = {
     {"sender", Field<&LetterSettings::sender>},
     {"players", Field<&LetterSettings::players>},
+    {"game", Field<&LetterSettings::game>},
 };
 
 void ReadLetters(const Source& src, const toml::node& node, const std::string& key,

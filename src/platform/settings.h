@@ -22,6 +22,9 @@ namespace vardun {
 struct LetterSettings {
   std::optional<MailAddress> sender;    // required once there are players
   std::map<char, MailAddress> players;  // realm letter A to Z -> the player
+  // The game's name (`game`): when set, a player's mail of orders names it
+  // in its subject (`vardun orders`). UTF-8; empty: any subject.
+  std::string game;
 };
 
 struct Settings {

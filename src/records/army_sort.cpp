@@ -49,6 +49,8 @@ void SortArmies(Session& s) {
   con.ClearScreen();
   for (RealmLetter realm : RealmRange(s.st)) {
     con.PrintLine("Reich " + realm.text());
+    // No army file, nothing to sort: none is made.
+    if (!s.dir.Exists(ArmyFileName(realm))) continue;
     ArmyFile armies(s.dir, realm);
     SortArmyFile(armies);
   }

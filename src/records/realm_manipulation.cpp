@@ -56,6 +56,8 @@ void RealmManipulation(Session& s) {
     con.PrintLine("Reich " + realm.text());
     con.PrintLine();
     con.PrintLine();
+    // A realm without a territory file has no field to change; none is made.
+    if (!s.dir.Exists(TerritoryFileName(realm))) continue;
     TerritoryList list(s.dir, realm);
     for (;;) {
       std::string answer = "0";

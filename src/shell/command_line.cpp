@@ -11,10 +11,12 @@
 #include "map/graphics_map_draw.h"
 #include "map/map_picture.h"
 #include "map/player_map.h"
+#include "platform/cp437.h"
 #include "platform/game_error.h"
 #include "platform/settings.h"
 #include "shell/command_line_german.h"
 #include "shell/history_command.h"
+#include "shell/orders_command.h"
 #include "shell/program.h"
 #include "shell/show_file.h"
 #include "shell/startup.h"
@@ -22,8 +24,9 @@
 #include "worldgen/new_game.h"
 
 namespace vardun {
+namespace {
 
-int RunCommandLine(int argc, char** argv) {
+int RunVerb(int argc, char** argv) {
   CLI::App app{"vardun: die Spielleiterkonsole für Vardun"};
   MakeGerman(app, "vardun 0.1");
 
@@ -109,6 +112,23 @@ int RunCommandLine(int argc, char** argv) {
   check->add_flag("--json", checkJson, "jeden Fund als eine Zeile JSON ausgeben");
   check->fallthrough();
 
+  // orders: the players' mails into the order files, checked and answered.
+  auto* orders = app.add_subcommand(
+      "orders", "die Befehle der Spieler aus ihren Mails eintragen, prüfen und beantworten");
+  OrdersArguments ordersArgs;
+  std::string ordersReplies;
+  int ordersTurn = 0;
+  orders->add_option("SOURCE", ordersArgs.sources, "Maildir, mbox-Datei oder .eml-Dateien")
+      ->required();
+  orders->add_flag("--dry-run", ordersArgs.dryRun,
+                   "nur zeigen, was eingetragen und beantwortet würde; nichts schreiben");
+  orders->add_option("--replies", ordersReplies,
+                     "Verzeichnis für die Antworten (Vorgabe: briefe im Spielverzeichnis)");
+  auto* ordersTurnOpt =
+      orders->add_option("--turn", ordersTurn, "Spielzug der Befehle (Vorgabe: der anstehende)")
+          ->check(CLI::Range(1, 999));
+  orders->fallthrough();
+
   // history and undo: the commands run, and going back before one of them.
   auto* history = app.add_subcommand("history", "die ausgeführten Befehle, der neueste zuerst");
   bool historyTurn = false;
@@ -188,9 +208,16 @@ int RunCommandLine(int argc, char** argv) {
       return WriteMailLetters(dir, settings->letters, lettersDir, turn, std::time(nullptr),
                               std::cout, std::cerr);
     } catch (const GameError& e) {
-      std::cerr << "vardun: " << e.what() << "\n";
+      std::cerr << "vardun: " << Cp437ToUtf8(e.what()) << "\n";
       return kExitFailed;
     }
+  }
+  if (*orders) {
+    ordersArgs.gameDir = gameDir;
+    ordersArgs.configFile = config;
+    ordersArgs.repliesDir = ordersReplies;
+    if (*ordersTurnOpt) ordersArgs.turn = ordersTurn;
+    return OrdersCommand(ordersArgs, std::cout, std::cerr);
   }
   if (*check) {
     std::error_code ec;
@@ -199,7 +226,13 @@ int RunCommandLine(int argc, char** argv) {
       return kExitStartFailed;
     }
     const GameDir dir(std::filesystem::absolute(gameDir, ec));
-    const auto turn = ReadTurnNumber(dir);
+    std::optional<int> turn;
+    try {
+      turn = ReadTurnNumber(dir);
+    } catch (const GameError& e) {
+      std::cerr << "vardun check: " << Cp437ToUtf8(e.what()) << "\n";
+      return kExitStartFailed;
+    }
     if (!turn) {
       std::cerr << "vardun check: spielzug.dat fehlt oder ist nicht lesbar.\n";
       return kExitStartFailed;
@@ -226,6 +259,20 @@ int RunCommandLine(int argc, char** argv) {
   if (!graphicsOut.empty()) opts.graphicsOut = graphicsOut;
   if (*seedOpt) opts.seed = seed;
   return RunProgram(opts);
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+  // A game file the verb cannot use (a pipe or a link where spielzug.dat
+  // belongs, a file the disk refuses) ends the run with its message, never
+  // with an abort.
+  try {
+    return RunVerb(argc, argv);
+  } catch (const GameError& e) {
+    std::cerr << "vardun: " << Cp437ToUtf8(e.what()) << "\n";
+    return kExitFailed;
+  }
 }
 
 }  // namespace vardun

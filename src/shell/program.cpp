@@ -15,6 +15,8 @@
 #include "devices/screen_dump.h"
 #include "devices/terminal_backend.h"
 #include "platform/cp437.h"
+#include "platform/durable_file.h"
+#include "platform/file_system.h"
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
 #include "platform/history.h"
@@ -46,9 +48,11 @@ void WriteDump(const std::filesystem::path& requested, OutputKind kind, const Ga
     std::cout << text << std::flush;
     return;
   }
-  std::ofstream out(target.path, std::ios::binary | std::ios::trunc);
-  out << text;
-  if (!out) Complain("Kann " + requested.string() + " nicht schreiben.");
+  try {
+    WriteFileDurably(ProgramFileSystem(), target.path, text);
+  } catch (const GameError&) {
+    Complain("Kann " + requested.string() + " nicht schreiben.");
+  }
 }
 
 // Refuses an output named on the command line before anything runs.

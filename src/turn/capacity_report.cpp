@@ -8,6 +8,7 @@
 #include "gamefiles/army_file.h"
 #include "gamefiles/building_file.h"
 #include "gamefiles/map_store.h"
+#include "gamefiles/realm_files.h"
 #include "gamefiles/report_file.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
@@ -58,14 +59,16 @@ void CapacityReport(Session& s) {
   for (long long u = turn + 1; u <= turn + 12; ++u) heading += RightAligned(ArmamentMonth(u), 3);
   for (RealmLetter realm : RealmRange(s.st)) {
     con.Print(realm.text());
-    BuildingFile buildings(s.dir, realm);
+    // A realm without a building file has no capacity; the file is only
+    // read, so none is made.
+    const auto buildings = BuildingsToRead(s.dir, realm.value());
     ReportFile report(s.dir, realm);
     report.WriteLines({"", "", "Ruestkapazitaeten:", "==================", "", heading,
                        "---- -------------- --- ---- ------ ------ -- -- -- -- -- -- -- -- -- -- "
                        "--"});
-    const int last = buildings.lastRecord();
+    const int last = buildings ? buildings->lastRecord() : 1;
     for (int i = 2; i <= last; ++i) {
-      const auto b = buildings.Read(i);
+      const auto b = buildings->Read(i);
       if (b && b->buildMonths.finished) report.WriteLine(BuildingLine(*b, land, turn));
     }
   }

@@ -49,7 +49,7 @@ class SearchReport {
   std::optional<ReportFile> out_;
 };
 
-void SearchRealm(Session& s, OpenMap& map, MineFile& mines, RealmLetter realm,
+void SearchRealm(Session& s, OpenMap& map, MineFile* mines, RealmLetter realm,
                  const OrderFile& orders) {
   Console& con = s.con;
   std::optional<ArmyFile> armies;
@@ -88,9 +88,9 @@ void SearchRealm(Session& s, OpenMap& map, MineFile& mines, RealmLetter realm,
       report.Line(h + "Minensuche auf " + f + " noch ohne Ergebnis.");
       continue;
     }
-    // A deposit number beyond mine.dat is no deposit.
+    // A deposit number beyond mine.dat, or a game without one, is no deposit.
     const int m = field ? field->mine : 0;
-    auto deposit = m != 0 ? mines.Read(m) : std::nullopt;
+    auto deposit = m != 0 && mines ? mines->Read(m) : std::nullopt;
     if (!deposit) {
       report.Line(h + "keine Vorkommen auf Gemark " + f);
       continue;
@@ -98,7 +98,7 @@ void SearchRealm(Session& s, OpenMap& map, MineFile& mines, RealmLetter realm,
     report.Line(h + "Mine auf Gemark " + f + " gefunden!");
     report.Line(OreName(deposit->kind) + "mine mit" + NumText(deposit->yield) + " GS/Monat");
     deposit->finder = static_cast<char>(realm.value() - 'A' + 'a');
-    if (!mines.Write(m, *deposit)) ThrowRefusedWrite(mines.name(), m);
+    if (!mines->Write(m, *deposit)) ThrowRefusedWrite(mines->name(), m);
   }
 }
 
@@ -111,11 +111,13 @@ void MineSearch(Session& s) {
   con.Cls();
   s.rng.Randomize(con.Timer());
   OpenMap map(s.dir, FileAccess::kReadOnly);
-  MineFile mines(s.dir);
+  // A game without mine.dat has no deposit to find; none is made.
+  std::optional<MineFile> mines;
+  if (s.dir.Exists(kMineFile)) mines.emplace(s.dir);
   for (RealmLetter realm : RealmRange(s.st)) {
     auto orders = ReadOrderFile(s.dir, realm);
     if (!orders) continue;
-    SearchRealm(s, map, mines, realm, *orders);
+    SearchRealm(s, map, mines ? &*mines : nullptr, realm, *orders);
   }
 }
 

@@ -107,12 +107,12 @@ TEST_F(MarkSightReportedTest, ABlankRangeProcessesNoRealmAndCreatesNoFile) {
   EXPECT_TRUE(t.Files().empty());
 }
 
-TEST_F(MarkSightReportedTest, AMissingFileIsCreatedEmpty) {
+// A realm without a territory file has nothing to mark: no file is made.
+TEST_F(MarkSightReportedTest, AMissingFileIsNotMade) {
   rig.state().firstRealm = 'D';
   rig.state().lastRealm = 'D';
   ASSERT_TRUE(rig.Run([&] { MarkSightReported(rig.session()); }));
-  EXPECT_EQ(t.Files(), std::vector<std::string>{"reich.D"});
-  EXPECT_TRUE(t.ReadBytes("reich.D").empty());
+  EXPECT_TRUE(t.Files().empty());
 }
 
 TEST(MarkSightReportedMenu, TheMenuItemRunsTheCommand) {

@@ -46,8 +46,8 @@ TEST(UpdateArmiesOnMap, RestoresExactlyTheLettersOfTheArmyFiles) {
   }
   EXPECT_EQ(rig.state().firstRealm, 'A');
   EXPECT_EQ(rig.state().lastRealm, 'Q');
-  // The letters of the range without a file get an empty army file.
-  EXPECT_TRUE(dir.Exists("heere.B"));
+  // The letters of the range without a file have no armies; no file is made.
+  EXPECT_FALSE(dir.Exists("heere.B"));
   EXPECT_FALSE(dir.Exists("heere.R"));
 
   EXPECT_EQ(rig.Text(1, 1, 25), "File                Datum");

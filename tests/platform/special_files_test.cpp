@@ -2,6 +2,7 @@
 // written through a link or in a pipe, and the refusal names the file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "platform/text_file.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
+#include "worldgen/new_game.h"
 
 namespace vardun {
 namespace {
@@ -85,6 +87,95 @@ TEST(SpecialFiles, AHugeTurnFileIsRefusedAtOnce) {
       "--game-dir " + (tmp / "game").string() + " --events " + (tmp / "ev").string(), tmp);
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("spielzug.dat"), std::string::npos) << r.err;
+}
+
+// Every verb on a game whose spielzug.dat or land.dat is a pipe or a link
+// ends with a message naming the file, at once: no abort, no wait on the
+// pipe.
+TEST(SpecialFiles, VerbsRefuseAPipeOrALinkAsAGameFile) {
+  struct Verb {
+    const char* words;
+    bool readsTurn, readsMap;  // spielzug.dat, land.dat
+  } verbs[] = {{"check", true, true},
+               {"map-picture OUT", false, true},
+               {"map-picture OUT --player --realm A", true, true},
+               {"letters OUT", true, false},
+               {"show FILE", true, true},
+               {"history", false, false}};
+  for (const char* file : {"spielzug.dat", "land.dat"}) {
+    for (bool pipe : {true, false}) {
+      TempDir tmp;
+      NewGameOptions opt;
+      opt.size = GameSize::kSmall;
+      const std::filesystem::path game = tmp / "spiel";
+      GenerateGame(game, opt);
+      tmp.Write("fremd", " 7\r\n");
+      std::filesystem::remove(game / file);
+      if (pipe)
+        ASSERT_EQ(::mkfifo((game / file).c_str(), 0600), 0);
+      else
+        std::filesystem::create_symlink(tmp / "fremd", game / file);
+      for (const Verb& v : verbs) {
+        std::string verb = v.words;
+        if (auto at = verb.find("OUT"); at != std::string::npos)
+          verb.replace(at, 3, (tmp / "aus").string());
+        if (auto at = verb.find("FILE"); at != std::string::npos) verb.replace(at, 4, file);
+        const bool reads = std::string(file) == "spielzug.dat" ? v.readsTurn : v.readsMap;
+        const std::string cmd = "timeout 20 " + std::string(VARDUN_BINARY) + " --game-dir " +
+                                game.string() + " " + verb + " >/dev/null 2>" +
+                                (tmp / "err").string();
+        const int rc = std::system(cmd.c_str());
+        const std::string what = std::string(file) + (pipe ? " pipe, " : " link, ") + verb;
+        ASSERT_TRUE(WIFEXITED(rc)) << what;
+        const int status = WEXITSTATUS(rc);
+        const std::string err = tmp.Read("err");
+        if (!reads) {
+          EXPECT_EQ(status, 0) << what << ": " << err;
+          continue;
+        }
+        EXPECT_TRUE(status == 1 || status == 2) << what << ": status " << status << " " << err;
+        EXPECT_NE(err.find(file), std::string::npos) << what << ": " << err;
+        EXPECT_EQ(err.find("terminate"), std::string::npos) << what << ": " << err;
+      }
+      EXPECT_EQ(tmp.Read("fremd"), " 7\r\n");
+    }
+  }
+}
+
+// Links planted under the names of temporary files (NAME.neu beside every
+// game file and history file) are never written through: undo puts the
+// game back, the files outside stay as they were.
+TEST(SpecialFiles, WritesNeverFollowLinksAtTemporaryNames) {
+  TempDir tmp;
+  NewGameOptions opt;
+  opt.size = GameSize::kSmall;
+  const std::filesystem::path game = tmp / "spiel";
+  GenerateGame(game, opt);
+  const std::filesystem::path script =
+      std::filesystem::path(VARDUN_SOURCE_DIR) / "tests/turn/whole_turn/script/turn1";
+  // The monster step writes monster.q anew and makes zug.q.
+  const std::string before = tmp.Read("spiel/monster.q");
+  auto step = test::RunVardun(
+      "--game-dir " + game.string() + " --events " + (script / "02_monster.events").string(), tmp);
+  ASSERT_EQ(step.status, 0) << step.err;
+  ASSERT_TRUE(std::filesystem::exists(game / "zug.q"));
+
+  int planted = 0;
+  for (const auto& folder : {game, game / ".verlauf", game / ".verlauf" / "daten"}) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+      if (!e.is_regular_file()) continue;
+      const std::string target = "fremd-" + std::to_string(planted++);
+      tmp.Write(target, "fremd");
+      std::filesystem::create_symlink(tmp / target, e.path().string() + ".neu");
+    }
+  }
+  ASSERT_GT(planted, 10);
+  auto undo = test::RunVardun("--game-dir " + game.string() + " undo", tmp);
+  EXPECT_EQ(undo.status, 0) << undo.err;
+  EXPECT_NE(tmp.Read("spiel/spielzug.dat"), before);
+  for (int i = 0; i < planted; ++i) EXPECT_EQ(tmp.Read("fremd-" + std::to_string(i)), "fremd") << i;
+  EXPECT_FALSE(std::filesystem::is_symlink(game / "spielzug.dat"));
 }
 
 }  // namespace
