@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 mode="${1:-play}"
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev zlib1g-dev
           libcli11-dev libtomlplusplus-dev libgmime-3.0-dev libgtest-dev libgmock-dev libbenchmark-dev
-          tmux console-setup-linux xvfb)
+          libsqlite3-dev sqlite3 libssl-dev tmux console-setup-linux xvfb)
 
 # The fuzz targets are built with clang and its libFuzzer.
 if [ "$mode" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi

@@ -55,8 +55,8 @@ void WriteEmpty(Letter& letter, int n) {
   for (int i = 0; i < n; ++i) letter.WriteLine("");
 }
 
-void ArmyList(const Session& s, RealmLetter realm, Letter& letter) {
-  auto lines = ReadTextLines(s.dir, RealmFileName(kArmyListFileBase, realm));
+void ArmyList(const GameDir& dir, RealmLetter realm, Letter& letter) {
+  auto lines = ReadTextLines(dir, RealmFileName(kArmyListFileBase, realm));
   if (!lines) return;
   letter.WriteLine("");
   letter.WriteLine("jetziger Stand der Heere:");
@@ -65,10 +65,10 @@ void ArmyList(const Session& s, RealmLetter realm, Letter& letter) {
   letter.WriteLine("");
 }
 
-void Sightings(Session& s, RealmLetter realm, Letter& letter) {
-  auto lines = ReadTextLines(s.dir, RealmFileName(kSightingFileBase, realm));
+void Sightings(Console& con, const GameDir& dir, const GameTables& tables, RealmLetter realm,
+               Letter& letter) {
+  auto lines = ReadTextLines(dir, RealmFileName(kSightingFileBase, realm));
   if (!lines) return;
-  Console& con = s.con;
   SortLines(*lines);
   con.PrintLines(*lines);
   con.PrintLine();
@@ -80,37 +80,37 @@ void Sightings(Session& s, RealmLetter realm, Letter& letter) {
     letter.WriteLine(line);
     con.PrintLine(line);
   }
-  const std::vector<std::string> groups = SightingGroupLines(*lines, s.tables);
+  const std::vector<std::string> groups = SightingGroupLines(*lines, tables);
   WriteLines(letter, groups);
   con.PrintLines(groups);
   WriteEmpty(letter, 2);
 }
 
-void Report(const Session& s, RealmLetter realm, Letter& letter) {
-  auto lines = ReadTextLines(s.dir, ReportFileName(realm));
+void Report(const GameDir& dir, RealmLetter realm, Letter& letter) {
+  auto lines = ReadTextLines(dir, ReportFileName(realm));
   if (!lines) return;
   WriteLines(letter, *lines);
   WriteEmpty(letter, 2);
 }
 
-void Battles(const Session& s, RealmLetter realm, Letter& letter) {
-  auto log = ReadTextLines(s.dir, kBattleLogFile);
+void Battles(const GameDir& dir, const GameTables& tables, RealmLetter realm, Letter& letter) {
+  auto log = ReadTextLines(dir, kBattleLogFile);
   if (!log) return;
   letter.WriteLine("Bericht ueber Kaempfe:");
   letter.WriteLine("----------------------");
-  WriteLines(letter, BattleSentences(*log, realm, s.tables));
+  WriteLines(letter, BattleSentences(*log, realm, tables));
   WriteEmpty(letter, 2);
 }
 
-void Taxes(const Session& s, RealmLetter realm, Letter& letter) {
-  auto lines = ReadTextLines(s.dir, RealmFileName(kTaxFileBase, realm));
+void Taxes(const GameDir& dir, RealmLetter realm, Letter& letter) {
+  auto lines = ReadTextLines(dir, RealmFileName(kTaxFileBase, realm));
   if (!lines) return;
   WriteLines(letter, *lines);
   WriteEmpty(letter, 3);
 }
 
-void SightRange(const Session& s, RealmLetter realm, Letter& letter) {
-  auto lines = ReadTextLines(s.dir, RealmFileName(kSightReportFileBase, realm));
+void SightRange(const GameDir& dir, RealmLetter realm, Letter& letter) {
+  auto lines = ReadTextLines(dir, RealmFileName(kSightReportFileBase, realm));
   if (!lines) return;
   letter.WriteLine("neuer Sichtbereich und Reichsgebiet:");
   letter.WriteLine("");
@@ -126,12 +126,12 @@ void AssembleLetters(Session& s) {
     s.con.PrintLine("Reich " + realm.text());
     TextAppender file(s.dir, RealmFileName(kLetterFileBase, realm));
     Letter letter(file);
-    ArmyList(s, realm, letter);
-    Sightings(s, realm, letter);
-    Report(s, realm, letter);
-    Battles(s, realm, letter);
-    Taxes(s, realm, letter);
-    SightRange(s, realm, letter);
+    ArmyList(s.dir, realm, letter);
+    Sightings(s.con, s.dir, s.tables, realm, letter);
+    Report(s.dir, realm, letter);
+    Battles(s.dir, s.tables, realm, letter);
+    Taxes(s.dir, realm, letter);
+    SightRange(s.dir, realm, letter);
     letter.WriteLine("");
     letter.WriteLine("Osmerath, Bewahrer von Vardun");
     letter.Finish();

@@ -40,12 +40,12 @@ struct Treasury {
   void Add(int64_t amount) { value = SaturatedAdd(value, amount); }
 };
 
-void Taxes(Session& s, RealmLetter realm, ReportFile& report, Treasury& t) {
-  auto file = TextReader::Open(s.dir, TaxReportFileName(realm));
+void Taxes(Console& con, const GameDir& dir, RealmLetter realm, ReportFile& report, Treasury& t) {
+  auto file = TextReader::Open(dir, TaxReportFileName(realm));
   if (!file) return;
   std::string item, last, beforeLast;
   while (file->ReadItem(item)) {
-    s.con.PrintLine(item);
+    con.PrintLine(item);
     beforeLast = std::move(last);
     last = item;
   }
@@ -54,19 +54,20 @@ void Taxes(Session& s, RealmLetter realm, ReportFile& report, Treasury& t) {
   report.WriteLine("Steuereinnahmen:    +" + FormatThousands(balance));
 }
 
-void Armament(Session& s, RealmLetter realm, ReportFile& report, Treasury& t) {
-  auto file = TextReader::Open(s.dir, ArmamentOrderFileName(realm));
+void Armament(Console& con, const GameDir& dir, RealmLetter realm, ReportFile& report,
+              Treasury& t) {
+  auto file = TextReader::Open(dir, ArmamentOrderFileName(realm));
   if (!file) return;
   std::string text;
-  for (int i = 0; i < 2 && file->ReadItem(text); ++i) s.con.PrintLine(text);
+  for (int i = 0; i < 2 && file->ReadItem(text); ++i) con.PrintLine(text);
   while (file->ReadLine(text)) {
-    s.con.PrintLine(text);
+    con.PrintLine(text);
     const Words w = SplitLine(text);
     if (WordValue(w[1]) <= 0) continue;
     // Every order is charged, whether it passed the armament check or not;
     // a kind that does not fit its number only makes a pause.
     const int64_t cost = ArmamentCost(w);
-    if (!KindMatchesClass(OrderArmyClass(w), Trim(w[4]))) WaitKey(s.con);
+    if (!KindMatchesClass(OrderArmyClass(w), Trim(w[4]))) WaitKey(con);
     t.Add(-cost);
     report.WriteLine("Heer " + w[1] + ":           -" + FormatThousands(Saturated32(cost)));
   }
@@ -87,17 +88,17 @@ struct ConstructionLine {
 // (the command changes neither bau.dat nor the map); nullopt without the file.
 class BuildingOrderLines {
  public:
-  const std::optional<std::vector<ConstructionLine>>& Get(Session& s, const OpenMap& map) {
+  const std::optional<std::vector<ConstructionLine>>& Get(const GameDir& dir, const OpenMap& map) {
     if (!loaded_) {
       loaded_ = true;
-      lines_ = Load(s, map);
+      lines_ = Load(dir, map);
     }
     return lines_;
   }
 
  private:
-  static std::optional<std::vector<ConstructionLine>> Load(Session& s, const OpenMap& map) {
-    auto file = TextReader::Open(s.dir, kBuildingOrderFile);
+  static std::optional<std::vector<ConstructionLine>> Load(const GameDir& dir, const OpenMap& map) {
+    auto file = TextReader::Open(dir, kBuildingOrderFile);
     if (!file) return std::nullopt;
     std::vector<ConstructionLine> lines;
     std::string text;
@@ -121,12 +122,12 @@ class BuildingOrderLines {
 };
 
 // The construction orders of bau.dat on the realm's own fields.
-void Construction(Session& s, const OpenMap& map, BuildingOrderLines& orders, RealmLetter realm,
-                  ReportFile& report, Treasury& t) {
-  const auto& lines = orders.Get(s, map);
+void Construction(Console& con, const GameDir& dir, const OpenMap& map, BuildingOrderLines& orders,
+                  RealmLetter realm, ReportFile& report, Treasury& t) {
+  const auto& lines = orders.Get(dir, map);
   if (!lines) return;
   for (const ConstructionLine& o : *lines) {
-    s.con.PrintLine(o.text);
+    con.PrintLine(o.text);
     const Words& w = o.w;
     const std::string& kind = o.kind;
     const int32_t fieldNumber = o.fieldNumber;
@@ -137,7 +138,7 @@ void Construction(Session& s, const OpenMap& map, BuildingOrderLines& orders, Re
     if (!field || field->map.owner != realm.value()) continue;
     if (kind == "W") {
       // Work needs a building; a realm without a building file has none.
-      auto buildings = BuildingsToRead(s.dir, realm.value());
+      auto buildings = BuildingsToRead(dir, realm.value());
       if (!buildings) continue;
       MapRecord buffer;
       const int k = FindBuildingRecord(*buildings, map, field->record, buffer);
@@ -169,10 +170,10 @@ bool IsUpperLetter(char c) {
 
 // The yield of the realm's mines; a found mine with enough workers on it is
 // put to work when the game master says so.
-void Mines(Session& s, const OpenMap& map, RealmLetter realm, const ArmyFile& armies,
-           ReportFile& report, Treasury& t) {
-  if (!s.dir.Exists(kMineFile)) return;
-  MineFile mines(s.dir);
+void Mines(Console& con, const GameDir& dir, const OpenMap& map, RealmLetter realm,
+           const ArmyFile& armies, ReportFile& report, Treasury& t) {
+  if (!dir.Exists(kMineFile)) return;
+  MineFile mines(dir);
   const int count = mines.recordCount();
   for (int m = 1; m <= count; ++m) {
     auto mine = mines.Read(m);
@@ -191,12 +192,12 @@ void Mines(Session& s, const OpenMap& map, RealmLetter realm, const ArmyFile& ar
     }
     const std::string where = FieldNo4(field->fieldNumber.value());
     if (factor == 1 && workers >= kWorkersForMine) {
-      s.con.PrintLine();
-      s.con.Print("Arbeiter auf " + where + " arbeiten? (j/n) ");
-      s.con.Beep();
-      const std::string key = s.con.WaitForKey();
-      if (key.size() == 1 && static_cast<uint8_t>(key[0]) >= 32) s.con.Print(key);
-      s.con.PrintLine();
+      con.PrintLine();
+      con.Print("Arbeiter auf " + where + " arbeiten? (j/n) ");
+      con.Beep();
+      const std::string key = con.WaitForKey();
+      if (key.size() == 1 && static_cast<uint8_t>(key[0]) >= 32) con.Print(key);
+      con.PrintLine();
       if (key == "j" || key == "J") {
         factor = 2;
         mine->finder = realm.value();
@@ -234,10 +235,10 @@ void TreasuryCalculation(Session& s) {
     report.WriteLines({"", "", "Reichsschatzberechnung:", "=======================",
                        "alter Stand:         " + FormatThousands(t.value),
                        "---------------------"});
-    Taxes(s, realm, report, t);
-    Armament(s, realm, report, t);
-    Construction(s, map, orders, realm, report, t);
-    Mines(s, map, realm, armies, report, t);
+    Taxes(con, s.dir, realm, report, t);
+    Armament(con, s.dir, realm, report, t);
+    Construction(con, s.dir, map, orders, realm, report, t);
+    Mines(con, s.dir, map, realm, armies, report, t);
     report.WriteLines(
         {"---------------------", "neuer Stand:         " + FormatThousands(t.value)});
     armies.SetTreasury(t.value);

@@ -1,381 +1,509 @@
 #include "platform/history.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <memory>
 #include <set>
-#include <string_view>
 
+#include "platform/cp437.h"
+#include "platform/durable_file.h"
+#include "platform/file_system.h"
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
+#include "platform/history_import.h"
+#include "platform/history_rows.h"
 #include "platform/history_stamps.h"
-#include "platform/history_store.h"
 #include "platform/local_time.h"
+#include "platform/sha256.h"
 
 namespace vardun {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* kDataFolder = "daten";
-constexpr const char* kJournal = "journal";
-constexpr const char* kStampFile = "stempel";
 constexpr const char* kClockFile = "uhr";
 constexpr std::uintmax_t kLargestGameFile = 64u << 20;
 
-[[noreturn]] void Fail(const fs::path& path, const char* what) {
-  throw GameError(path.string() + ": " + what + " (" + std::strerror(errno) + ")");
+[[noreturn]] void FailFile(const fs::path& path, const std::string& what, int error) {
+  throw GameError(Utf8ToCp437(path.string() + ": " + what + " (" + std::strerror(error) + ")"));
 }
 
-// Reads the whole of the open file fd into a string sized by fstat (more if
-// it grew). False when it is not a regular file or reading fails. `stamp` is
-// what fstat said before the read.
-bool ReadOpen(int fd, std::string& bytes, FileStamp& stamp) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  stamp = StampOf(st);
-  bytes.resize(static_cast<std::size_t>(st.st_size));
+// A name the directory scan gives and a restore may write: a plain name in
+// the game directory, not hidden.
+bool IsGameName(std::string_view name) {
+  if (name.empty() || name[0] == '.') return false;
+  for (char c : name)
+    if (c == '/' || c == '\0') return false;
+  return true;
+}
+
+// The identity of a state.
+std::string DigestOf(const FileState& state) {
+  std::vector<StateFile> files;
+  files.reserve(state.size());
+  for (const auto& [name, key] : state) files.push_back({name, key.sha256, key.size});
+  return StateDigest(files);
+}
+
+// Asks SQLite to check every page and index of the database: before the
+// history is trusted to write game files back.
+void CheckWhole(HistoryDatabase& db) {
+  HistoryDatabase::Statement q(db, "PRAGMA integrity_check");
+  if (!q.Step() || q.Text(0) != "ok") db.Damaged(q.Text(0));
+}
+
+// The row of command `number`.
+CommandRow CommandOf(HistoryDatabase& db, int number) {
+  for (CommandRow& r : ReadCommands(db))
+    if (r.number == number) return r;
+  db.Damaged("Befehl " + std::to_string(number) + " fehlt");
+}
+
+// Reads the whole of an open file with the given file calls; false when a
+// read fails.
+bool ReadAll(FileSystem& files, int fd, std::size_t expected, std::string& bytes) {
+  bytes.resize(expected);
   std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
+  for (;;) {
+    if (got == bytes.size()) bytes.resize(bytes.size() + 4096);
+    const long r = files.Read(fd, bytes.data() + got, bytes.size() - got);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) return false;
     if (r == 0) break;
     got += static_cast<std::size_t>(r);
   }
   bytes.resize(got);
-  if (got < static_cast<std::size_t>(st.st_size)) return true;  // shrunk meanwhile
-  // A file that grew since fstat: the rest too.
-  char more[4096];
-  for (;;) {
-    const ssize_t r = ::read(fd, more, sizeof more);
-    if (r < 0 && errno == EINTR) continue;
-    if (r < 0) return false;
-    if (r == 0) return true;
-    bytes.append(more, static_cast<std::size_t>(r));
-  }
-}
-
-std::string ReadAll(const fs::path& path, bool& ok) {
-  std::string bytes;
-  FileStamp stamp;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  ok = fd >= 0 && ReadOpen(fd, bytes, stamp);
-  if (fd >= 0) ::close(fd);
-  return bytes;
-}
-
-// The tab-separated fields of a line (a tab at its end opens no field).
-std::vector<std::string_view> Fields(std::string_view line) {
-  std::vector<std::string_view> out;
-  while (!line.empty()) {
-    const auto tab = line.find('\t');
-    out.emplace_back(line.substr(0, tab));
-    if (tab == std::string_view::npos) break;
-    line.remove_prefix(tab + 1);
-  }
-  return out;
-}
-
-int Number(std::string_view field) {
-  return std::atoi(std::string(field).c_str());
-}
-
-// The fields of every line of a text (views into it).
-std::vector<std::vector<std::string_view>> LinesOf(std::string_view text) {
-  std::vector<std::vector<std::string_view>> lines;
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const auto end = rest.find('\n');
-    lines.push_back(Fields(rest.substr(0, end)));
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-  }
-  return lines;
+  return true;
 }
 
 }  // namespace
 
-History::History(fs::path gameDir)
-    : dir_(std::move(gameDir)), store_(dir_ / kHistoryFolder / kDataFolder) {}
+// The game files as one scan found them.
+struct History::Scan {
+  FileState state;
+  std::map<std::string, std::string> fresh;  // contents not stored yet: key -> bytes
+  struct Stamped {
+    FileStamp stamp;
+    ContentKey content;
+    bool operator==(const Stamped&) const = default;
+  };
+  std::map<std::string, Stamped> known, settled;  // the stamps before and after
+};
 
-fs::path History::Folder() const {
-  return dir_ / kHistoryFolder;
+History::History(fs::path gameDir, FileSystem* files)
+    : dir_(std::move(gameDir)), files_(files ? files : &ProgramFileSystem()) {}
+
+History::~History() = default;
+
+HistoryDatabase* History::Existing() const {
+  if (db_) return db_.get();
+  const fs::path folder = dir_ / kHistoryFolder;
+  struct stat st {};
+  if (::lstat((folder / kHistoryDatabase).c_str(), &st) != 0 && !HasFormerHistory(folder))
+    return nullptr;
+  return &Database();
 }
 
-FileState History::Current() const {
-  FileState state;
-  std::error_code ec;
-  fs::create_directories(Folder() / kDataFolder, ec);
-  if (ec) throw GameError((Folder() / kDataFolder).string() + ": nicht anzulegen");
-  // A file with the stamp the cache has, settled before this moment, still
-  // has the content the cache names: a change since would have given it a
-  // later time. Every other file is read.
-  const std::optional<FsMoment> moment = TakeFsMoment(Folder() / kClockFile);
-  const StampCache known = moment ? ReadStampCache(Folder() / kStampFile) : StampCache{};
-  StampCache settled;
-  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(dir_.c_str()), ::closedir);
-  if (!dir) return state;
-  const int dirFd = ::dirfd(dir.get());
-  while (const dirent* e = ::readdir(dir.get())) {
-    const std::string name = e->d_name;
-    if (name.empty() || name[0] == '.') continue;
+HistoryDatabase& History::Database() const {
+  if (!db_) {
+    auto db = HistoryDatabase::Open(dir_, true);
+    ImportFormerHistory(*db, dir_ / kHistoryFolder);
+    db_ = std::move(db);
+  }
+  return *db_;
+}
+
+History::Scan History::ScanFiles() const {
+  Scan scan;
+  HistoryDatabase* db = Existing();
+  std::optional<FsMoment> moment;
+  if (db) {
+    moment = TakeFsMoment(dir_ / kHistoryFolder / kClockFile);
+    HistoryDatabase::Statement q(
+        *db, "SELECT name, size, mtime_ns, ctime_ns, inode, device, content FROM file_stamps");
+    while (moment && q.Step()) {
+      Scan::Stamped s;
+      s.stamp.size = static_cast<uint64_t>(q.Int(1));
+      s.stamp.mtime = FileTime::FromNanoseconds(q.Int(2));
+      s.stamp.ctime = FileTime::FromNanoseconds(q.Int(3));
+      s.stamp.inode = static_cast<uint64_t>(q.Int(4));
+      s.stamp.device = static_cast<uint64_t>(q.Int(5));
+      s.content = {q.Text(6), s.stamp.size};
+      scan.known[q.Text(0)] = std::move(s);
+    }
+  }
+  std::optional<HistoryDatabase::Statement> stored;
+  if (db) stored.emplace(*db, "SELECT size FROM contents WHERE sha256 = ?");
+  // The size a stored content has; nullopt when it is not stored.
+  auto storedSize = [&](const std::string& sha) -> std::optional<uint64_t> {
+    if (!stored) return std::nullopt;
+    stored->Reset();
+    stored->Bind(1, sha);
+    if (!stored->Step()) return std::nullopt;
+    return static_cast<uint64_t>(stored->Int(0));
+  };
+
+  std::vector<std::string> names;
+  if (files_->List(dir_, names) != 0) FailFile(dir_, "nicht zu lesen", errno);
+  for (const std::string& name : names) {
+    if (!IsGameName(name)) continue;
+    const fs::path path = dir_ / name;
     struct stat st {};
-    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
-      continue;
+    if (::lstat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT) continue;  // gone since the listing
+      FailFile(path, "nicht zu lesen", errno);
+    }
+    if (!S_ISREG(st.st_mode)) continue;
     // Far larger than any game file: not the game's (a picture, a copy).
     if (static_cast<std::uintmax_t>(st.st_size) > kLargestGameFile) continue;
     FileStamp stamp = StampOf(st);
-    std::string content;
-    bool whole = true;  // the content has the stamp's size
-    const auto k = known.find(name);
-    if (moment && SettledAt(stamp, *moment) && k != known.end() && k->second.stamp == stamp &&
-        store_.Has(k->second.content)) {
-      content = k->second.content;
-    } else {
-      const OpenFd file(
-          ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-      std::string bytes;
-      if (file.fd < 0 || !ReadOpen(file.fd, bytes, stamp)) continue;
-      content = ContentName(bytes);
-      store_.Add(content, bytes);
-      whole = bytes.size() == stamp.size;
+    const auto k = scan.known.find(name);
+    if (moment && SettledAt(stamp, *moment) && k != scan.known.end() && k->second.stamp == stamp &&
+        storedSize(k->second.content.sha256) == stamp.size) {
+      scan.state[name] = k->second.content;
+      scan.settled[name] = k->second;
+      continue;
     }
+    const int fd = files_->Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
+    if (fd < 0) {
+      // Gone or replaced by a link since it was listed: no game file now.
+      if (errno == ENOENT || errno == ELOOP) continue;
+      // Any other failure: a file the state would miss, and a restore would
+      // then remove.
+      FailFile(path, "nicht zu lesen", errno);
+    }
+    std::string bytes;
+    struct stat opened {};
+    const bool regular = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+    const bool read =
+        regular && ReadAll(*files_, fd, static_cast<std::size_t>(opened.st_size), bytes);
+    const int error = errno;
+    files_->Close(fd);
+    if (!regular) continue;
+    if (!read) FailFile(path, "nicht zu lesen", error);
+    stamp = StampOf(opened);
+    const ContentKey key{Sha256Hex(bytes), bytes.size()};
+    const std::optional<uint64_t> size = storedSize(key.sha256);
+    if (size && *size != key.size) db->Damaged("Inhalt " + key.sha256 + " mit falscher Länge");
     // Only a stamp settled before the file was read vouches for the content
     // next time: a file changed in this clock tick may change again in it
     // and keep its stamp.
-    if (moment && SettledAt(stamp, *moment) && whole) settled[name] = {stamp, content};
-    state[name] = std::move(content);
+    if (moment && SettledAt(stamp, *moment) && bytes.size() == stamp.size)
+      scan.settled[name] = {stamp, key};
+    if (!size) scan.fresh.emplace(key.sha256, std::move(bytes));
+    scan.state[name] = key;
   }
-  // The new contents in one pack, durable before any state names them.
-  store_.Flush();
-  if (moment && settled != known) WriteStampCache(Folder() / kStampFile, settled);
-  return state;
+  return scan;
 }
 
-void History::StoreState(const std::string& name, const FileState& state) {
-  std::string text;
-  for (const auto& [file, hash] : state) text += hash + "\t" + file + "\n";
-  WriteDurably(Folder() / name, text);
-  // The state's name must be on the disk before a journal line names it.
-  SyncFolder(Folder());
+void History::StoreScan(HistoryDatabase& db, const Scan& scan) const {
+  if (!scan.fresh.empty()) {
+    HistoryDatabase::Statement put(
+        db, "INSERT OR IGNORE INTO contents(sha256, size, bytes) VALUES (?, ?, ?)");
+    for (const auto& [sha, bytes] : scan.fresh) {
+      put.Reset();
+      put.Bind(1, sha).Bind(2, static_cast<int64_t>(bytes.size())).BindBlob(3, bytes);
+      put.Run();
+    }
+  }
+  if (scan.settled == scan.known) return;
+  HistoryDatabase::Statement drop(db, "DELETE FROM file_stamps WHERE name = ?");
+  for (const auto& [name, s] : scan.known) {
+    if (scan.settled.count(name)) continue;
+    drop.Reset();
+    drop.Bind(1, name).Run();
+  }
+  HistoryDatabase::Statement put(db,
+                                 "INSERT OR REPLACE INTO file_stamps(name, size, mtime_ns, "
+                                 "ctime_ns, inode, device, content) VALUES (?, ?, ?, ?, ?, ?, ?)");
+  for (const auto& [name, s] : scan.settled) {
+    const auto k = scan.known.find(name);
+    if (k != scan.known.end() && k->second == s) continue;
+    put.Reset();
+    put.Bind(1, name)
+        .Bind(2, static_cast<int64_t>(s.stamp.size))
+        .Bind(3, s.stamp.mtime.Nanoseconds())
+        .Bind(4, s.stamp.ctime.Nanoseconds())
+        .Bind(5, static_cast<int64_t>(s.stamp.inode))
+        .Bind(6, static_cast<int64_t>(s.stamp.device))
+        .Bind(7, s.content.sha256);
+    put.Run();
+  }
 }
 
-std::optional<FileState> History::ReadState(const std::string& name) const {
-  bool ok = false;
-  const std::string text = ReadAll(Folder() / name, ok);
-  if (!ok) return std::nullopt;
+std::string History::StoreState(HistoryDatabase& db, const FileState& state) const {
+  const std::string digest = DigestOf(state);
+  HistoryDatabase::Statement known(db, "SELECT 1 FROM states WHERE digest = ?");
+  known.Bind(1, digest);
+  if (known.Step()) return digest;
+  HistoryDatabase::Statement head(db, "INSERT INTO states(digest, files) VALUES (?, ?)");
+  head.Bind(1, digest).Bind(2, static_cast<int64_t>(state.size())).Run();
+  HistoryDatabase::Statement put(db,
+                                 "INSERT INTO state_files(state, name, content) VALUES (?, ?, ?)");
+  for (const auto& [name, key] : state) {
+    put.Reset();
+    put.Bind(1, digest).Bind(2, name).Bind(3, key.sha256).Run();
+  }
+  return digest;
+}
+
+FileState History::LoadState(const std::string& digest) const {
+  HistoryDatabase& db = Database();
+  HistoryDatabase::Statement head(db, "SELECT files FROM states WHERE digest = ?");
+  head.Bind(1, digest);
+  if (!head.Step()) db.Damaged("Stand " + digest + " fehlt");
+  const int64_t files = head.Int(0);
+  HistoryDatabase::Statement q(db,
+                               "SELECT f.name, f.content, c.size FROM state_files f "
+                               "LEFT JOIN contents c ON c.sha256 = f.content WHERE f.state = ?");
+  q.Bind(1, digest);
   FileState state;
-  for (const auto& f : LinesOf(text))
-    if (f.size() == 2) state[std::string(f[1])] = std::string(f[0]);
+  while (q.Step()) {
+    const std::string name = q.Text(0);
+    if (!IsGameName(name)) db.Damaged("Stand " + digest + " nennt keinen Dateinamen");
+    if (q.IsNull(2)) db.Damaged("Inhalt " + q.Text(1) + " von " + name + " fehlt");
+    state[name] = {q.Text(1), static_cast<uint64_t>(q.Int(2))};
+  }
+  // A state cut short, or one whose rows changed, is not the one recorded.
+  if (static_cast<int64_t>(state.size()) != files || DigestOf(state) != digest)
+    db.Damaged("Stand " + digest + " ist nicht mehr der aufgezeichnete");
   return state;
 }
 
-FileState History::LoadState(const std::string& name) const {
-  return ReadState(name).value_or(FileState{});
+std::string History::ReadContent(const ContentKey& key) const {
+  HistoryDatabase& db = Database();
+  HistoryDatabase::Statement q(db, "SELECT size, bytes FROM contents WHERE sha256 = ?");
+  q.Bind(1, key.sha256);
+  if (!q.Step()) db.Damaged("Inhalt " + key.sha256 + " fehlt");
+  std::string bytes = q.Blob(1);
+  if (static_cast<uint64_t>(q.Int(0)) != key.size || bytes.size() != key.size ||
+      Sha256Hex(bytes) != key.sha256)
+    db.Damaged("Inhalt " + key.sha256 + " stimmt nicht mit seinem Schlüssel überein");
+  return bytes;
 }
 
-void History::AppendJournal(const std::string& line) {
-  const fs::path path = Folder() / kJournal;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) Fail(path, "nicht zu öffnen");
-  const std::string text = line + "\n";
-  struct stat st {};
-  const bool created = ::fstat(fd, &st) == 0 && st.st_size == 0;
-  const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                  ::fsync(fd) == 0;
-  ::close(fd);
-  if (!ok) Fail(path, "Schreibfehler");
-  // A new journal's name reaches the disk too.
-  if (created) SyncFolder(Folder());
+FileState History::Current() const {
+  HistoryDatabase& db = Database();
+  Scan scan = ScanFiles();
+  if (!scan.fresh.empty() || scan.settled != scan.known)
+    db.Transaction([&](HistoryDatabase& d) { StoreScan(d, scan); });
+  return std::move(scan.state);
 }
 
 int History::Begin(const std::string& label, int turn) {
-  // The next number after those in the journal.
-  int entry = 1;
-  bool ok = false;
-  const std::string journal = ReadAll(Folder() / kJournal, ok);
-  for (const auto& f : LinesOf(journal))
-    if (!f.empty()) entry = std::max(entry, Number(f[0]) + 1);
-  FileState before = Current();
-  StoreState("vor-" + std::to_string(entry), before);
-  AppendJournal(std::to_string(entry) + "\tlaeuft\t" + LocalTimeText() + "\t" +
-                std::to_string(turn) + "\t" + label);
-  begun_ = {entry, std::move(before)};
+  HistoryDatabase& db = Database();
+  Scan scan = ScanFiles();
+  int entry = 0;
+  db.Transaction([&](HistoryDatabase& d) {
+    StoreScan(d, scan);
+    const std::string before = StoreState(d, scan.state);
+    HistoryDatabase::Statement next(d, "SELECT coalesce(max(number), 0) + 1 FROM commands");
+    next.Step();
+    entry = static_cast<int>(next.Int(0));
+    CommandRow row;
+    row.number = entry;
+    row.turn = turn;
+    row.label = label;
+    row.started = LocalTimeText();
+    row.status = "running";
+    row.before = before;
+    WriteCommand(d, row);
+  });
+  begun_ = {entry, std::move(scan.state)};
   return entry;
 }
 
 FileState History::StateBefore(int entry) const {
   if (begun_ && begun_->first == entry) return begun_->second;
-  const std::string name = "vor-" + std::to_string(entry);
-  // A missing state is no empty game: restoring "nothing" would remove
-  // every file of the game.
-  std::optional<FileState> state = ReadState(name);
-  if (!state)
-    throw GameError((Folder() / name).string() + ": der Stand vor dem Befehl fehlt im Verlauf");
-  return *std::move(state);
+  HistoryDatabase& db = Database();
+  const CommandRow row = CommandOf(db, entry);
+  if (!row.before) db.Damaged("der Stand vor Befehl " + std::to_string(entry) + " fehlt");
+  return LoadState(*row.before);
 }
 
 void History::End(int entry) {
-  const FileState before = begun_ && begun_->first == entry
-                               ? std::move(begun_->second)
-                               : LoadState("vor-" + std::to_string(entry));
   begun_.reset();
-  const FileState after = Current();
-  if (after == before) {
-    AppendJournal(std::to_string(entry) + "\tleer");
-    std::error_code ec;
-    fs::remove(Folder() / ("vor-" + std::to_string(entry)), ec);
-    return;
-  }
-  StoreState("nach-" + std::to_string(entry), after);
-  AppendJournal(std::to_string(entry) + "\tfertig");
+  HistoryDatabase& db = Database();
+  Scan scan = ScanFiles();
+  db.Transaction([&](HistoryDatabase& d) {
+    StoreScan(d, scan);
+    const std::string after = StoreState(d, scan.state);
+    CommandRow row = CommandOf(d, entry);
+    if (row.status != "running") return;
+    row.status = "finished";
+    row.ended = LocalTimeText();
+    row.after = after;
+    WriteCommand(d, row);
+  });
 }
 
-void History::Restore(const FileState& state) {
-  const FileState now = Current();
-  for (const auto& [name, hash] : state) {
-    auto it = now.find(name);
-    if (it != now.end() && it->second == hash) continue;
-    const std::optional<std::string> bytes = store_.Read(hash);
-    if (!bytes) throw GameError(name + ": der Stand vor dem Befehl fehlt im Verlauf");
-    WriteDurably(dir_ / name, *bytes);
+void History::Restore(const FileState& target) {
+  const FileState now = ScanFiles().state;
+  // Everything that is to be written is read and checked first: a history
+  // that cannot give the whole state leaves the files alone.
+  std::map<std::string, std::string> writes;
+  for (const auto& [name, key] : target) {
+    const auto it = now.find(name);
+    if (it != now.end() && it->second == key) continue;
+    writes[name] = ReadContent(key);
   }
-  for (const auto& [name, hash] : now) {
-    if (state.count(name)) continue;
-    std::error_code ec;
-    fs::remove(dir_ / name, ec);
+  // Each through the storage layer's durable write (a temporary file
+  // made exclusively, synced, renamed over the name: a link planted
+  // under a game file's name is replaced, never followed).
+  for (const auto& [name, bytes] : writes) {
+    DurableFile file(*files_, dir_ / name);
+    file.Write(bytes);
+    file.Commit();
   }
-  SyncFolder(dir_);
+  for (const auto& [name, key] : now) {
+    if (target.count(name)) continue;
+    if (files_->Remove(dir_ / name) != 0 && errno != ENOENT)
+      FailFile(dir_ / name, "nicht zu entfernen", errno);
+  }
+  SyncFolder(*files_, dir_);
 }
 
 void History::Abandon(int entry) {
   Restore(StateBefore(entry));
-  AppendJournal(std::to_string(entry) + "\tabgebrochen");
+  begun_.reset();
+  Database().Transaction([&](HistoryDatabase& d) {
+    CommandRow row = CommandOf(d, entry);
+    row.status = "taken_back";
+    row.ended = LocalTimeText();
+    WriteCommand(d, row);
+  });
+}
+
+std::optional<std::string> History::Interrupted() const {
+  HistoryDatabase* db = Existing();
+  if (!db) return std::nullopt;
+  std::optional<std::string> label;
+  for (const CommandRow& r : ReadCommands(*db))
+    if (r.status == "running") label = r.label;  // the oldest, as the rows are newest first
+  return label;
 }
 
 std::optional<std::string> History::Recover() {
-  bool ok = false;
-  const std::string journal = ReadAll(Folder() / kJournal, ok);
-  if (!ok) return std::nullopt;
-  std::map<int, std::string> status, label;
-  for (const auto& f : LinesOf(journal)) {
-    if (f.size() < 2) continue;
-    const int n = Number(f[0]);
-    status[n] = f[1];
-    if (f.size() >= 5) label[n] = f[4];
-  }
-  for (const auto& [n, s] : status) {
-    if (s != "laeuft") continue;
-    // Restoring is done again in full if a kill cuts it short: the entry
-    // stays marked running until the files are back.
-    Restore(StateBefore(n));
-    AppendJournal(std::to_string(n) + "\tabgebrochen");
-    return label[n];
-  }
-  return std::nullopt;
-}
-
-// The commands of the journal with their last status, newest first; the
-// states are not loaded.
-std::vector<std::pair<History::Entry, std::string>> History::Journal() const {
-  std::map<int, Entry> entries;
-  std::map<int, std::string> status;
-  bool ok = false;
-  const std::string journal = ReadAll(Folder() / kJournal, ok);
-  for (const auto& f : LinesOf(journal)) {
-    if (f.size() < 2) continue;
-    const int n = Number(f[0]);
-    status[n] = f[1];
-    if (f.size() >= 5) {
-      Entry& e = entries[n];
-      e.number = n;
-      e.time = f[2];
-      e.turn = Number(f[3]);
-      e.label = f[4];
+  HistoryDatabase* db = Existing();
+  if (!db) return std::nullopt;
+  const std::vector<CommandRow> rows = ReadCommands(*db);
+  const CommandRow* oldest = nullptr;
+  for (const CommandRow& r : rows)
+    if (r.status == "running") oldest = &r;
+  if (!oldest) return std::nullopt;
+  // Restoring is done again in full if a kill cuts it short: the command
+  // stays marked running until the files are back.
+  if (!oldest->before)
+    db->Damaged("der Stand vor Befehl " + std::to_string(oldest->number) + " fehlt");
+  CheckWhole(*db);
+  Restore(LoadState(*oldest->before));
+  db->Transaction([&](HistoryDatabase& d) {
+    for (CommandRow r : rows) {
+      if (r.status != "running") continue;
+      r.status = "taken_back";
+      r.ended = LocalTimeText();
+      WriteCommand(d, r);
     }
-  }
-  std::vector<std::pair<Entry, std::string>> out;
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-    out.emplace_back(std::move(it->second), std::move(status[it->first]));
-  return out;
+  });
+  return oldest->label;
 }
 
 std::vector<History::Entry> History::Finished() const {
   std::vector<Entry> out;
-  for (auto& [e, how] : Journal()) {
-    if (how != "fertig") continue;
-    e.before = LoadState("vor-" + std::to_string(e.number));
-    e.after = LoadState("nach-" + std::to_string(e.number));
-    if (!e.after.empty()) out.push_back(std::move(e));
+  HistoryDatabase* db = Existing();
+  if (!db) return out;
+  for (const CommandRow& r : ReadCommands(*db)) {
+    if (r.status != "finished" || !r.before || !r.after || *r.before == *r.after) continue;
+    Entry e;
+    e.number = r.number;
+    e.time = r.started;
+    e.label = r.label;
+    e.turn = r.turn;
+    e.before = LoadState(*r.before);
+    e.after = LoadState(*r.after);
+    out.push_back(std::move(e));
   }
   return out;
 }
 
 std::vector<History::Entry> History::Ran() const {
   std::vector<Entry> out;
-  for (auto& [e, how] : Journal())
-    if (how == "fertig" || how == "leer") out.push_back(std::move(e));
+  HistoryDatabase* db = Existing();
+  if (!db) return out;
+  for (const CommandRow& r : ReadCommands(*db)) {
+    if (r.status != "finished") continue;
+    Entry e;
+    e.number = r.number;
+    e.time = r.started;
+    e.label = r.label;
+    e.turn = r.turn;
+    out.push_back(std::move(e));
+  }
   return out;
 }
 
 void History::Prune(int currentTurn, int keepTurns) {
-  const fs::path journal = Folder() / kJournal;
-  bool ok = false;
-  const std::string text = ReadAll(journal, ok);
-  if (!ok) return;
-  std::vector<std::vector<std::string_view>> lines;
-  std::map<int, int> turnOf;
-  std::map<int, std::string> status;
-  for (auto& f : LinesOf(text)) {
-    if (f.size() < 2) continue;
-    const int n = Number(f[0]);
-    status[n] = f[1];
-    if (f.size() >= 5) turnOf[n] = Number(f[3]);
-    lines.push_back(std::move(f));
+  HistoryDatabase* db = Existing();
+  if (!db) return;
+  const std::vector<CommandRow> rows = ReadCommands(*db);  // newest first
+  if (rows.empty()) return;
+  // The turns to keep are those the history itself has last seen, not a
+  // window reckoned back from the turn number: a mistyped turn number
+  // (30 for 3) must not make every command old.
+  std::set<int> turns = {currentTurn};
+  std::set<int> seen;
+  for (const CommandRow& r : rows) {
+    if (static_cast<int>(seen.size()) >= std::max(keepTurns, 2)) break;
+    seen.insert(r.turn);
   }
-  const int oldest = currentTurn - keepTurns + 1;
-  std::set<int> dropped;
-  for (const auto& [n, turn] : turnOf)
-    if (turn < oldest && status[n] != "laeuft") dropped.insert(n);
+  turns.insert(seen.begin(), seen.end());
+  std::vector<int> dropped;
+  for (const CommandRow& r : rows)
+    if (r.number != rows.front().number && r.status != "running" && !turns.count(r.turn))
+      dropped.push_back(r.number);
   if (dropped.empty()) return;
-  std::string kept;
-  for (const auto& f : lines) {
-    if (dropped.count(Number(f[0]))) continue;
-    for (std::size_t i = 0; i < f.size(); ++i) {
-      if (i) kept += '\t';
-      kept += f[i];
+  db->Transaction([&](HistoryDatabase& d) {
+    HistoryDatabase::Statement drop(d, "DELETE FROM commands WHERE number = ?");
+    for (int n : dropped) {
+      drop.Reset();
+      drop.Bind(1, n).Run();
     }
-    kept += '\n';
-  }
-  WriteDurably(journal, kept);
-  std::error_code ec;
-  for (int n : dropped) {
-    fs::remove(Folder() / ("vor-" + std::to_string(n)), ec);
-    fs::remove(Folder() / ("nach-" + std::to_string(n)), ec);
-  }
-  // The contents that no state left names.
-  std::set<std::string> used;
-  for (fs::directory_iterator it(Folder(), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.rfind("vor-", 0) != 0 && name.rfind("nach-", 0) != 0) continue;
-    for (const auto& [file, hash] : LoadState(name)) used.insert(hash);
-  }
-  store_.KeepOnly(used);
+    // The states no command names, the contents no state and no stamp names.
+    d.Exec(
+        "DELETE FROM states WHERE digest NOT IN (SELECT state_before FROM commands WHERE "
+        "state_before IS NOT NULL UNION SELECT state_after FROM commands WHERE state_after IS "
+        "NOT NULL);"
+        "DELETE FROM state_files WHERE state NOT IN (SELECT digest FROM states);"
+        "DELETE FROM file_stamps WHERE content NOT IN (SELECT content FROM state_files);"
+        "DELETE FROM contents WHERE sha256 NOT IN (SELECT content FROM state_files);");
+  });
 }
 
 bool History::Undo(int n) {
+  if (const auto label = Interrupted())
+    throw GameError("Der Befehl \"" + *label +
+                    "\" wurde unterbrochen und ist noch nicht zur\x81"
+                    "ckgenommen; erst wenn das Spiel wieder wie vor ihm steht, kann ein "
+                    "Befehl zur\x81"
+                    "ckgenommen werden.");
+  if (HistoryDatabase* db = Existing()) CheckWhole(*db);
   const auto finished = Finished();
   if (n < 1 || n > static_cast<int>(finished.size())) return false;
-  const FileState target = StateBefore(finished[static_cast<std::size_t>(n - 1)].number);
+  const FileState target = finished[static_cast<std::size_t>(n - 1)].before;
   const int entry = Begin("vardun undo " + std::to_string(n), finished.front().turn);
-  Restore(target);
+  try {
+    Restore(target);
+  } catch (const GameError&) {
+    try {
+      Abandon(entry);
+    } catch (const GameError&) {
+      // Still marked running: the next start puts the files back.
+    }
+    throw;
+  }
   End(entry);
   return true;
 }

@@ -1,53 +1,73 @@
-// The history of a game's files in its hidden folder .verlauf: before a
-// command runs, the state of every game file is recorded (contents stored
-// once by their hash in .verlauf/daten, those of one scan in one pack; a
-// list of names and hashes per state), and the journal marks the command as running, then as done.
-// A command that fails, or a program killed during one, is taken back to the state before it: the
-// next start finds the command marked running and restores its files (crash-safe: a restore cut
-// short is done again).
+// The history of a game's files in .verlauf/verlauf.db: before a command
+// runs, the state of every game file is recorded (each content stored once,
+// keyed by its SHA-256; a state names a content per file), and the command
+// is marked running; after it, its state after and the mark finished. Each
+// of these records is one transaction. A command that fails, or a program
+// killed during one, is taken back to the state before it: the next start
+// finds the command marked running and restores its files (a restore cut
+// short is done again). Every content is checked against its hash and size,
+// every state against its digest, before a file is written from it.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/history_store.h"
+#include "platform/history_database.h"
 
 namespace vardun {
 
-// Name -> content hash of the game files at one moment.
-using FileState = std::map<std::string, std::string>;
+class FileSystem;
+
+// A stored content: the SHA-256 of its bytes (hex) and their count.
+struct ContentKey {
+  std::string sha256;
+  uint64_t size = 0;
+  bool operator==(const ContentKey&) const = default;
+};
+
+// Name -> content of the game files at one moment.
+using FileState = std::map<std::string, ContentKey>;
 
 class History {
  public:
-  explicit History(std::filesystem::path gameDir);
+  // `files` is the file calls used for the game files (the program's when
+  // null).
+  explicit History(std::filesystem::path gameDir, FileSystem* files = nullptr);
+  ~History();
+  History(const History&) = delete;
+  History& operator=(const History&) = delete;
 
   // Records the state before a command (menu label, turn) and marks it as
   // running; returns its number. Throws GameError when the history cannot be
-  // written (the command then does not run).
+  // written or a game file cannot be read (the command then does not run).
   int Begin(const std::string& label, int turn);
-  // The command ended normally: marked done with the state after it (a
-  // command that changed nothing leaves no entry).
+  // The command ended normally: marked finished with the state after it.
   void End(int entry);
   // The command failed: its files go back to the state before it.
   void Abandon(int entry);
 
   // At the start of a program: the label of a command the last run left
   // marked running, after its files were restored; nullopt when none.
+  // Throws GameError, before any file is written, when the state to restore
+  // is not whole in the history.
   std::optional<std::string> Recover();
+  // The label of a command marked running, touching nothing.
+  std::optional<std::string> Interrupted() const;
 
-  // The game files now (regular files of the directory, not hidden ones).
-  // A file whose stamp (size, times, inode, device) is the one the stamp
-  // cache .verlauf/stempel has, and was settled before the scan began, is
-  // not read again; every other file is read, hashed and its content stored
-  // (all new contents of the scan in one pack, synced before it returns).
+  // The game files now (regular files of the directory, not hidden ones),
+  // their new contents stored. A file whose stamp (size, times, inode,
+  // device) is the one the history last saw, settled before the scan began,
+  // is not read again; every other file is read and hashed. Throws GameError
+  // when a game file cannot be read.
   FileState Current() const;
 
-  // A command that ran and changed files, as the journal has it.
+  // A command that ran, as the history has it.
   struct Entry {
     int number = 0;
     std::string time, label;
@@ -59,37 +79,45 @@ class History {
   std::vector<Entry> Finished() const;
   // Every command that ran to its end, newest first, also those that changed
   // nothing: what the turn's checklist counts, since a step such as the
-  // start control may rightly leave every file alone. Read from the journal
-  // alone: the states are left empty.
+  // start control may rightly leave every file alone. The states are left
+  // empty.
   std::vector<Entry> Ran() const;
   // Puts the files back to their state before the n-th last finished
   // command (1 = the last). The state it replaces is recorded as a command
   // of its own ("vardun undo"), so an undo can be undone. False when there
-  // is no such command.
+  // is no such command; throws GameError when a command is still marked
+  // running (Recover first) or the state is not whole in the history.
   bool Undo(int n);
 
-  // Forgets the commands of turns before the last `keepTurns` ones (up to
-  // `currentTurn`), and the stored contents no state needs any more. A
-  // command still marked running is kept.
+  // Forgets the commands of older turns: kept are those of the `keepTurns`
+  // (at least two) newest turns the history has, of `currentTurn`, the
+  // newest command and any command still marked running; then the stored
+  // contents no state needs any more.
   void Prune(int currentTurn, int keepTurns);
 
+  // The database, opened (made) at the first use.
+  HistoryDatabase& Database() const;
+
  private:
-  std::filesystem::path Folder() const;
-  void StoreState(const std::string& name, const FileState& state);
-  std::optional<FileState> ReadState(const std::string& name) const;
-  FileState LoadState(const std::string& name) const;  // empty when missing
-  void Restore(const FileState& state);
-  void AppendJournal(const std::string& line);
-  std::vector<std::pair<Entry, std::string>> Journal() const;
-  // The state to take command `entry` back to: kept from Begin, else read
-  // from vor-N. Throws GameError when vor-N is missing.
+  struct Scan;
+  Scan ScanFiles() const;
+  void StoreScan(HistoryDatabase& db, const Scan& scan) const;
+  std::string StoreState(HistoryDatabase& db, const FileState& state) const;
+  FileState LoadState(const std::string& digest) const;
+  std::string ReadContent(const ContentKey& key) const;
+  // Every content of `target` that differs from the files now, read and
+  // checked; then the files are written and the others removed.
+  void Restore(const FileState& target);
   FileState StateBefore(int entry) const;
+  // The database when it exists (or a former history was imported); null
+  // when the game has no history yet.
+  HistoryDatabase* Existing() const;
 
   std::filesystem::path dir_;
+  FileSystem* files_;
+  mutable std::unique_ptr<HistoryDatabase> db_;
   // The command Begin recorded last, with its state before.
   std::optional<std::pair<int, FileState>> begun_;
-  // The stored contents; its index is read at the first use.
-  mutable ContentStore store_;
 };
 
 }  // namespace vardun

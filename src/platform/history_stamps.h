@@ -1,34 +1,23 @@
-// How the history knows a game file's content without reading it: the name
-// of a content (its hash and length), the file system's clock, and the stamp
-// cache .verlauf/stempel, which remembers per file its size, times, inode and
-// device together with the name of the content it held.
+// How the history knows that a game file is unchanged without reading it:
+// what stat tells of a file (size, times, inode, device), and the file
+// system's clock, so that only a stamp settled before a scan vouches for the
+// content read with it.
 #pragma once
 
 #include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace vardun {
-
-// The name a content is stored under: "%016llx-%zu", a 64-bit hash of the
-// bytes (8 bytes at a time) and their count.
-std::string ContentName(std::string_view bytes);
-// True for a name of that form (also the older names, which hashed byte by
-// byte): 16 lower-case hex digits, '-', the decimal byte count.
-bool IsContentName(std::string_view name);
-// A decimal number of the history's files: digits only (no sign, no blank),
-// at most 20 of them, fitting 64 bits.
-bool ParseUnsigned(std::string_view text, uint64_t& out);
 
 struct FileTime {
   int64_t sec = 0;
   int64_t nsec = 0;
   auto operator<=>(const FileTime&) const = default;
+  int64_t Nanoseconds() const { return sec * 1'000'000'000 + nsec; }
+  static FileTime FromNanoseconds(int64_t ns);
 };
 
 // What stat tells of a file that changes when its content may have changed.
@@ -48,28 +37,12 @@ struct FsMoment {
   uint64_t device = 0;
   FileTime time;
 };
-// Sets the times of `file` (made when missing) to now and returns them;
-// nullopt when that fails (then no stamp is trusted).
+// Sets the times of `file` (made when missing; never a link or a FIFO) to
+// now and returns them; nullopt when that fails (then no stamp is trusted).
 std::optional<FsMoment> TakeFsMoment(const std::filesystem::path& file);
 // True when the file's stamp was already settled at `moment`: same device,
 // mtime and ctime strictly older. A content read from it after the moment
 // then belongs to its stamp for as long as the stamp stays the same.
 bool SettledAt(const FileStamp& stamp, const FsMoment& moment);
-
-struct StampedContent {
-  FileStamp stamp;
-  std::string content;  // the content name
-  bool operator==(const StampedContent&) const = default;
-};
-// File name in the game directory -> its stamp and content.
-using StampCache = std::map<std::string, StampedContent>;
-
-// The cache the file holds; empty when the file is missing, unreadable or
-// not a cache; a line that is not a complete, valid entry is left out.
-StampCache ReadStampCache(const std::filesystem::path& file);
-// Writes the cache through a temporary file and a rename, unsynced (a cache
-// lost with the machine only means the files are read again). False when it
-// could not be written; the old cache then stays or none is left.
-bool WriteStampCache(const std::filesystem::path& file, const StampCache& cache);
 
 }  // namespace vardun

@@ -49,6 +49,35 @@ std::string WithoutCr(std::string_view s) {
   return out;
 }
 
+// A base64 part of `a`'s bytes, shown as an attachment with its file name.
+void AddAttachment(GMimeMultipart* multipart, const MailAttachment& a) {
+  const auto slash = a.type.find('/');
+  const std::string type = slash == std::string::npos ? "application" : a.type.substr(0, slash);
+  const std::string subtype =
+      slash == std::string::npos ? "octet-stream" : a.type.substr(slash + 1);
+  Ref<GMimePart> part(g_mime_part_new_with_type(type.c_str(), subtype.c_str()));
+  Ref<GMimeStream> content(g_mime_stream_mem_new_with_buffer(a.bytes.data(), a.bytes.size()));
+  Ref<GMimeDataWrapper> wrapper(
+      g_mime_data_wrapper_new_with_stream(content.p, GMIME_CONTENT_ENCODING_DEFAULT));
+  g_mime_part_set_content(part.p, wrapper.p);
+  g_mime_part_set_content_encoding(part.p, GMIME_CONTENT_ENCODING_BASE64);
+  if (!a.charset.empty())
+    g_mime_object_set_content_type_parameter(GMIME_OBJECT(part.p), "charset", a.charset.c_str());
+  g_mime_part_set_filename(part.p, a.fileName.c_str());
+  g_mime_object_set_disposition(GMIME_OBJECT(part.p), GMIME_DISPOSITION_ATTACHMENT);
+  g_mime_multipart_add(multipart, GMIME_OBJECT(part.p));
+}
+
+// The decoded bytes of a part's content.
+std::string PartBytes(GMimePart* part) {
+  GMimeDataWrapper* wrapper = g_mime_part_get_content(part);
+  if (wrapper == nullptr) return {};
+  Ref<GMimeStream> out(g_mime_stream_mem_new());
+  g_mime_data_wrapper_write_to_stream(wrapper, out.p);
+  GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(out.p));
+  return std::string(reinterpret_cast<const char*>(bytes->data), bytes->len);
+}
+
 // An id that can stand between angle brackets in a header as it is.
 bool IsPlainMessageId(const std::string& id) {
   if (id.empty() || id.size() > 250) return false;
@@ -148,7 +177,14 @@ std::string ComposeMail(const MailText& mail) {
   g_mime_part_set_content(GMIME_PART(body.p), wrapper.p);
   g_mime_object_set_content_type_parameter(GMIME_OBJECT(body.p), "charset", "utf-8");
   g_mime_part_set_content_encoding(GMIME_PART(body.p), GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
-  g_mime_message_set_mime_part(message.p, GMIME_OBJECT(body.p));
+  if (mail.attachments.empty()) {
+    g_mime_message_set_mime_part(message.p, GMIME_OBJECT(body.p));
+  } else {
+    Ref<GMimeMultipart> mixed(g_mime_multipart_new_with_subtype("mixed"));
+    g_mime_multipart_add(mixed.p, GMIME_OBJECT(body.p));
+    for (const MailAttachment& a : mail.attachments) AddAttachment(mixed.p, a);
+    g_mime_message_set_mime_part(message.p, GMIME_OBJECT(mixed.p));
+  }
 
   GMimeFormatOptions* format = g_mime_format_options_clone(nullptr);
   g_mime_format_options_set_newline_format(format, GMIME_NEWLINE_FORMAT_DOS);
@@ -165,7 +201,33 @@ std::optional<MailText> ParseMail(std::string_view bytes) {
   Ref<GMimeParser> parser(g_mime_parser_new_with_stream(stream.p));
   Ref<GMimeMessage> message(g_mime_parser_construct_message(parser.p, nullptr));
   if (message.p == nullptr) return std::nullopt;
-  GMimeObject* part = g_mime_message_get_mime_part(message.p);
+  GMimeObject* top = g_mime_message_get_mime_part(message.p);
+  GMimeObject* part = top;
+  std::vector<MailAttachment> attachments;
+  if (top != nullptr && GMIME_IS_MULTIPART(top)) {
+    part = nullptr;
+    GMimeMultipart* multipart = GMIME_MULTIPART(top);
+    const int count = g_mime_multipart_get_count(multipart);
+    for (int i = 0; i < count; ++i) {
+      GMimeObject* p = g_mime_multipart_get_part(multipart, i);
+      if (part == nullptr && GMIME_IS_TEXT_PART(p) && !g_mime_part_get_filename(GMIME_PART(p))) {
+        part = p;
+        continue;
+      }
+      if (!GMIME_IS_PART(p)) continue;
+      GMimeContentType* type = g_mime_object_get_content_type(p);
+      char* mime = g_mime_content_type_get_mime_type(type);
+      const char* name = g_mime_part_get_filename(GMIME_PART(p));
+      const char* charset = g_mime_object_get_content_type_parameter(p, "charset");
+      MailAttachment a;
+      a.fileName = name != nullptr ? name : "";
+      a.type = mime != nullptr ? mime : "";
+      a.charset = charset != nullptr ? charset : "";
+      a.bytes = PartBytes(GMIME_PART(p));
+      attachments.push_back(std::move(a));
+      g_free(mime);
+    }
+  }
   if (part == nullptr || !GMIME_IS_TEXT_PART(part)) return std::nullopt;
   auto from = FirstMailbox(g_mime_message_get_from(message.p));
   auto to = FirstMailbox(g_mime_message_get_to(message.p));
@@ -178,6 +240,9 @@ std::optional<MailText> ParseMail(std::string_view bytes) {
   char* text = g_mime_text_part_get_text(GMIME_TEXT_PART(part));
   mail.body = WithoutCr(text != nullptr ? text : "");
   g_free(text);
+  mail.attachments = std::move(attachments);
+  const char* id = g_mime_message_get_message_id(message.p);
+  mail.messageId = id != nullptr ? id : "";
   if (GDateTime* date = g_mime_message_get_date(message.p))
     mail.date = static_cast<std::time_t>(g_date_time_to_unix(date));
   return mail;

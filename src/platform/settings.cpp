@@ -174,6 +174,13 @@ void ReadTable(const Source& src, const toml::table& table, const std::string& p
 const Key<LetterSettings> kLetterKeys[] = {
     {"sender", Field<&LetterSettings::sender>},
     {"players", Field<&LetterSettings::players>},
+    {"attach_cp437", Field<&LetterSettings::attachCp437>},
+    {"sendmail",
+     [](const Source& src, const toml::node& n, const std::string& key, LetterSettings& l) {
+       ReadValue(src, n, key, l.sendmail);
+       if (l.sendmail.empty() || l.sendmail[0].empty())
+         throw src.At(n, "'" + key + "' nennt kein Programm");
+     }},
     {"game", Field<&LetterSettings::game>},
 };
 

@@ -22,6 +22,10 @@ namespace vardun {
 struct LetterSettings {
   std::optional<MailAddress> sender;    // required once there are players
   std::map<char, MailAddress> players;  // realm letter A to Z -> the player
+  bool attachCp437 = false;             // attach_cp437: the letter as brief.x in code page 437 too
+  // sendmail: the transfer agent's sendmail interface (run without a shell)
+  // through which `letters --send` hands over the messages.
+  std::vector<std::string> sendmail = {"/usr/sbin/sendmail", "-t", "-oi"};
   // The game's name (`game`): when set, a player's mail of orders names it
   // in its subject (`vardun orders`). UTF-8; empty: any subject.
   std::string game;

@@ -205,7 +205,10 @@ int RunVerb(int argc, char** argv) {
     if (!settings) return kExitStartFailed;
     try {
       const int turn = ReadTurnNumber(dir).value_or(0);
-      return WriteMailLetters(dir, settings->letters, lettersDir, turn, std::time(nullptr),
+      const RealmMapMaker mapOf = [&](RealmLetter realm, std::string& problem) {
+        return PlayerMapPng(dir, realm, turn, kPlayerMapDefaultScale, problem);
+      };
+      return WriteMailLetters(dir, settings->letters, mapOf, lettersDir, turn, std::time(nullptr),
                               std::cout, std::cerr);
     } catch (const GameError& e) {
       std::cerr << "vardun: " << Cp437ToUtf8(e.what()) << "\n";

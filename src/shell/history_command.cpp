@@ -9,29 +9,40 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/format.h"
 #include "platform/game_dir.h"
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
 #include "platform/history.h"
 #include "shell/checklist.h"
+#include "shell/menu_table.h"
 #include "shell/startup.h"
 
 namespace vardun {
 namespace {
 
-// The size part of a stored content's name ("hash-size").
-long SizeOf(const std::string& hash) {
-  const auto dash = hash.rfind('-');
-  return dash == std::string::npos ? 0 : std::atol(hash.c_str() + dash + 1);
+long SizeOf(const ContentKey& key) {
+  return static_cast<long>(key.size);
 }
 
-// "name (+12)", "name (neu, 300)", "name (gelöscht)" for every file the
-// command changed.
-std::string ChangedFiles(const History::Entry& e) {
+// The width of a listing's line, the indent of the files included.
+constexpr std::size_t kLineWidth = 78;
+
+// Characters of a UTF-8 text.
+std::size_t Width(const std::string& utf8) {
+  std::size_t n = 0;
+  for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// "name (+12 Bytes)", "name (neu, 300 Bytes)", "name (gelöscht)", "name
+// (geändert)" for every file the command changed, as far as they fit a line
+// after `indent` characters; the rest is counted ("und 12 weitere").
+std::string ChangedFiles(const History::Entry& e, std::size_t indent) {
   std::set<std::string> names;
   for (const auto& [n, h] : e.before) names.insert(n);
   for (const auto& [n, h] : e.after) names.insert(n);
-  std::string out;
+  std::vector<std::string> items;
   for (const std::string& n : names) {
     auto b = e.before.find(n), a = e.after.find(n);
     std::string what;
@@ -41,14 +52,39 @@ std::string ChangedFiles(const History::Entry& e) {
       what = "gelöscht";
     } else if (a->second != b->second) {
       const long d = SizeOf(a->second) - SizeOf(b->second);
-      what = (d >= 0 ? "+" : "") + std::to_string(d) + " Bytes";
+      what = d == 0 ? "geändert" : (d > 0 ? "+" : "") + std::to_string(d) + " Bytes";
     } else {
       continue;
     }
-    if (!out.empty()) out += ", ";
-    out += n + " (" + what + ")";
+    items.push_back(Cp437ToUtf8(n) + " (" + what + ")");
+  }
+  std::string out;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string next = (out.empty() ? "" : ", ") + items[i];
+    const std::size_t left = items.size() - i - 1;
+    // Room for this one and, if more follow, for the count of the rest.
+    const std::string rest = left == 0 ? "" : ", und " + std::to_string(left) + " weitere";
+    if (i > 0 && indent + Width(out + next + rest) > kLineWidth) {
+      out += " und " + std::to_string(items.size() - i) + " weitere";
+      break;
+    }
+    out += next;
   }
   return out;
+}
+
+// What the menu's label says of the step, without its step marks:
+// "autom. rüsten", "Teleport", "Steuern + Unterhalt" (in UTF-8).
+std::string LabelOfStep(TurnStep step) {
+  for (int item = 1; item <= kMenuItemCount; ++item) {
+    const std::string& label = MenuTable()[static_cast<std::size_t>(item)].label;
+    const auto steps = StepsOfLabel(label);
+    if (std::find(steps.begin(), steps.end(), step) == steps.end()) continue;
+    std::string title = StepTitle(label, step);  // "( 4) autom. rüsten", "12a Steuern ..."
+    const std::size_t mark = title.front() == '(' ? title.find(')') : title.find(' ');
+    return Cp437ToUtf8(Trim(mark == std::string::npos ? title : title.substr(mark + 1)));
+  }
+  return {};
 }
 
 // The steps of the turn: when each ran, which are open, which ran twice or
@@ -64,7 +100,9 @@ void PrintTurn(const TurnChecklist& checklist, std::ostream& out) {
   }
   for (TurnStep step = 0; step < kTurnStepCount; ++step) {
     const std::string name = "(" + StepName(step) + ")";
-    out << name << std::string(name.size() < 5 ? 5 - name.size() : 1, ' ');
+    const std::string label = LabelOfStep(step);
+    out << name << std::string(name.size() < 6 ? 6 - name.size() : 1, ' ') << label
+        << std::string(Width(label) < 20 ? 20 - Width(label) : 1, ' ');
     auto it = ran.find(step);
     if (it == ran.end()) {
       out << "offen\n";
@@ -81,15 +119,21 @@ void PrintTurn(const TurnChecklist& checklist, std::ostream& out) {
 
 int HistoryCommand(const std::filesystem::path& gameDir, bool turn, std::ostream& out,
                    std::ostream& err) {
+  if (HoldsNoGame(GameDir(gameDir))) {
+    err << "vardun: " << MissingTurnFileMessage(gameDir) << "\n";
+    return 2;
+  }
   try {
     const History history(gameDir);
     if (turn) {
       PrintTurn(ReadTurnChecklist(history, ReadTurnNumber(GameDir(gameDir))), out);
       return 0;
     }
-    for (const History::Entry& e : history.Finished())
+    const auto finished = history.Finished();
+    if (finished.empty()) out << "Im Verlauf steht noch kein Befehl, der Dateien geändert hat.\n";
+    for (const History::Entry& e : finished)
       out << e.time << "  Zug " << e.turn << "  " << Cp437ToUtf8(e.label) << "\n    "
-          << ChangedFiles(e) << "\n";
+          << ChangedFiles(e, 4) << "\n";
   } catch (const GameError& e) {
     err << "vardun: " << Cp437ToUtf8(e.what()) << "\n";
     return 1;
@@ -98,6 +142,10 @@ int HistoryCommand(const std::filesystem::path& gameDir, bool turn, std::ostream
 }
 
 int UndoCommand(const std::filesystem::path& gameDir, int n, std::ostream& out, std::ostream& err) {
+  if (HoldsNoGame(GameDir(gameDir))) {
+    err << "vardun: " << MissingTurnFileMessage(gameDir) << "\n";
+    return 2;
+  }
   std::string refusal;
   std::optional<GameLock> lock = GameLock::Take(gameDir, refusal);
   if (!lock) {
@@ -106,6 +154,15 @@ int UndoCommand(const std::filesystem::path& gameDir, int n, std::ostream& out, 
   }
   try {
     History history(gameDir);
+    // A command a killed program left running is taken back first; the
+    // undo itself then stops: what it would take back next is no longer
+    // what the game master saw last.
+    if (const auto label = history.Recover()) {
+      err << "vardun: Der Befehl \"" << Cp437ToUtf8(*label)
+          << "\" wurde unterbrochen; das Spiel steht wieder wie vor dem Befehl. Sonst wurde "
+             "nichts zurückgenommen.\n";
+      return 1;
+    }
     const auto finished = history.Finished();
     if (!history.Undo(n)) {
       err << "vardun: Im Verlauf gibt es keinen " << n << ". letzten Befehl.\n";

@@ -82,6 +82,12 @@ int RunProgram(const ProgramOptions& options) {
   if (!read) return kExitStartFailed;
   Settings settings = std::move(*read);
 
+  // A directory without a game gets no lock and no history either.
+  if (HoldsNoGame(dir)) {
+    Complain(MissingTurnFileMessage(gameDir));
+    return kExitStartFailed;
+  }
+
   // One program per game: a second one refuses before it writes anything.
   std::string refusal;
   std::optional<GameLock> lock = GameLock::Take(gameDir, refusal);
@@ -159,9 +165,7 @@ int RunProgram(const ProgramOptions& options) {
     return kExitStartFailed;
   }
   if (!turn) {
-    Complain(
-        "Die Datei spielzug.dat fehlt oder ist nicht lesbar; ohne sie kann kein Spiel "
-        "geöffnet werden.");
+    Complain(MissingTurnFileMessage(gameDir));
     return kExitStartFailed;
   }
   state.turnNumber = *turn;

@@ -1,5 +1,8 @@
 #include "shell/startup.h"
 
+#include <system_error>
+
+#include "platform/game_lock.h"
 #include "platform/game_names.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
@@ -18,6 +21,20 @@ std::optional<int> ReadTurnNumber(const GameDir& dir) {
   std::string item;
   reader->ReadItem(item);
   return TurnNumberOf(item);
+}
+
+std::string MissingTurnFileMessage(const std::filesystem::path& dir) {
+  return "Die Datei spielzug.dat fehlt oder ist nicht lesbar; ohne sie kann kein Spiel geöffnet "
+         "werden.\n        Ist " +
+         dir.string() +
+         " das Spielverzeichnis? Ein anderes nennt --game-dir VERZEICHNIS, ein neues Spiel legt "
+         "vardun new-game VERZEICHNIS an.";
+}
+
+bool HoldsNoGame(const GameDir& dir) {
+  std::error_code ec;
+  return !dir.Exists("spielzug.dat") &&
+         !std::filesystem::is_directory(dir.root() / kHistoryFolder, ec);
 }
 
 }  // namespace vardun

@@ -20,4 +20,14 @@ std::optional<int> ReadTurnNumber(const GameDir& dir);
 // The turn number of a spielzug.dat text (its first item).
 int TurnNumberOf(std::string_view text);
 
+// What the program says when the game directory has no spielzug.dat: that no
+// game can be opened without it, and how to name the game directory or make
+// a new game.
+std::string MissingTurnFileMessage(const std::filesystem::path& dir);
+
+// True when `dir` holds no game at all: neither spielzug.dat nor a history
+// (which could bring spielzug.dat back). A verb refuses such a directory
+// before it writes anything into it.
+bool HoldsNoGame(const GameDir& dir);
+
 }  // namespace vardun

@@ -13,14 +13,20 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/cp437.h"
 #include "platform/game_dir.h"
+#include "platform/game_error.h"
+#include "platform/game_lock.h"
+#include "platform/history_database.h"
 
 namespace vardun {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kJournal = ".vardun-ersatz";
+// The journal of an earlier version of the program: a file in the game
+// directory with whole paths. Only read, to finish the exchange it tells of.
+constexpr const char* kFormerJournal = ".vardun-ersatz";
 constexpr const char* kStagingPrefix = ".vardun-neu-";
 constexpr const char* kAsidePrefix = ".vardun-alt-";
 
@@ -50,40 +56,148 @@ void SyncDir(const fs::path& dir) {
 const char* PhaseWord(Phase p) {
   switch (p) {
     case Phase::kAside:
-      return "beiseite";
+      return "aside";
     case Phase::kForward:
-      return "vor";
+      return "forward";
     case Phase::kUndo:
-      return "zurueck";
+      return "undo";
   }
   return "";
 }
 
-// Written to a temporary name, flushed and renamed: the journal is always
-// one whole version.
-void WriteJournal(const fs::path& gameDir, const Journal& j) {
-  std::string text = std::string("phase ") + PhaseWord(j.phase) + "\n";
-  for (const auto& p : j.parts) {
-    text +=
-        "dir\n" + p.target.string() + "\n" + p.staging.string() + "\n" + p.aside.string() + "\n";
-    for (const auto& f : p.fresh) text += "neu " + f + "\n";
-  }
-  const fs::path tmp = gameDir / (std::string(kJournal) + ".tmp");
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) Fail("Das Journal " + tmp.string() + " kann nicht geschrieben werden.");
-  bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  ok = ::fsync(fd) == 0 && ok;
-  ::close(fd);
-  if (!ok || std::rename(tmp.c_str(), (gameDir / kJournal).c_str()) != 0)
-    Fail("Das Journal in " + gameDir.string() + " kann nicht geschrieben werden.");
-  SyncDir(gameDir);
+// The directory as the journal compares it: whole, links resolved.
+fs::path Canonical(const fs::path& p) {
+  std::error_code ec;
+  fs::path c = fs::weakly_canonical(fs::absolute(p), ec);
+  if (ec) c = fs::absolute(p).lexically_normal();
+  if (c.filename().empty()) c = c.parent_path();
+  return c;
 }
 
+// A plain name inside one directory: no path, not "." or "..".
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+// The name of a staging or aside directory directly inside `target`.
+bool IsExchangeDir(const fs::path& dir, const fs::path& target, const char* prefix) {
+  const std::string name = dir.filename().string();
+  return IsPlainName(name) && name.rfind(prefix, 0) == 0 &&
+         Canonical(dir.parent_path()) == Canonical(target);
+}
+
+// Refuses a journal that names anything but the game directory, the
+// directories it was given, and staging and aside directories right inside
+// those: the exchange moves and removes only what is its own.
+void CheckJournal(const fs::path& gameDir, const std::vector<fs::path>& allowed, const Journal& j) {
+  std::vector<fs::path> dirs = {Canonical(gameDir)};
+  for (const auto& a : allowed) dirs.push_back(Canonical(a));
+  for (const auto& p : j.parts) {
+    const fs::path t = Canonical(p.target);
+    bool known = false;
+    for (const auto& d : dirs) known = known || d == t;
+    bool plain = true;
+    for (const auto& f : p.fresh) plain = plain && IsPlainName(f);
+    if (!known || !plain || !IsExchangeDir(p.staging, p.target, kStagingPrefix) ||
+        !IsExchangeDir(p.aside, p.target, kAsidePrefix))
+      Fail("Das Journal des Spielersatzes in " + gameDir.string() +
+           " nennt Verzeichnisse außerhalb des Spiels (" + p.target.string() +
+           "); es wird nicht ausgeführt. Bitte die Verzeichnisse von Hand prüfen.");
+  }
+}
+
+// The target as the journal keeps it: relative to the game directory.
+std::string RelativeTarget(const fs::path& gameDir, const fs::path& target) {
+  const fs::path rel = Canonical(target).lexically_relative(Canonical(gameDir));
+  return rel.empty() ? std::string(".") : rel.string();
+}
+
+// One transaction: the journal is always one whole version.
+void WriteJournal(const fs::path& gameDir, const Journal& j) {
+  try {
+    auto db = HistoryDatabase::Open(gameDir, true);
+    db->Transaction([&](HistoryDatabase& d) {
+      d.Exec("DELETE FROM replacement; DELETE FROM replacement_files;");
+      HistoryDatabase::Statement dir(
+          d, "INSERT INTO replacement(part, phase, target, staging, aside) VALUES (?, ?, ?, ?, ?)");
+      HistoryDatabase::Statement file(d, "INSERT INTO replacement_files(part, name) VALUES (?, ?)");
+      for (std::size_t i = 0; i < j.parts.size(); ++i) {
+        const auto& p = j.parts[i];
+        dir.Reset();
+        dir.Bind(1, static_cast<int64_t>(i))
+            .Bind(2, PhaseWord(j.phase))
+            .Bind(3, RelativeTarget(gameDir, p.target))
+            .Bind(4, p.staging.filename().string())
+            .Bind(5, p.aside.filename().string())
+            .Run();
+        for (const auto& f : p.fresh) {
+          file.Reset();
+          file.Bind(1, static_cast<int64_t>(i)).Bind(2, f).Run();
+        }
+      }
+    });
+  } catch (const GameError& e) {
+    Fail(Cp437ToUtf8(e.what()));
+  }
+}
+
+// The journal in the history database; false when there is none.
 bool ReadJournal(const fs::path& gameDir, Journal& j) {
-  std::ifstream in(gameDir / kJournal, std::ios::binary);
-  if (!in) return false;
+  try {
+    auto db = HistoryDatabase::Open(gameDir, false);
+    if (!db) return false;
+    HistoryDatabase::Statement dirs(
+        *db, "SELECT part, phase, target, staging, aside FROM replacement ORDER BY part");
+    HistoryDatabase::Statement files(*db, "SELECT name FROM replacement_files WHERE part = ?");
+    while (dirs.Step()) {
+      const std::string phase = dirs.Text(1);
+      if (phase == "aside")
+        j.phase = Phase::kAside;
+      else if (phase == "forward")
+        j.phase = Phase::kForward;
+      else if (phase == "undo")
+        j.phase = Phase::kUndo;
+      else
+        Fail("Das Journal des Spielersatzes in " + gameDir.string() + " ist unlesbar.");
+      Journal::Part p;
+      p.target = (gameDir / dirs.Text(2)).lexically_normal();
+      if (p.target.filename().empty()) p.target = p.target.parent_path();
+      p.staging = p.target / dirs.Text(3);
+      p.aside = p.target / dirs.Text(4);
+      files.Reset();
+      files.Bind(1, dirs.Int(0));
+      while (files.Step()) p.fresh.push_back(files.Text(0));
+      j.parts.push_back(std::move(p));
+    }
+  } catch (const GameError& e) {
+    Fail(Cp437ToUtf8(e.what()));
+  }
+  return !j.parts.empty();
+}
+
+// The journal file of an earlier version (never a link followed or a FIFO
+// waited on); false when there is none.
+bool ReadFormerJournal(const fs::path& gameDir, Journal& j) {
+  const fs::path path = gameDir / kFormerJournal;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return false;
+    Fail("Das Journal " + path.string() + " ist nicht lesbar; bitte von Hand prüfen.");
+  }
+  struct stat st {};
+  std::string text;
+  bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size < (1 << 20);
+  if (regular) {
+    text.resize(static_cast<std::size_t>(st.st_size));
+    regular = ::pread(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
+  }
+  ::close(fd);
+  if (!regular)
+    Fail("Das Journal " + path.string() + " ist keine lesbare Datei; bitte von Hand prüfen.");
+  std::istringstream in(text);
   std::string line;
-  if (!std::getline(in, line)) return false;
+  std::getline(in, line);
   if (line == "phase beiseite") {
     j.phase = Phase::kAside;
   } else if (line == "phase vor") {
@@ -91,14 +205,14 @@ bool ReadJournal(const fs::path& gameDir, Journal& j) {
   } else if (line == "phase zurueck") {
     j.phase = Phase::kUndo;
   } else {
-    Fail("Das Journal " + (gameDir / kJournal).string() + " ist unlesbar.");
+    Fail("Das Journal " + path.string() + " ist unlesbar.");
   }
   while (std::getline(in, line)) {
     if (line == "dir") {
       Journal::Part p;
       std::string t, s, a;
       if (!std::getline(in, t) || !std::getline(in, s) || !std::getline(in, a))
-        Fail("Das Journal " + (gameDir / kJournal).string() + " ist unvollständig.");
+        Fail("Das Journal " + path.string() + " ist unvollständig.");
       p.target = t;
       p.staging = s;
       p.aside = a;
@@ -157,8 +271,9 @@ void RemoveDirs(const Journal& j) {
 }
 
 void Finish(const fs::path& gameDir, const Journal& j) {
-  ::unlink((gameDir / kJournal).c_str());
-  SyncDir(gameDir);
+  Journal none;
+  WriteJournal(gameDir, none);
+  if (::unlink((gameDir / kFormerJournal).c_str()) == 0) SyncDir(gameDir);
   RemoveDirs(j);
 }
 
@@ -209,7 +324,27 @@ std::string StagingPattern(const fs::path& parent) {
   return (parent / (kStagingPrefix + std::to_string(::getpid()) + "-XXXXXX")).string();
 }
 
+// The history folder made for the journal alone goes once the exchange is
+// over: a new game in a new directory has no history yet.
+struct MadeHistory {
+  explicit MadeHistory(const fs::path& gameDir) : folder(gameDir / kHistoryFolder) {
+    struct stat st {};
+    made = ::lstat(folder.c_str(), &st) != 0 && errno == ENOENT;
+  }
+  // Only when the journal is cleared: one left for the next try stays.
+  ~MadeHistory() {
+    if (!made || !done) return;
+    for (const char* suffix : {"", "-wal", "-shm"})
+      ::unlink((folder / (std::string(kHistoryDatabase) + suffix)).c_str());
+    ::rmdir(folder.c_str());
+  }
+  fs::path folder;
+  bool made = false;
+  bool done = false;
+};
+
 void ReplaceGame(const fs::path& gameDir, const std::vector<ReplacedDir>& dirs) {
+  MadeHistory history(gameDir);
   Journal j;
   j.phase = Phase::kAside;
   for (const auto& d : dirs) {
@@ -221,13 +356,10 @@ void ReplaceGame(const fs::path& gameDir, const std::vector<ReplacedDir>& dirs) 
     p.fresh = GameDir(d.staging).List();
     j.parts.push_back(std::move(p));
   }
-  for (const auto& p : j.parts)
-    for (const auto& s : {p.target.string(), p.staging.string(), p.aside.string()})
-      if (s.find('\n') != std::string::npos) {
-        RemoveDirs(j);
-        Fail("Ein Verzeichnisname mit Zeilenende kann nicht verwendet werden.");
-      }
   try {
+    std::vector<fs::path> targets;
+    for (const auto& d : dirs) targets.push_back(d.target);
+    CheckJournal(gameDir, targets, j);
     WriteJournal(gameDir, j);
     // The old files aside.
     for (std::size_t i = 0; i < dirs.size(); ++i) {
@@ -237,6 +369,7 @@ void ReplaceGame(const fs::path& gameDir, const std::vector<ReplacedDir>& dirs) 
   } catch (...) {
     Undo(j);
     Finish(gameDir, j);
+    history.done = true;
     throw;
   }
   // The turning point: from here on an interrupted exchange is finished.
@@ -249,14 +382,17 @@ void ReplaceGame(const fs::path& gameDir, const std::vector<ReplacedDir>& dirs) 
     WriteJournal(gameDir, j);
     UndoForward(j);
     Finish(gameDir, j);
+    history.done = true;
     throw;
   }
   Finish(gameDir, j);
+  history.done = true;
 }
 
 void RecoverReplacement(const fs::path& gameDir, const std::vector<fs::path>& alsoSweep) {
   Journal j;
-  if (ReadJournal(gameDir, j)) {
+  if (ReadJournal(gameDir, j) || ReadFormerJournal(gameDir, j)) {
+    CheckJournal(gameDir, alsoSweep, j);
     switch (j.phase) {
       case Phase::kAside:
         Undo(j);
@@ -277,7 +413,7 @@ void RecoverReplacement(const fs::path& gameDir, const std::vector<fs::path>& al
     }
     Finish(gameDir, j);
   }
-  ::unlink((gameDir / (std::string(kJournal) + ".tmp")).c_str());
+  ::unlink((gameDir / (std::string(kFormerJournal) + ".tmp")).c_str());
   SweepStrays(gameDir);
   for (const auto& d : alsoSweep) SweepStrays(d);
 }

@@ -1,8 +1,10 @@
 // Puts a new game, already written complete into staging directories, in the
 // place of the old one, so that the game directory holds the old game or the
 // new one whatever happens: the old files are moved aside first, a journal
-// in the game directory says how far the exchange got, and the next run
-// (RecoverReplacement) finishes or undoes an exchange that a kill cut short.
+// in the game's history database (names relative to the game directory)
+// says how far the exchange got, and the next run (RecoverReplacement)
+// finishes or undoes an exchange that a kill cut short. A journal that names
+// anything but the game's own directories is refused, not carried out.
 #pragma once
 
 #include <filesystem>
@@ -31,7 +33,9 @@ void ReplaceGame(const std::filesystem::path& gameDir, const std::vector<Replace
 // Finishes (after its turning point) or undoes (before it) an exchange that
 // was cut short, and removes staging and aside directories of dead runs in
 // the given directories. Throws std::runtime_error when the files cannot be
-// moved; the journal then stays for the next try.
+// moved, or the journal names a directory other than `gameDir` and
+// `alsoSweep` (or staging and aside directories not right inside them); the
+// journal then stays for the next try.
 void RecoverReplacement(const std::filesystem::path& gameDir,
                         const std::vector<std::filesystem::path>& alsoSweep);
 

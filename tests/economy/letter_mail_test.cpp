@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "map/map_fixture.h"
 #include "platform/cp437.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
@@ -41,11 +42,24 @@ struct MailRun {
   std::string out, err;
 };
 
-MailRun Write(const TempDir& game, const std::filesystem::path& outDir, int turn = 7) {
+// Stands in for the drawing of the maps (tested with the maps): bytes that
+// name the realm; none for the realms of `failing`.
+RealmMapMaker FakeMaps(std::string failing = "") {
+  return [failing](RealmLetter realm, std::string& problem) -> std::optional<std::string> {
+    if (failing.find(realm.value()) != std::string::npos) {
+      problem = "die Schrift fehlt";
+      return std::nullopt;
+    }
+    return "\x89PNG Karte " + realm.text();
+  };
+}
+
+MailRun Write(const TempDir& game, const std::filesystem::path& outDir, int turn = 7,
+              const RealmMapMaker& maps = FakeMaps()) {
   std::ostringstream out, err;
   const Settings settings = LoadSettings(game.path(), game / "vardun.toml", "/");
   const int status =
-      WriteMailLetters(GameDir(game.path()), settings.letters, outDir, turn, kNow, out, err);
+      WriteMailLetters(GameDir(game.path()), settings.letters, maps, outDir, turn, kNow, out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -82,6 +96,8 @@ std::optional<std::string> DecodeBodyStrictly(const std::string& eml) {
   std::optional<std::string> result;
   if (message != nullptr) {
     GMimeObject* part = g_mime_message_get_mime_part(message);
+    // With attachments the text is the first part of the mixed message.
+    if (GMIME_IS_MULTIPART(part)) part = g_mime_multipart_get_part(GMIME_MULTIPART(part), 0);
     const char* charset = g_mime_object_get_content_type_parameter(part, "charset");
     GMimeDataWrapper* content = g_mime_part_get_content(GMIME_PART(part));
     GMimeStream* raw = g_mime_stream_mem_new();
@@ -128,6 +144,21 @@ TEST(WriteMailLetters, WithoutAddressesEveryLetterAsUtf8Text) {
   EXPECT_EQ(out.Read("briefe/brief.C.txt"), "Kurz\n");
   EXPECT_FALSE(std::filesystem::exists(out / "briefe/brief.B.txt"));
   EXPECT_NE(r.out.find("brief.A.txt"), std::string::npos);
+  // Each letter has its map beside it.
+  EXPECT_EQ(out.Read("briefe/karte.A.png"), "\x89PNG Karte A");
+  EXPECT_EQ(out.Read("briefe/karte.C.png"), "\x89PNG Karte C");
+  EXPECT_FALSE(std::filesystem::exists(out / "briefe/karte.B.png"));
+}
+
+TEST(WriteMailLetters, AMapThatCannotBeMadeWritesNothing) {
+  TempDir game, out;
+  game.Write("brief.A", kLetterCp437);
+  game.Write("brief.C", "Kurz\r\n");
+  const MailRun r = Write(game, out / "briefe", 7, FakeMaps("C"));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("Karte von Reich C"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("die Schrift fehlt"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(out / "briefe"));
 }
 
 TEST(WriteMailLetters, WithAddressesAReadyMessageThatReadsBackAsTheLetter) {
@@ -153,6 +184,11 @@ TEST(WriteMailLetters, WithAddressesAReadyMessageThatReadsBackAsTheLetter) {
   EXPECT_EQ(mail->subject, "Vardun, Spielzug 7: Brief für Reich A (Melnibonee)");
   EXPECT_EQ(mail->body, kLetterUtf8);
   EXPECT_EQ(mail->date, kNow);
+  // The map goes with it, byte for byte; the code page 437 copy only when
+  // asked for.
+  EXPECT_EQ(mail->attachments,
+            (std::vector<MailAttachment>{{"karte.A.png", "image/png", "", "\x89PNG Karte A"}}));
+  EXPECT_EQ(out.Read("karte.A.png"), "\x89PNG Karte A");
 
   // The bytes themselves: ASCII only, CR LF everywhere, short lines, the MIME
   // headers, encoded words for what is not ASCII.
@@ -169,14 +205,39 @@ TEST(WriteMailLetters, WithAddressesAReadyMessageThatReadsBackAsTheLetter) {
     start = end + 1;
   }
   for (char c : eml) EXPECT_LT(static_cast<unsigned char>(c), 128);
-  for (const char* h : {"\r\nMIME-Version: 1.0\r\n", "Content-Type: text/plain; charset=utf-8\r\n",
-                        "Content-Transfer-Encoding: quoted-printable\r\n", "\r\nMessage-Id: <",
-                        "@vardun.example>\r\n", "Date: Thu, 24 Dec 2026 00:00:00 +0000\r\n"})
+  for (const char* h :
+       {"\r\nMIME-Version: 1.0\r\n", "Content-Type: multipart/mixed;", "\r\nMessage-Id: <",
+        "@vardun.example>\r\n", "Date: Thu, 24 Dec 2026 00:00:00 +0000\r\n"})
     EXPECT_NE(("\r\n" + headers).find(h), std::string::npos) << h;
+  for (const char* h : {"\r\nContent-Type: text/plain; charset=utf-8\r\n",
+                        "\r\nContent-Transfer-Encoding: quoted-printable\r\n",
+                        "\r\nContent-Type: image/png; name=karte.A.png\r\n",
+                        "\r\nContent-Disposition: attachment; filename=karte.A.png\r\n",
+                        "\r\nContent-Transfer-Encoding: base64\r\n"})
+    EXPECT_NE(eml.find(h), std::string::npos) << h;
   EXPECT_NE(headers.find("Subject: Vardun, Spielzug 7: Brief =?UTF-8?"), std::string::npos);
   EXPECT_NE(headers.find("To: =?UTF-8?"), std::string::npos);
   EXPECT_NE(eml.find("Gr=C3=BC=C3=9Fe"), std::string::npos);
   EXPECT_NE(r.out.find("brief.A.eml an juergen@example.org"), std::string::npos);
+}
+
+TEST(WriteMailLetters, TheLetterInCodePage437WhenAskedFor) {
+  TempDir game, out;
+  game.Write("brief.A", kLetterCp437);
+  game.Write("vardun.toml",
+             "[letters]\n"
+             "sender = { address = \"sl@vardun.example\" }\n"
+             "attach_cp437 = true\n"
+             "[letters.players]\n"
+             "A = { address = \"a@example.org\" }\n");
+  const MailRun r = Write(game, out.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto mail = ParseMail(out.Read("brief.A.eml"));
+  ASSERT_TRUE(mail);
+  EXPECT_EQ(mail->body, kLetterUtf8);
+  EXPECT_EQ(mail->attachments,
+            (std::vector<MailAttachment>{{"karte.A.png", "image/png", "", "\x89PNG Karte A"},
+                                         {"brief.A", "text/plain", "IBM437", kLetterCp437}}));
 }
 
 TEST(WriteMailLetters, TheDeclaredCharsetIsTheCharsetOfTheBytes) {
@@ -220,6 +281,7 @@ TEST(LettersCommandLine, WritesTheLettersOfTheGameDirectory) {
   TempDir game, out, tmp;
   game.Write("spielzug.dat", "12\r\n");
   game.Write("brief.B", kLetterCp437);
+  test::WriteFixtureMap(GameDir(game.path()));
   game.Write("vardun.toml",
              "[letters]\n"
              "sender = { name = \"Spielleitung\", address = \"sl@example.org\" }\n"
@@ -232,6 +294,10 @@ TEST(LettersCommandLine, WritesTheLettersOfTheGameDirectory) {
   ASSERT_TRUE(mail);
   EXPECT_EQ(mail->subject, "Vardun, Spielzug 12: Brief für Reich B (Gnomenland)");
   EXPECT_EQ(mail->body, kLetterUtf8);
+  // The real map of B, the one beside the letter.
+  ASSERT_EQ(mail->attachments.size(), 1u);
+  EXPECT_EQ(mail->attachments[0].bytes, out.Read("briefe/karte.B.png"));
+  EXPECT_EQ(mail->attachments[0].bytes.substr(1, 3), "PNG");
 
   const auto missing = test::RunVardun(
       "--game-dir " + (game / "nix").string() + " letters " + (out / "x").string(), tmp);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "platform/game_lock.h"
 #include "platform/history_stamps.h"
 #include "platform/record_file.h"
+#include "platform/sha256.h"
 #include "platform/text_file.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
@@ -43,30 +45,35 @@ void WaitPastTheTick() {
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
 }
 
-// The files of .verlauf/daten.
-std::set<std::string> DataFiles(const std::filesystem::path& game) {
-  std::set<std::string> names;
-  for (const auto& f : std::filesystem::directory_iterator(game / kHistoryFolder / "daten"))
-    names.insert(f.path().filename().string());
-  return names;
-}
-
-// The lines of the index of the stored contents, as they are in the file.
-std::vector<std::string> IndexLines(const std::filesystem::path& game) {
-  std::ifstream in(game / kHistoryFolder / "daten" / "verzeichnis", std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// Content name -> the pack the index names for it (the last line wins).
-std::map<std::string, std::string> PackOf(const std::filesystem::path& game) {
-  std::map<std::string, std::string> packs;
-  for (const std::string& line : IndexLines(game)) {
-    const auto a = line.find('\t'), b = line.find('\t', a + 1);
-    packs[line.substr(0, a)] = line.substr(a + 1, b - a - 1);
+// One query's rows of the game's history database, each as its columns'
+// texts joined by '|', as the sqlite3 shell shows them.
+std::vector<std::string> Rows(const std::filesystem::path& game, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::vector<std::string> rows;
+  const auto path = game / kHistoryFolder / kHistoryDatabase;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return rows;
   }
-  return packs;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+    ADD_FAILURE() << sqlite3_errmsg(db);
+  while (st && sqlite3_step(st) == SQLITE_ROW) {
+    std::string row;
+    for (int i = 0; i < sqlite3_column_count(st); ++i) {
+      const unsigned char* t = sqlite3_column_text(st, i);
+      row += (i ? "|" : "") + std::string(t ? reinterpret_cast<const char*>(t) : "");
+    }
+    rows.push_back(row);
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return rows;
+}
+
+ContentKey Key(const std::string& bytes) {
+  return {Sha256Hex(bytes), bytes.size()};
 }
 
 std::string Slurp(const std::filesystem::path& path) {
@@ -98,9 +105,12 @@ TEST(History, AFailedCommandIsTakenBack) {
   EXPECT_EQ(t.ReadText("zug.A"), "A\r\n201,1,2\r\n");
   EXPECT_FALSE(t.Has("brief.A"));
 
+  // A command that changed nothing ran all the same, but has nothing to
+  // take back.
   const int quiet = history.Begin("Ansehen", 3);
   history.End(quiet);
-  EXPECT_FALSE(std::filesystem::exists(t.Path(kHistoryFolder) / ("vor-" + std::to_string(quiet))));
+  EXPECT_EQ(history.Ran().front().number, quiet);
+  EXPECT_TRUE(history.Finished().empty());
   EXPECT_FALSE(history.Recover());
 }
 
@@ -211,8 +221,7 @@ TEST(History, UndoAndTheUndoOfTheUndo) {
 }
 
 // The history keeps the commands of the last turns only, and the contents
-// only those need: the index loses the lines of the others, a pack none of
-// whose contents is needed goes, one still partly needed stays whole.
+// only those need.
 TEST(History, OlderTurnsAreForgotten) {
   test::TempDir tmp;
   const auto dir = tmp.path() / "spiel";
@@ -220,10 +229,7 @@ TEST(History, OlderTurnsAreForgotten) {
   std::ofstream(dir / "bericht.A") << "Zug 0\r\n";
   std::ofstream(dir / "bericht.B") << "B 0\r\n";
   History history(dir);
-  auto content = [&](const std::string& text) { return ContentName(text); };
   for (int turn = 1; turn <= 4; ++turn) {
-    // A pack a kill left before its index lines: gone with the next prune.
-    if (turn == 4) std::ofstream(dir / kHistoryFolder / "daten" / "paket-9") << "halb";
     const int e = history.Begin(" (10) Bewegen       ", turn);
     std::ofstream(dir / "bericht.A") << "Zug " << turn << "\r\n";
     if (turn == 1) std::ofstream(dir / "bericht.B") << "B 1\r\n";
@@ -234,63 +240,84 @@ TEST(History, OlderTurnsAreForgotten) {
   ASSERT_EQ(left.size(), 2u);
   EXPECT_EQ(left[0].turn, 4);
   EXPECT_EQ(left[1].turn, 3);
-  // Packs: 1 = the game before turn 1 (forgotten), 2 = Zug 1 and B 1 (B 1
-  // still needed), 3 to 5 = Zug 2 to 4.
-  EXPECT_EQ(DataFiles(dir),
-            (std::set<std::string>{"verzeichnis", "paket-2", "paket-3", "paket-4", "paket-5"}));
-  const std::map<std::string, std::string> want = {{content("B 1\r\n"), "paket-2"},
-                                                   {content("Zug 2\r\n"), "paket-3"},
-                                                   {content("Zug 3\r\n"), "paket-4"},
-                                                   {content("Zug 4\r\n"), "paket-5"}};
-  EXPECT_EQ(PackOf(dir), want);
-  EXPECT_EQ(IndexLines(dir).size(), 4u);
+  std::set<std::string> stored;
+  for (const std::string& row : Rows(dir, "SELECT sha256 FROM contents")) stored.insert(row);
+  const std::set<std::string> want = {Key("B 1\r\n").sha256, Key("Zug 2\r\n").sha256,
+                                      Key("Zug 3\r\n").sha256, Key("Zug 4\r\n").sha256};
+  EXPECT_EQ(stored, want);
+  EXPECT_EQ(Rows(dir, "SELECT count(*) FROM states"), std::vector<std::string>{"3"});
   EXPECT_TRUE(History(dir).Undo(2));  // back before turn 3's command: Zug 2, B 1
   EXPECT_EQ(Slurp(dir / "bericht.A"), "Zug 2\r\n");
   EXPECT_EQ(Slurp(dir / "bericht.B"), "B 1\r\n");
   EXPECT_EQ(test::RunVardun("--game-dir " + dir.string() + " history", tmp).status, 0);
 }
 
-// All new contents of a command's scan go into one pack with their index
-// lines; a kill between the pack and its index lines (a pack no line names)
-// and a torn last index line are harmless: the next pack takes another
-// number and its lines do not join the torn one; the contents are read back
-// from the packs.
-TEST(History, TheContentsOfAScanGoIntoOnePack) {
-  TempGameDir t;
-  const auto dir = t.dir().root();
-  for (int i = 0; i < 40; ++i)
-    t.WriteText("datei." + std::to_string(i), std::to_string(i) + "\r\n");
-  const FileState before = History(dir).Current();
-  EXPECT_EQ(DataFiles(dir), (std::set<std::string>{"verzeichnis", "paket-1"}));
-  ASSERT_EQ(IndexLines(dir).size(), 40u);
+// A turn number typed wrong (30 for 3 at the new turn) makes no command
+// old: kept are the commands of the turns the history last saw, and always
+// the newest one, whatever the turn number says.
+TEST(History, AMistypedTurnNumberForgetsNothingRecent) {
+  test::TempDir tmp;
+  const auto dir = tmp.path() / "spiel";
+  std::filesystem::create_directory(dir);
+  History history(dir);
+  auto run = [&](const char* label, int turn, int prune) {
+    const int e = history.Begin(label, turn);
+    std::ofstream(dir / "bericht.A", std::ios::app) << label << "\r\n";
+    history.End(e);
+    history.Prune(prune, 2);
+  };
+  run(" (10) Bewegen       ", 1, 1);
+  run(" (1) Spielzug ", 1, 2);
+  run(" (10) Bewegen       ", 2, 2);
+  run(" (1) Spielzug ", 2, 30);  // 30 typed for 3
+  std::vector<int> turns;
+  for (const auto& e : history.Finished()) turns.push_back(e.turn);
+  EXPECT_EQ(turns, (std::vector<int>{2, 2, 1, 1}));
+  // Corrected to 3 from the turn 30: the commands of turn 30 and of the
+  // turn before it (2) stay.
+  run(" (1) Spielzug ", 30, 3);
+  turns.clear();
+  for (const auto& e : history.Finished()) turns.push_back(e.turn);
+  EXPECT_EQ(turns, (std::vector<int>{30, 2, 2}));
+  // A newest command of an old turn is kept as well.
+  run(" (9) Startkontrolle ", 1, 50);
+  EXPECT_EQ(history.Finished().front().turn, 1);
+}
 
-  std::ofstream(dir / kHistoryFolder / "daten" / "paket-2", std::ios::binary) << "halb";
-  const std::string last = IndexLines(dir).back();
-  const std::string torn = last.substr(0, last.size() - 1);  // cut in the offset
-  std::ofstream(dir / kHistoryFolder / "daten" / "verzeichnis", std::ios::binary | std::ios::app)
-      << torn;
+// The history is a database a person can read with the sqlite3 shell: the
+// commands with turn, label, times and mark, the contents under their
+// SHA-256 with their size, the states by file name.
+TEST(History, TheTablesAPersonReads) {
+  test::TempDir tmp;
+  const auto dir = tmp.path() / "spiel";
+  std::filesystem::create_directory(dir);
+  std::ofstream(dir / "bericht.A") << "alt\r\n";
   {
     History history(dir);
-    const int e = history.Begin("Test", 3);
-    for (int i = 0; i < 40; i += 2)
-      t.WriteText("datei." + std::to_string(i), "neu\r\n" + std::to_string(i));
+    const int e = history.Begin(" (9) Startkontrolle ", 3);
+    std::ofstream(dir / "bericht.A", std::ios::app) << "neu\r\n";
     history.End(e);
+    history.Begin(" Schatz edit. ", 3);  // left running
   }
-  EXPECT_EQ(DataFiles(dir),
-            (std::set<std::string>{"verzeichnis", "paket-1", "paket-2", "paket-3"}));
-  EXPECT_EQ(Slurp(dir / kHistoryFolder / "daten" / "paket-2"), "halb");
-  const auto lines = IndexLines(dir);
-  ASSERT_EQ(lines.size(), 60u);
-  for (std::size_t i = 40; i < lines.size(); ++i) {
-    const auto tab = lines[i].find('\t');
-    EXPECT_TRUE(IsContentName(lines[i].substr(0, tab))) << lines[i];  // not joined to the torn one
-    EXPECT_EQ(lines[i].substr(tab, 9), "\tpaket-3\t") << lines[i];
+  EXPECT_EQ(Rows(dir, "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+  EXPECT_EQ(Rows(dir, "SELECT number, turn, label, status, ended IS NOT NULL FROM commands"),
+            (std::vector<std::string>{"1|3| (9) Startkontrolle |finished|1",
+                                      "2|3| Schatz edit. |running|0"}));
+  const std::string after = Sha256Hex("alt\r\nneu\r\n");
+  EXPECT_EQ(Rows(dir, "SELECT size FROM contents WHERE sha256 = '" + after + "'"),
+            std::vector<std::string>{"10"});
+  EXPECT_EQ(Rows(dir,
+                 "SELECT f.name, f.content FROM commands c JOIN state_files f ON f.state = "
+                 "c.state_after WHERE c.number = 1"),
+            std::vector<std::string>{"bericht.A|" + after});
+  // The shell reads it too, while the history is closed.
+  const std::string shell = "sqlite3 " + (dir / kHistoryFolder / kHistoryDatabase).string() +
+                            " 'SELECT label FROM commands WHERE number = 1' > " +
+                            (tmp / "out").string() + " 2>&1";
+  if (std::system("command -v sqlite3 >/dev/null") == 0) {
+    EXPECT_EQ(std::system(shell.c_str()), 0);
+    EXPECT_EQ(tmp.Read("out"), " (9) Startkontrolle \n");
   }
-  EXPECT_TRUE(History(dir).Undo(1));
-  EXPECT_EQ(History(dir).Current(), before);
-  EXPECT_TRUE(History(dir).Undo(1));  // the undo undone: the new contents again
-  EXPECT_EQ(t.ReadText("datei.4"), "neu\r\n4");
-  EXPECT_EQ(t.ReadText("datei.5"), "5\r\n");
 }
 
 // A file changed in the clock tick of the scan that read it may change
@@ -306,10 +333,10 @@ TEST(History, AFileRewrittenWithinTheTickOfAScanIsReadAgain) {
   history.Current();  // both contents stored: the scans below write nothing
   for (int round = 0; round < 5; ++round) {
     RewriteInPlace(t.Path("zug.A"), p);
-    EXPECT_EQ(history.Current().at("zug.A"), ContentName(p)) << "round " << round;
+    EXPECT_EQ(history.Current().at("zug.A"), Key(p)) << "round " << round;
     RewriteInPlace(t.Path("zug.A"), q);
     WaitPastTheTick();
-    EXPECT_EQ(history.Current().at("zug.A"), ContentName(q)) << "round " << round;
+    EXPECT_EQ(history.Current().at("zug.A"), Key(q)) << "round " << round;
   }
   // The same within a command.
   const int entry = history.Begin("Test", 3);
@@ -317,14 +344,15 @@ TEST(History, AFileRewrittenWithinTheTickOfAScanIsReadAgain) {
   WaitPastTheTick();
   history.End(entry);
   ASSERT_FALSE(history.Finished().empty());
-  EXPECT_EQ(history.Finished().front().after.at("zug.A"), ContentName(p));
+  EXPECT_EQ(history.Finished().front().after.at("zug.A"), Key(p));
 }
 
 // The rule behind it: only a file whose times are both older than the
-// moment the scan began is taken from the cache, and only such a file goes
-// into it. A file with its modification time ahead (a clock that differs, a
-// file touched into the future) is read at every scan.
-TEST(History, OnlyAFileSettledBeforeTheScanIsTakenFromTheCache) {
+// moment the scan began is taken from the stamps, and only such a file gets
+// one. A file with its modification time ahead (a clock that differs, a file
+// touched into the future) is read at every scan; a stamp whose content the
+// history no longer holds, or holds with another size, vouches for nothing.
+TEST(History, OnlyAFileSettledBeforeTheScanIsTakenFromItsStamp) {
   TempGameDir t;
   t.WriteText("bericht.A", "alt\r\n");
   t.WriteText("zug.A", "neu\r\n");
@@ -334,67 +362,32 @@ TEST(History, OnlyAFileSettledBeforeTheScanIsTakenFromTheCache) {
   ahead[1] = ahead[0];
   ASSERT_EQ(::utimensat(AT_FDCWD, t.Path("zug.A").c_str(), ahead, 0), 0);
   WaitPastTheTick();
-  History history(t.dir().root());
-  const FileState truth = history.Current();
-  const auto cache = t.Path(kHistoryFolder) / "stempel";
-  StampCache stamps = ReadStampCache(cache);
-  EXPECT_TRUE(stamps.count("bericht.A"));
-  EXPECT_FALSE(stamps.count("zug.A"));
-  // A cache that vouches for zug.A as it is now, with another content.
+  const auto dir = t.dir().root();
+  const FileState truth = History(dir).Current();
+  EXPECT_EQ(Rows(dir, "SELECT name, content FROM file_stamps"),
+            std::vector<std::string>{"bericht.A|" + truth.at("bericht.A").sha256});
+  auto forge = [&](const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / kHistoryFolder / kHistoryDatabase).c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  };
+  // A stamp that vouches for zug.A as it is now, with bericht.A's content.
   struct stat st {};
   ASSERT_EQ(::stat(t.Path("zug.A").c_str(), &st), 0);
-  stamps["zug.A"] = {StampOf(st), truth.at("bericht.A")};
-  ASSERT_TRUE(WriteStampCache(cache, stamps));
-  EXPECT_EQ(history.Current().at("zug.A"), truth.at("zug.A"));
-  // A content the history no longer holds (its pack gone) is read and
-  // stored again.
-  const auto data = t.Path(kHistoryFolder) / "daten";
-  std::filesystem::remove(data / PackOf(t.dir().root()).at(truth.at("bericht.A")));
-  History(t.dir().root()).Current();
-  EXPECT_TRUE(std::filesystem::exists(data / PackOf(t.dir().root()).at(truth.at("bericht.A"))));
-}
-
-// The stamp cache is taken on trust only when it is whole: a line cut
-// short, a field out of form, a second line for one file or another header
-// and the files are read.
-TEST(History, AStampCacheNotWholeIsNotTrusted) {
-  TempGameDir t;
-  t.WriteText("bericht.A", "alt\r\n");
-  t.WriteText("zug.A", "neu\r\n");
-  WaitPastTheTick();
-  History history(t.dir().root());
-  const FileState truth = history.Current();
-  const std::filesystem::path cache = t.Path(kHistoryFolder) / "stempel";
-  // zug.A's line (the last) naming bericht.A's content of the same size.
-  std::string good = t.ReadText(std::string(kHistoryFolder) + "/stempel");
-  const auto line = good.rfind('\n', good.size() - 2) + 1;
-  ASSERT_EQ(good.substr(line, truth.at("zug.A").size()), truth.at("zug.A")) << good;
-  good.replace(line, truth.at("zug.A").size(), truth.at("bericht.A"));
-  auto cacheSays = [&](const std::string& text) {
-    std::ofstream(cache, std::ios::binary | std::ios::trunc) << text;
-    return history.Current().at("zug.A");
-  };
-  EXPECT_EQ(cacheSays(good), truth.at("bericht.A"));  // whole: trusted
-
-  auto withField = [&](int field, const std::string& text) {
-    std::string s = good;
-    std::size_t at = line;
-    for (int i = 0; i < field; ++i) at = s.find('\t', at) + 1;
-    return s.replace(at, s.find_first_of("\t\n", at) - at, text);
-  };
-  std::string header = good;
-  header.replace(0, header.find('\n'), "vardun-stempel 2");
-  const std::string cases[] = {
-      good.substr(0, good.size() - 1),  // torn: no line end
-      header,                           // another format
-      good + good.substr(line),         // zug.A twice
-      withField(1, "5x"),               // size
-      withField(2, "1.5"),              // nanoseconds not nine digits
-      withField(4, "-1"),               // inode
-      withField(5, ""),                 // device missing
-      withField(6, "zug.A\t0"),         // a field more
-  };
-  for (const std::string& text : cases) EXPECT_EQ(cacheSays(text), truth.at("zug.A")) << text;
+  const FileStamp s = StampOf(st);
+  forge("INSERT INTO file_stamps VALUES ('zug.A', " + std::to_string(s.size) + ", " +
+        std::to_string(s.mtime.Nanoseconds()) + ", " + std::to_string(s.ctime.Nanoseconds()) +
+        ", " + std::to_string(s.inode) + ", " + std::to_string(s.device) + ", '" +
+        truth.at("bericht.A").sha256 + "')");
+  EXPECT_EQ(History(dir).Current().at("zug.A"), truth.at("zug.A"));
+  // bericht.A's stamp naming a content that is gone: read and stored again.
+  forge("DELETE FROM contents WHERE sha256 = '" + truth.at("bericht.A").sha256 + "'");
+  EXPECT_EQ(History(dir).Current().at("bericht.A"), truth.at("bericht.A"));
+  EXPECT_EQ(
+      Rows(dir, "SELECT size FROM contents WHERE sha256 = '" + truth.at("bericht.A").sha256 + "'"),
+      std::vector<std::string>{"5"});
 }
 
 // The game master edits an order file between two commands (in another
@@ -420,37 +413,6 @@ TEST(History, AnOutsideEditBetweenCommandsIsSeen) {
   t.WriteText("zug.A", "A\r\n");
   next.Abandon(entry);
   EXPECT_EQ(t.ReadText("zug.A"), "A\r\n201,7,7\r\n");
-}
-
-// A history folder of an older program (other content names) is restored
-// from as well; a state that is missing takes nothing away.
-TEST(History, OlderFoldersAndMissingStates) {
-  TempGameDir t;
-  WriteGame(t);
-  const auto folder = t.Path(kHistoryFolder);
-  std::filesystem::create_directories(folder / "daten");
-  std::ofstream(folder / "daten" / "00000000000000aa-5", std::ios::binary) << "alt\r\n";
-  // A content stored as a single file counts as stored: no pack gets it.
-  const std::string zug = "A\r\n201,1,2\r\n";
-  std::ofstream(folder / "daten" / ContentName(zug), std::ios::binary) << zug;
-  std::ofstream(folder / "vor-1", std::ios::binary)
-      << "00000000000000aa-5\tbericht.A\n"
-      << History(t.dir().root()).Current().at("land.dat") << "\tland.dat\n";
-  std::ofstream(folder / "journal", std::ios::binary)
-      << "1\tlaeuft\t01.01.2026 10:00:00\t3\tTest\n";
-  t.WriteText("bericht.A", "alt\r\nneu\r\n");
-  t.WriteBytes("land.dat", std::vector<uint8_t>(36 * 100, 8));
-  EXPECT_FALSE(PackOf(t.dir().root()).count(ContentName(zug)));
-  EXPECT_EQ(History(t.dir().root()).Recover(), "Test");
-  EXPECT_EQ(t.ReadText("bericht.A"), "alt\r\n");                          // from the single file
-  EXPECT_EQ(t.ReadBytes("land.dat"), std::vector<uint8_t>(36 * 100, 7));  // from the pack
-  EXPECT_FALSE(t.Has("zug.A"));
-
-  const int entry = History(t.dir().root()).Begin("Test", 3);
-  std::filesystem::remove(folder / ("vor-" + std::to_string(entry)));
-  EXPECT_THROW(History(t.dir().root()).Recover(), GameError);
-  EXPECT_TRUE(t.Has("bericht.A"));
-  EXPECT_TRUE(t.Has("land.dat"));
 }
 
 }  // namespace

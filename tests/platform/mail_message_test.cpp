@@ -94,7 +94,10 @@ TEST(ComposeMail, TheLongestAcceptedPartsKeepTheLineLimit) {
   while (umlauts.size() + 2 <= kMaxMailNameBytes) umlauts += "ü";
   for (const std::string& name : {std::string(kMaxMailNameBytes, 'x'), umlauts}) {
     ASSERT_FALSE(MailNameProblem(name));
-    const MailText mail{{name, longest}, {name, longest}, "Brief", "Text\n", 0};
+    MailText mail;
+    mail.from = mail.to = {name, longest};
+    mail.subject = "Brief";
+    mail.body = "Text\n";
     const std::string eml = ComposeMail(mail);
     std::size_t start = 0;
     while (start < eml.size()) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "map/map_fixture.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
 
@@ -134,6 +135,12 @@ TEST(Settings, TheLettersTable) {
   const Settings w = LoadSettings(tmp.path(), tmp / "w.toml", "/");
   EXPECT_EQ(*w.letters.sender, (MailAddress{"", "sl@example.org"}));
   EXPECT_EQ(w.letters.players.at('Q'), (MailAddress{"Monster", "q@example.org"}));
+  // The sending: the code page 437 copy and the transfer agent's command.
+  EXPECT_TRUE(s.letters.attachCp437);
+  EXPECT_EQ(s.letters.sendmail, (std::vector<std::string>{"/usr/sbin/sendmail", "-t", "-oi", "-f",
+                                                          "spielleitung@example.org"}));
+  EXPECT_FALSE(w.letters.attachCp437);
+  EXPECT_EQ(w.letters.sendmail, (std::vector<std::string>{"/usr/sbin/sendmail", "-t", "-oi"}));
 }
 
 // What cannot be used in [letters] is refused with the file and the line.
@@ -165,6 +172,11 @@ TEST(Settings, LettersErrorsNameTheLine) {
       {"[letters]\nsender = { adress = \"sl@example.org\" }\n",
        "Zeile 2: unbekannte Einstellung 'letters.sender.adress'"},
       {kSender + "\nsendmial = \"x\"\n", "Zeile 4: unbekannte Einstellung 'letters.sendmial'"},
+      {kSender + "attach_cp437 = \"ja\"\n",
+       "Zeile 3: 'letters.attach_cp437' muss true oder false sein"},
+      {kSender + "sendmail = \"\"\n", "Zeile 3: 'letters.sendmail' nennt kein Programm"},
+      {kSender + "sendmail = []\n", "Zeile 3: 'letters.sendmail' nennt kein Programm"},
+      {kSender + "sendmail = \"msmtp 'x\"\n", "Anführungszeichen ist nicht geschlossen"},
       {"letters = 3\n", "Zeile 1: [letters] muss eine Tabelle sein"},
       {"[letters\n", "Zeile 1"},
   };
@@ -200,6 +212,7 @@ TEST(Settings, EveryVerbReadsTheSameSettings) {
     std::filesystem::create_directory(tmp / "game");
     tmp.Write("game/spielzug.dat", " 3\r\n");
     tmp.Write("game/brief.A", "Brief f\x81r A\r\n");
+    test::WriteFixtureMap(GameDir(tmp / "game"));  // the letter's map is drawn from it
     tmp.Write("game/vardun.toml", toml);
     tmp.Write("ev", "click 4 70\n");
   };
@@ -220,7 +233,7 @@ TEST(Settings, EveryVerbReadsTheSameSettings) {
   } refused[] = {
       {"bogus_top = 1\n", "vardun.toml, Zeile 1: unbekannte Einstellung 'bogus_top'"},
       {ReadmeLetters() + "[letters.extra]\nx = 1\n",
-       "vardun.toml, Zeile 7: unbekannte Einstellung 'letters.extra'"},
+       "vardun.toml, Zeile 9: unbekannte Einstellung 'letters.extra'"},
   };
   for (const auto& c : refused) {
     std::string first;

@@ -81,5 +81,20 @@ TEST(MineSearch, ARealmWithoutSearchesGetsNoSection) {
   EXPECT_EQ(test::FileBytes(rig.dir(), "mine.dat"), mines);
 }
 
+// A game without mine.dat has no deposits to find, and the search makes no
+// mine.dat for it: a success reports no deposit.
+TEST(MineSearch, AGameWithoutMineDatGetsNone) {
+  HeadlessRig rig("");
+  WriteGame(rig.dir());
+  std::filesystem::remove(rig.dir().root() / "mine.dat");
+  WriteOrders(rig.dir(), "101 0512 0 1000 A 1 MS1\r\n");
+  rig.state().firstRealm = rig.state().lastRealm = 'B';
+  ASSERT_TRUE(rig.Run([&] { MineSearch(rig.session()); }));
+  EXPECT_EQ(test::FileBytes(rig.dir(), "bericht.B"),
+            "\r\n\r\nMinensuche:\r\n===========\r\n"
+            "Heer  101: keine Vorkommen auf Gemark 0512\r\n");
+  EXPECT_FALSE(rig.dir().Exists("mine.dat"));
+}
+
 }  // namespace
 }  // namespace vardun

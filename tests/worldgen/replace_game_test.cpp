@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/game_lock.h"
+#include "platform/history_database.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
 #include "worldgen/new_game.h"
@@ -130,6 +131,79 @@ TEST(ReplaceGame, AKillAtAnyStepLeavesTheOldOrTheNewGame) {
   }
   EXPECT_GT(sawOld, 0);
   EXPECT_GT(sawNew, 0);
+}
+
+// Rows planted in the exchange's journal in the game's history database.
+void PlantJournal(const fs::path& game, const std::string& sql) {
+  auto db = HistoryDatabase::Open(game, true);
+  db->Exec(sql.c_str());
+}
+
+// A journal that names directories outside the game (a planted or damaged
+// one, or the whole paths of an earlier version's journal file pointing
+// elsewhere) is refused: nothing is moved or removed.
+TEST(ReplaceGame, AJournalNamingDirectoriesOutsideIsRefused) {
+  const std::string rows[] = {
+      "(0, 'forward', '../opfer', '.vardun-neu-999999-aaaaaa', '.vardun-alt-999999-aaaaaa')",
+      "(0, 'forward', '.', '../opfer', '.vardun-alt-999999-aaaaaa')",
+      "(0, 'aside', '.', '.vardun-neu-999999-aaaaaa', '../../opfer')",
+      "(0, 'undo', '/', 'tmp', '.vardun-alt-999999-aaaaaa')",
+      "(0, 'forward', '.', '.vardun-neu-999999-aaaaaa', 'opfer')",
+  };
+  for (const std::string& row : rows) {
+    SCOPED_TRACE(row);
+    TempDir tmp;
+    GenerateGame(tmp / "spiel", Small(1, false));
+    fs::create_directories(tmp / "opfer");
+    fs::create_directories(tmp / "spiel" / "opfer");
+    tmp.Write("opfer/brief.txt", "bleibt");
+    tmp.Write("spiel/opfer/brief.txt", "bleibt");
+    const Snapshot game = Take(tmp / "spiel");
+    PlantJournal(tmp / "spiel", "INSERT INTO replacement VALUES " + row);
+    EXPECT_THROW(RecoverReplacement(tmp / "spiel", {tmp / "alt"}), std::runtime_error);
+    EXPECT_EQ(tmp.Read("opfer/brief.txt"), "bleibt");
+    EXPECT_EQ(Take(tmp / "spiel"), game);
+  }
+  // The journal file of an earlier version, with whole paths elsewhere: the
+  // program does not start on it.
+  TempDir tmp;
+  GenerateGame(tmp / "spiel", Small(1, false));
+  fs::create_directories(tmp / "opfer");
+  tmp.Write("opfer/brief.txt", "bleibt");
+  const std::string victim = (tmp / "opfer").string();
+  tmp.Write("spiel/.vardun-ersatz", "phase vor\ndir\n" + victim + "\n" + victim +
+                                        "/.vardun-neu-999999-aaaaaa\n" + victim + "\n");
+  tmp.Write("ev", "click 4 70\n");
+  const auto r = test::RunVardun(
+      "--game-dir " + (tmp / "spiel").string() + " --events " + (tmp / "ev").string(), tmp);
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("außerhalb des Spiels"), std::string::npos) << r.err;
+  EXPECT_EQ(tmp.Read("opfer/brief.txt"), "bleibt");
+}
+
+// The journal names its directories relative to the game: a copy of a game
+// whose exchange was cut short is finished on its own, and the original is
+// left as it was.
+TEST(ReplaceGame, ACopyOfAHalfReplacedGameIsFinishedOnItsOwn) {
+  TempDir tmp;
+  const fs::path a = tmp / "a" / "spiel";
+  GenerateGame(a, Small(1, false));
+  const std::string staging = ".vardun-neu-999999-abcdef", aside = ".vardun-alt-999999-abcdef";
+  fs::create_directory(a / staging);
+  fs::create_directory(a / aside);
+  tmp.Write("a/spiel/" + staging + "/zauber.lst", "neu\r\n");
+  fs::rename(a / "zauber.lst", a / aside / "zauber.lst");
+  PlantJournal(a, "INSERT INTO replacement VALUES (0, 'forward', '.', '" + staging + "', '" +
+                      aside + "'); INSERT INTO replacement_files VALUES (0, 'zauber.lst');");
+  const Snapshot original = Take(a);
+  fs::copy(tmp / "a", tmp / "b", fs::copy_options::recursive);
+  const fs::path b = tmp / "b" / "spiel";
+  RecoverReplacement(b, {tmp / "b" / "alt"});
+  EXPECT_EQ(tmp.Read("b/spiel/zauber.lst"), "neu\r\n");
+  EXPECT_FALSE(fs::exists(b / staging));
+  EXPECT_FALSE(fs::exists(b / aside));
+  EXPECT_EQ(Take(a), original);
+  EXPECT_EQ(tmp.Read("a/spiel/" + staging + "/zauber.lst"), "neu\r\n");
 }
 
 }  // namespace

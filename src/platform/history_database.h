@@ -1,0 +1,93 @@
+// The game's history database .verlauf/verlauf.db (SQLite: write-ahead log,
+// every commit synced, a busy timeout): opened safely (no link followed, no
+// FIFO opened), with the tables of the history made when missing, and a
+// transaction that either commits whole or leaves the database as it was.
+// Other parts of the program may keep tables of their own in it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vardun {
+
+inline constexpr const char* kHistoryDatabase = "verlauf.db";
+
+class HistoryDatabase {
+ public:
+  // Opens the database of the game in `gameDir`. With `create` the folder
+  // and the database are made when missing; without it nullptr is returned
+  // when there is no database. Throws GameError when the database, its log
+  // or the folder is something other than a plain file (a link, a FIFO), or
+  // the database cannot be opened or is no database.
+  static std::unique_ptr<HistoryDatabase> Open(const std::filesystem::path& gameDir, bool create);
+  ~HistoryDatabase();
+  HistoryDatabase(const HistoryDatabase&) = delete;
+  HistoryDatabase& operator=(const HistoryDatabase&) = delete;
+
+  // A prepared statement, finalized with the scope. Step() is true while it
+  // gives a row; every failure throws GameError.
+  class Statement {
+   public:
+    Statement(HistoryDatabase& db, const char* sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement& Bind(int index, int64_t value);
+    Statement& Bind(int index, std::string_view text);
+    Statement& BindBlob(int index, std::string_view bytes);
+    Statement& BindNull(int index);
+    bool Step();
+    void Run() { Step(); }  // a statement that gives no rows
+    void Reset();
+    int64_t Int(int column) const;
+    std::string Text(int column) const;
+    bool IsNull(int column) const;
+    std::string Blob(int column) const;
+
+   private:
+    HistoryDatabase& db_;
+    sqlite3_stmt* stmt_ = nullptr;
+  };
+
+  // Runs statements without results (several, separated by semicolons).
+  void Exec(const char* sql);
+  // Runs fn(*this) in one write transaction: committed (and synced) when
+  // fn returns, rolled back when it throws.
+  template <typename Fn>
+  void Transaction(Fn&& fn) {
+    Exec("BEGIN IMMEDIATE");
+    try {
+      fn(*this);
+    } catch (...) {
+      Rollback();
+      throw;
+    }
+    Commit();
+  }
+
+  const std::filesystem::path& path() const { return path_; }
+  // The rows the last statement changed.
+  int Changes() const;
+  // Throws GameError naming the database and what SQLite says went wrong.
+  [[noreturn]] void Fail(const std::string& doing) const;
+  // The same for damage found by the history's own checks.
+  [[noreturn]] void Damaged(const std::string& what) const;
+
+ private:
+  HistoryDatabase(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+  void Commit();
+  void Rollback() noexcept;
+  void MakeTables();
+
+  sqlite3* db_ = nullptr;
+  std::filesystem::path path_;
+};
+
+}  // namespace vardun
