@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
+#include "platform/sqlite_seam_vfs.h"
 
 namespace vardun {
 namespace fs = std::filesystem;
@@ -97,7 +98,8 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::Open(const fs::path& gameDir, 
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX |
                     (create ? SQLITE_OPEN_CREATE : 0);
-  const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+  // Through the program's file calls, so that their faults reach it too.
+  const int rc = sqlite3_open_v2(path.c_str(), &db, flags, SeamVfsName());
   std::unique_ptr<HistoryDatabase> out(new HistoryDatabase(db, path));
   if (rc != SQLITE_OK) out->Fail("Öffnen");
   sqlite3_extended_result_codes(db, 1);

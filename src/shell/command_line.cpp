@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <set>
 
 #include "economy/letter_mail.h"
+#include "economy/letter_sending.h"
 #include "map/graphics_map_draw.h"
 #include "map/map_picture.h"
 #include "map/player_map.h"
@@ -101,6 +103,12 @@ int RunVerb(int argc, char** argv) {
       "letters", "die Briefe als UTF-8-Text oder, mit Adressen in vardun.toml, als E-Mail (.eml)");
   std::string lettersDir;
   letters->add_option("DIR", lettersDir, "Verzeichnis für die Briefe, wird angelegt")->required();
+  bool lettersSend = false;
+  std::vector<std::string> lettersAgain;
+  letters->add_flag("--send", lettersSend,
+                    "die E-Mails danach über sendmail versenden, was noch nicht gesendet ist");
+  letters->add_option("--again", lettersAgain,
+                      "den Brief dieses Reiches noch einmal senden (mit --send; mehrfach möglich)");
   letters->fallthrough();
 
   // check: every input file of the turn against the game, changing nothing.
@@ -208,8 +216,29 @@ int RunVerb(int argc, char** argv) {
       const RealmMapMaker mapOf = [&](RealmLetter realm, std::string& problem) {
         return PlayerMapPng(dir, realm, turn, kPlayerMapDefaultScale, problem);
       };
-      return WriteMailLetters(dir, settings->letters, mapOf, lettersDir, turn, std::time(nullptr),
-                              std::cout, std::cerr);
+      std::set<char> again;
+      for (const std::string& text : lettersAgain) {
+        const auto realm = RealmLetter::Parse(text);
+        if (!realm) {
+          std::cerr
+              << "vardun: --again braucht ein Reich, einen Großbuchstaben von A bis Z, nicht \""
+              << text << "\".\n";
+          return kExitStartFailed;
+        }
+        again.insert(realm->value());
+      }
+      if (!again.empty() && !lettersSend) {
+        std::cerr << "vardun: --again gilt nur mit --send.\n";
+        return kExitStartFailed;
+      }
+      const std::time_t now = std::time(nullptr);
+      const auto written = WriteLetterFiles(dir, settings->letters, mapOf, lettersDir, turn, now,
+                                            std::cout, std::cerr);
+      // Nothing is sent unless every letter of the run was written.
+      if (!written) return kExitStartFailed;
+      if (!lettersSend) return 0;
+      return SendLetters(dir, *written, settings->letters.sendmail, turn, again, now, std::cout,
+                         std::cerr);
     } catch (const GameError& e) {
       std::cerr << "vardun: " << Cp437ToUtf8(e.what()) << "\n";
       return kExitFailed;

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/game_error.h"
 #include "platform/game_lock.h"
 #include "platform/game_names.h"
 #include "platform/numbers.h"
@@ -32,9 +33,14 @@ std::string MissingTurnFileMessage(const std::filesystem::path& dir) {
 }
 
 bool HoldsNoGame(const GameDir& dir) {
+  // Anything named spielzug.dat counts: what it is, the readers say.
   std::error_code ec;
-  return !dir.Exists("spielzug.dat") &&
-         !std::filesystem::is_directory(dir.root() / kHistoryFolder, ec);
+  try {
+    return dir.NamesMatching("spielzug.dat").empty() &&
+           !std::filesystem::exists(dir.root() / kHistoryFolder, ec);
+  } catch (const GameError&) {
+    return false;  // a directory that cannot be read: its readers say so
+  }
 }
 
 }  // namespace vardun

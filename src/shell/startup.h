@@ -25,8 +25,8 @@ int TurnNumberOf(std::string_view text);
 // a new game.
 std::string MissingTurnFileMessage(const std::filesystem::path& dir);
 
-// True when `dir` holds no game at all: neither spielzug.dat nor a history
-// (which could bring spielzug.dat back). A verb refuses such a directory
+// True when `dir` holds no game at all: nothing named spielzug.dat and no
+// history (which could bring spielzug.dat back). A verb refuses such a directory
 // before it writes anything into it.
 bool HoldsNoGame(const GameDir& dir);
 

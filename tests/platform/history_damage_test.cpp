@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -260,6 +261,65 @@ TEST(HistoryDamage, ATornLogLosesOnlyTheLastRecords) {
     const Files now = GameFiles(dir);
     EXPECT_TRUE(now == last || now == game.after) << "log " << i;
   }
+}
+
+// Every input or output call of a command's record can fail, the
+// database's own included (they go through the program's file calls): for
+// each N the N-th call fails (EIO once, or a disk that stays full), then the
+// next start recovers. The command then counts as finished exactly when its
+// change is in the files; the history stays readable and whole. A sample of
+// N here; VARDUN_HISTORY_FAULTS_ALL=1 tries every N.
+TEST(HistoryDamage, EveryFailedCallOfACommandsRecordLeavesTheGameWhole) {
+  // The database's own writes and syncs are among them.
+  for (const auto call : {FaultyFileSystem::Call::kWrite, FaultyFileSystem::Call::kSync}) {
+    OneCommand game;
+    FaultyFileSystem faulty;
+    UseProgramFileSystem(&faulty);
+    faulty.Fail(call, std::string(kHistoryDatabase) + "-wal", ENOSPC);
+    try {
+      History(game.dir).Begin(" (10) Bewegen       ", 3);
+      ADD_FAILURE() << "the log's write or sync did not fail";
+    } catch (const GameError& e) {
+      EXPECT_NE(std::string(e.what()).find("voll"), std::string::npos) << e.what();
+    }
+    UseProgramFileSystem(nullptr);
+  }
+  const bool all = std::getenv("VARDUN_HISTORY_FAULTS_ALL") != nullptr;
+  int failures = 0;
+  for (const bool full : {false, true}) {
+    for (long n = 1;; n += all ? 1 : full ? 7 : 3) {
+      SCOPED_TRACE((full ? "full disk from call " : "EIO at call ") + std::to_string(n));
+      OneCommand game;
+      Files changed = game.after;
+      changed["zug.A"] += "201,2\r\n";
+      FaultyFileSystem faulty;
+      UseProgramFileSystem(&faulty);
+      faulty.FailNth(n, full ? ENOSPC : EIO, full);
+      try {
+        History history(game.dir);
+        const int e = history.Begin(" (10) Bewegen       ", 3);
+        Put(game.dir, changed);
+        history.End(e);
+      } catch (const GameError&) {
+      }
+      UseProgramFileSystem(nullptr);
+      const bool failed = faulty.Failed();
+      try {
+        History(game.dir).Recover();
+      } catch (const GameError& e) {
+        ADD_FAILURE() << e.what();
+        continue;
+      }
+      const std::vector<History::Entry> ran = History(game.dir).Ran();
+      const bool finished = !ran.empty() && ran.front().label == " (10) Bewegen       ";
+      EXPECT_EQ(GameFiles(game.dir), finished ? changed : game.after);
+      EXPECT_TRUE(History(game.dir).Undo(1));
+      EXPECT_EQ(GameFiles(game.dir), finished ? game.after : game.before);
+      if (!failed) break;
+      ++failures;
+    }
+  }
+  EXPECT_GT(failures, 15);
 }
 
 // A game file the scan cannot open or read fails the scan: the command does
