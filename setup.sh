@@ -70,6 +70,12 @@ case "$mode" in
       i=$((i + 1))
     done
     head -c 37 "$game/land.dat" > "$out/corpus/fuzz_records/seed-map"
+    i=0
+    for f in reich.A heere.A bau.A sichtung.A; do
+      { printf "\\$(printf %03o "$i")"; cat "$game/$f" 2>/dev/null || true; } \
+        > "$out/corpus/fuzz_player_map/seed-$i"
+      i=$((i + 1))
+    done
     printf 'key Enter\nclick 4 69\ntype 12\npress 1 1\nrelease\nscreen\n' \
       > "$out/corpus/fuzz_events/seed-script"
     for t in fuzz/*.cpp; do

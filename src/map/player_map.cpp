@@ -574,7 +574,7 @@ std::string GameNameOf(const GameDir& dir) {
 }  // namespace
 
 std::optional<std::string> PlayerMapPng(const GameDir& dir, RealmLetter realm, int turn, int scale,
-                                        std::string& problem) {
+                                        std::string& problem, const std::string& gameName) {
   std::string fontProblem;
   const CellFont* font = SystemCellFont(fontProblem);
   if (!font) {
@@ -586,7 +586,8 @@ std::optional<std::string> PlayerMapPng(const GameDir& dir, RealmLetter realm, i
     return std::nullopt;
   }
   const OpenMap map(dir, FileAccess::kReadOnly);
-  const RealmKnowledge k = ReadRealmKnowledge(dir, map, realm, turn, GameNameOf(dir));
+  const RealmKnowledge k = ReadRealmKnowledge(
+      dir, map, realm, turn, gameName.empty() ? GameNameOf(dir) : Utf8ToCp437(gameName));
   auto png = EncodePng(DrawPlayerMap(k, scale, *font));
   if (!png) problem = "Das Bild konnte nicht kodiert werden.";
   return png;

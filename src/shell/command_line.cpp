@@ -214,7 +214,8 @@ int RunVerb(int argc, char** argv) {
     try {
       const int turn = ReadTurnNumber(dir).value_or(0);
       const RealmMapMaker mapOf = [&](RealmLetter realm, std::string& problem) {
-        return PlayerMapPng(dir, realm, turn, kPlayerMapDefaultScale, problem);
+        return PlayerMapPng(dir, realm, turn, kPlayerMapDefaultScale, problem,
+                            settings->letters.game);
       };
       std::set<char> again;
       for (const std::string& text : lettersAgain) {
