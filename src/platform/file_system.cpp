@@ -174,6 +174,11 @@ bool FaultyFileSystem::Fails(Call call, const std::string& name) {
   if (call != Call::kOpenForWriting) {
     ++ioCalls_;
     if (nth_ > 0 && --nth_ == 0) {
+      static const char* const kNames[] = {"open",     "open",   "read",     "write",
+                                           "sync",     "rename", "remove",   "list",
+                                           "truncate", "lock",   "directory"};
+      if (!failedNth_)
+        failedCall_ = std::string(kNames[static_cast<std::size_t>(call)]) + " " + name;
       failedNth_ = true;
       if (sticky_) nth_ = 1;
       errno = nthError_;

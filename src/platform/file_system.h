@@ -121,6 +121,8 @@ class FaultyFileSystem : public FileSystem {
   // whether a FailNth failure happened.
   long IoCalls() const { return ioCalls_; }
   bool Failed() const { return failedNth_; }
+  // The call FailNth made fail: its kind and file name ("sync heere.A").
+  const std::string& FailedCall() const { return failedCall_; }
 
   int Open(const std::filesystem::path& path, int flags, unsigned mode) override;
   int MakeTemp(std::string& pattern) override;
@@ -165,6 +167,7 @@ class FaultyFileSystem : public FileSystem {
   int nthError_ = 0;
   bool sticky_ = false;
   bool failedNth_ = false;
+  std::string failedCall_;
 };
 
 }  // namespace vardun

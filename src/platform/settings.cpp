@@ -163,8 +163,11 @@ void ReadTable(const Source& src, const toml::table& table, const std::string& p
                const Key<Target> (&keys)[N], Target& into) {
   for (const auto& [k, node] : table) {
     const std::string key = prefix + std::string(k.str());
+    // A lambda may not name a structured binding in every compiler this is
+    // built with; it gets the key's text instead.
+    const std::string_view name = k.str();
     const auto* entry = std::find_if(std::begin(keys), std::end(keys),
-                                     [&](const Key<Target>& e) { return e.name == k.str(); });
+                                     [name](const Key<Target>& e) { return e.name == name; });
     if (entry == std::end(keys)) throw src.At(k.source(), "unbekannte Einstellung '" + key + "'");
     entry->read(src, node, key, into);
   }

@@ -144,6 +144,8 @@ class OrderCheck {
         }
   }
 
+  static constexpr long long kRouteWarningsPerLine = 10;
+
   // Walks the route from the army's field as the movement would, however
   // many weeks it takes, up to the first step the army cannot take.
   void Route(int lineNo, const ArmyRecord& army, const OrderLine& order) {
@@ -158,11 +160,20 @@ class OrderCheck {
     const std::string& route = order.route();
     if (route == "-") return;
     int at = army.mapRecord.value();
+    // A line full of other characters gets a few warnings and their count,
+    // not one warning per character.
+    long long notDirections = 0;
+    auto countRest = [&] {
+      if (notDirections > kRouteWarningsPerLine)
+        Add(lineNo, Severity::kWarning,
+            "weitere " + std::to_string(notDirections - kRouteWarningsPerLine) +
+                " Zeichen der Route sind keine Richtung");
+    };
     for (int s = 1; s <= static_cast<int>(route.size()); ++s) {
       const char ch = route[static_cast<std::size_t>(s - 1)];
       const int digit = order.RouteDigit(s);
       if (digit == 0) {
-        if (ch != '0')
+        if (ch != '0' && ++notDirections <= kRouteWarningsPerLine)
           Add(lineNo, Severity::kWarning,
               "Zeichen \"" + std::string(1, ch) + "\" an Stelle " + std::to_string(s) +
                   " der Route ist keine Richtung: das Heer wartet dort eine Woche");
@@ -178,10 +189,12 @@ class OrderCheck {
                 (p.noField ? std::string("0000") : c_.Field4(p.destination)) +
                 " ist nicht möglich ("_cp + why + "): das Heer bleibt auf " + c_.Field4(at) +
                 " stehen");
+        countRest();
         return;
       }
       at = p.destination;
     }
+    countRest();
   }
 
   CheckContext& c_;

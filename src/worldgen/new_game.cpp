@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/command_files.h"
 #include "platform/game_dir.h"
 #include "platform/game_names.h"
 #include "worldgen/generate_world.h"
@@ -102,7 +103,15 @@ void GenerateGame(const fs::path& dirIn, const NewGameOptions& options) {
 
   const worldgen::World world = worldgen::GenerateWorld(options.seed, options.size, options.turn);
   Staging game(dir), copies(archive);
-  worldgen::WriteWorld(world, GameDir(game.path()), GameDir(copies.path()));
+  {
+    // Written as one command's files: every record, text file and name of
+    // the new game is synced before the exchange begins.
+    const GameDir gameFiles(game.path()), copyFiles(copies.path());
+    CommandFiles gameWrite(gameFiles), copyWrite(copyFiles);
+    worldgen::WriteWorld(world, gameFiles, copyFiles);
+    gameWrite.Commit();
+    copyWrite.Commit();
+  }
   // Only now, with the whole new game on the disk, is the old one exchanged
   // for it, in a way that a failure or a kill at any step cannot leave half
   // of each.

@@ -167,6 +167,21 @@ TEST_F(CheckGame, EachBrokenLineIsFoundWithItsLineAndLevel) {
   EXPECT_EQ(loud, std::size(expected) - 1) << ::testing::PrintToString(f);  // less the hint
 }
 
+// A route of a million characters that are no directions gives a few
+// warnings and their count, not one per character; the lines around it are
+// judged as ever.
+TEST_F(CheckGame, ALongBrokenRouteGivesAFewWarnings) {
+  Write("zug.A", "Reich A\r\nZug 3\r\n201 " + F4(5050) + " " + std::string(1000000, 'x') +
+                     " 1000 K 2 - - -\r\n202 " + F4(5050) + " y 500 K 1 - - -\r\n");
+  const std::vector<std::string> f = Findings();
+  std::size_t onLine3 = 0;
+  for (const auto& x : f) onLine3 += x.rfind("zug.A:3:", 0) == 0;
+  EXPECT_LE(onLine3, 12u);
+  EXPECT_TRUE(Has(f, "zug.A:3:W:Zeichen \"x\" an Stelle 10 der Route"));
+  EXPECT_TRUE(Has(f, "zug.A:3:W:weitere 999990 Zeichen der Route sind keine Richtung"));
+  EXPECT_TRUE(Has(f, "zug.A:4:W:Zeichen \"y\" an Stelle 1 der Route"));
+}
+
 // The start control of step 9 runs after ( 4) autom. rüsten: the counts and
 // leaders of zug.x are judged against the armies as the armament leaves
 // them, with every order of ruest.x that passes carried out (and none that

@@ -94,6 +94,24 @@ TEST(WholeTurn, KilledStepsLeaveTheGoldenTree) {
   }
 }
 
+// Every step with one of its file calls refused by the disk (ENOSPC, then
+// EIO): the command fails or completes, the next start recovers, the step
+// runs again if its command did not finish, and the files are those of an
+// undisturbed run after the step (fault_sweep.sh). CI tries one call per
+// step and error; VARDUN_FAULT_SWEEP=K tries K, VARDUN_FAULT_SWEEP=all every
+// call (by hand: hours).
+TEST(WholeTurn, RefusedFileCallsLeaveTheFilesOfAnUndisturbedRun) {
+  const char* env = std::getenv("VARDUN_FAULT_SWEEP");
+  const std::string sweep = env ? env : "1";
+  const std::string sample = sweep == "all" ? "" : " --sample " + sweep;
+  TempDir tmp;
+  const std::string cmd = "bash " + (kTurnDir / "fault_sweep.sh").string() + " " + VARDUN_BINARY +
+                          " " + VARDUN_FAULT_BINARY + " " + (tmp / "sweep").string() +
+                          " --size standard --turns 2" + sample + " >" + (tmp / "log").string() +
+                          " 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << tmp.Read("log");
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitizedBuild = true;
 #else

@@ -4,7 +4,7 @@
 # golden tree and the sanitizer run of the large game.
 #
 #   run_turn.sh VARDUN OUT [--size small|standard|large] [--turns N] [--scripts PREFIX]
-#               [--kill SEED] [--no-dump]
+#               [--kill SEED] [--no-dump] [--snapshots DIR COUNTING_VARDUN]
 #
 # OUT/game and OUT/alt hold the game; OUT/dump/turnN the files after turn N:
 # text files as they are, the binary record files as their `vardun show`
@@ -18,6 +18,12 @@
 # it was before the interrupted command. A step whose command finished
 # before the kill (its entry is in `vardun history`) is done; any other step
 # runs again from its start. The files must come out as without the kills.
+#
+# --snapshots DIR COUNTING_VARDUN (for fault_sweep.sh): the steps run through
+# COUNTING_VARDUN (tests/drivers/fault_vardun.cpp, failing nothing); the game
+# and archive before and after step i are copied to DIR/i/before and
+# DIR/i/after, its file calls to DIR/i/io, and DIR/steps lists the steps
+# ("turnN/STEP EVENTS-FILE").
 set -euo pipefail
 
 vardun=$(realpath "$1")
@@ -28,6 +34,8 @@ turns=2
 dump=1
 prefix=
 kill_seed=
+snapshots=
+counting=
 while [ $# -gt 0 ]; do
   case $1 in
     --size) size=$2; shift 2 ;;
@@ -35,6 +43,7 @@ while [ $# -gt 0 ]; do
     --scripts) prefix=$2; shift 2 ;;
     --kill) kill_seed=$2; shift 2 ;;
     --no-dump) dump=0; shift ;;
+    --snapshots) snapshots=$(realpath "$2"); counting=$(realpath "$3"); shift 3 ;;
     *) echo "run_turn.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -148,6 +157,8 @@ killed_step_finished() {
 }
 
 if [ -n "$kill_seed" ]; then RANDOM=$kill_seed; fi
+step_index=0
+if [ -n "$snapshots" ]; then mkdir -p "$snapshots" && : >"$snapshots/steps"; fi
 
 for ((turn = 1; turn <= turns; turn++)); do
   script=$here/script/${prefix}turn$turn
@@ -162,8 +173,20 @@ for ((turn = 1; turn <= turns; turn++)); do
     step=$(basename "$events" .events)
     if [ -n "$kill_seed" ] && killed_step_finished "$events"; then continue; fi
     status=0
-    "$vardun" --game-dir "$game" --events "$events" --seed "$seed" \
-      --screen-out "$out/screen.txt" >"$out/step.log" 2>&1 || status=$?
+    if [ -n "$snapshots" ]; then
+      snap=$snapshots/$step_index
+      mkdir -p "$snap/before"
+      cp -a "$game" "$alt" "$snap/before/"
+      echo "turn$turn/$step $events" >>"$snapshots/steps"
+      VARDUN_IO_REPORT=$snap/io "$counting" --game-dir "$game" --events "$events" --seed "$seed" \
+        --screen-out "$out/screen.txt" >"$out/step.log" 2>&1 || status=$?
+      mkdir -p "$snap/after"
+      cp -a "$game" "$alt" "$snap/after/"
+      step_index=$((step_index + 1))
+    else
+      "$vardun" --game-dir "$game" --events "$events" --seed "$seed" \
+        --screen-out "$out/screen.txt" >"$out/step.log" 2>&1 || status=$?
+    fi
     if [ "$status" -ne 0 ]; then
       echo "turn $turn, step $step: exit status $status" >&2
       cat "$out/step.log" >&2
