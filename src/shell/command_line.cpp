@@ -238,7 +238,7 @@ int RunVerb(int argc, char** argv) {
       // Nothing is sent unless every letter of the run was written.
       if (!written) return kExitStartFailed;
       if (!lettersSend) return 0;
-      return SendLetters(dir, *written, settings->letters.sendmail, turn, again, now, std::cout,
+      return SendLetters(dir, *written, settings->letters.sendmail, turn, again, std::cout,
                          std::cerr);
     } catch (const GameError& e) {
       std::cerr << "vardun: " << Cp437ToUtf8(e.what()) << "\n";
