@@ -1,7 +1,8 @@
 // The data layer against the bare system calls doing the same work: opening
 // a game file by name in a game directory of 200 files (a per-realm army
 // file, as the sighting pass does per army), appending one report line, and
-// recording the state of the large game before a command (against cp).
+// recording the state of the large game before a command (against cp), and
+// the history's record of a command that changes nothing.
 // Each benchmark prints `ratio`: its time per operation over that of the bare
 // calls (open/fstat/close of the known path; one write on an open file).
 #include <benchmark/benchmark.h>
@@ -177,6 +178,34 @@ void BM_SnapshotLargeGame(benchmark::State& state) {
   Report(state, bare, ours);
 }
 BENCHMARK(BM_SnapshotLargeGame)->Unit(benchmark::kMillisecond);
+
+// The history's whole record of a command that changes nothing in the large
+// game (Begin, End, Prune), with the calls it makes: the fixed cost of every
+// menu command.
+void BM_HistoryOfAnIdleCommand(benchmark::State& state) {
+  BenchDir bench;
+  vardun::NewGameOptions opt;
+  opt.size = vardun::GameSize::kLarge;
+  const auto dir = bench.root() / "spiel";
+  vardun::GenerateGame(dir, opt);
+  vardun::History(dir).Current();
+  vardun::FaultyFileSystem counted;
+  vardun::UseProgramFileSystem(&counted);
+  const int syncs = counted.Calls(vardun::FaultyFileSystem::Call::kSync);
+  const int opens = counted.Calls(vardun::FaultyFileSystem::Call::kOpen);
+  const int writes = counted.Calls(vardun::FaultyFileSystem::Call::kWrite);
+  for (auto _ : state) {
+    vardun::History history(dir);
+    history.End(history.Begin(" (17) Minen suchen ", 1));
+    history.Prune(1, 2);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["syncs"] = (counted.Calls(vardun::FaultyFileSystem::Call::kSync) - syncs) / n;
+  state.counters["opens"] = (counted.Calls(vardun::FaultyFileSystem::Call::kOpen) - opens) / n;
+  state.counters["writes"] = (counted.Calls(vardun::FaultyFileSystem::Call::kWrite) - writes) / n;
+  vardun::UseProgramFileSystem(nullptr);
+}
+BENCHMARK(BM_HistoryOfAnIdleCommand)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

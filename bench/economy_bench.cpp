@@ -80,8 +80,7 @@ void RunCommand(benchmark::State& state, const std::function<void(Session&)>& co
     HeadlessBackend backend(ParseEventScript(keys));
     Console con(backend);
     SharedState st;
-    st.firstRealm = 'A';
-    st.lastRealm = 'P';
+    st.realmRange.Set('A', 'P');
     st.turnNumber = 5;
     Settings settings;
     settings.archiveDirectory = game.archive();

@@ -94,8 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::ofstream(game.root / "spiel" / t.file, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
   vardun::test::HeadlessRig rig(Answers(t), game.root / "spiel");
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'P';
+  rig.state().realmRange.Set('A', 'P');
   try {
     vardun::RunMenuItem(rig.session(), t.menuItem);
   } catch (const vardun::InputExhausted&) {

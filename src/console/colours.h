@@ -24,6 +24,9 @@ inline constexpr TextColours kPanel{7, 1};
 inline constexpr TextColours kMenuLabel{14, 4};
 // Light cyan on green: the menu's header with the realm range and the turn.
 inline constexpr TextColours kMenuHeader{11, 2};
+// The realm range in the menu header after the last command changed it:
+// white on red.
+inline constexpr TextColours kMenuHeaderChanged{15, 4};
 // Yellow on blue: the title of a screen (" Heere ", " Reiche ").
 inline constexpr TextColours kTitle{14, 1};
 // White on blue: a question the game master answers.

@@ -9,6 +9,28 @@
 
 namespace vardun {
 
+// The current realm range: the realms from first() to last() (character
+// codes, inclusive, in letter order), which every per-realm command works
+// through. Both ends start as a blank: no realm chosen yet. It is changed
+// only through Set, by the realm pickers and the few commands that choose the
+// realms they worked on (the turn counter's reset, the movement, the
+// teleport, the army letters on the map, the letter scan, the statistics).
+class RealmBounds {
+ public:
+  int first() const { return first_; }
+  int last() const { return last_; }
+  // Both ends at once; Set(' ', ' ') is the range of no realm.
+  void Set(int first, int last) {
+    first_ = first;
+    last_ = last;
+  }
+  friend bool operator==(const RealmBounds&, const RealmBounds&) = default;
+
+ private:
+  int first_ = ' ';
+  int last_ = ' ';
+};
+
 struct SharedState {
   // Index (1-based) of the entry chosen in the last selection list.
   int listSelection = 0;
@@ -19,9 +41,7 @@ struct SharedState {
   // One input line and its words 1..10 after SplitWords.
   std::string LineBuffer;
   std::array<std::string, 11> LineWords;
-  // The current realm range as character codes; 32 (a blank) = none chosen.
-  int firstRealm = 32;
-  int lastRealm = 32;
+  RealmBounds realmRange;
   int turnNumber = 0;
   // Set by a command that ended before it did any of its work (the game
   // master cancelled its first question): the menu then does not count it

@@ -167,6 +167,9 @@ struct MouseEvent {
   int buttons = 0;
   bool buttonChange = false;  // false: motion only
   double at = 0;              // when the terminal's report was read
+  // The program placed the pointer after this report came: it still tells
+  // the buttons, but moves the pointer no more.
+  bool beforePlacement = false;
 };
 
 class Terminal;
@@ -216,6 +219,8 @@ class Terminal final : public TerminalBackend {
   void PlaceScreen();
   void PushKey(std::string key);
   void PushMouse(const MouseEvent& e);
+  // The program's pointer and buttons after a report it takes now.
+  void TakeMouse(const MouseEvent& e, double now);
   void WaitInput(double seconds);
   void WakeWithin(double seconds) override { wakeAt_ = Steady() + std::max(0.0, seconds); }
   double IdleWait();
@@ -725,24 +730,27 @@ MouseState Terminal::ReadMouse() {
   // change the program would act on later.
   while (!mouse_.empty() && mouse_.front().buttonChange &&
          now - mouse_.front().at > kStaleButtonChange) {
-    const MouseEvent& old = mouse_.front();
-    pointer_.RealButton(old.x, old.y, now);
-    buttons_ = old.buttons;
+    TakeMouse(mouse_.front(), now);
     mouse_.pop_front();
   }
   const bool got = !mouse_.empty();
   if (got) {
     MouseEvent e = mouse_.front();
     mouse_.pop_front();
-    if (e.buttonChange) {
-      pointer_.RealButton(e.x, e.y, now);
-      buttons_ = e.buttons;
-    } else {
-      pointer_.RealMotion(e.x, e.y, now);
-    }
+    TakeMouse(e, now);
   }
   ReadDone(got);
   return MouseState{pointer_.x(), pointer_.y(), buttons_};
+}
+
+void Terminal::TakeMouse(const MouseEvent& e, double now) {
+  if (e.buttonChange) buttons_ = e.buttons;
+  if (e.beforePlacement) return;  // the placement told the pointer where it is
+  if (e.buttonChange) {
+    pointer_.RealButton(e.x, e.y, now);
+  } else {
+    pointer_.RealMotion(e.x, e.y, now);
+  }
 }
 
 void Terminal::MovePointer(int x, int y) {
@@ -751,12 +759,13 @@ void Terminal::MovePointer(int x, int y) {
     return;
   }
   Drain();
-  // Motion that happened before the program placed the pointer is overtaken
-  // by the placement; it only tells where the real mouse is.
-  while (!mouse_.empty() && !mouse_.back().buttonChange) {
-    pointer_.RealSeen(mouse_.back().x, mouse_.back().y);
-    mouse_.pop_back();
-  }
+  // Every report not yet taken happened before the placement. Motion is
+  // overtaken by it; a button change (the release of the click that chose the
+  // command) still counts when the program reads it, but leaves the pointer
+  // where the program put it. The reports only tell where the real mouse is.
+  if (!mouse_.empty()) pointer_.RealSeen(mouse_.back().x, mouse_.back().y);
+  while (!mouse_.empty() && !mouse_.back().buttonChange) mouse_.pop_back();
+  for (MouseEvent& e : mouse_) e.beforePlacement = true;
   pointer_.MoveTo(x, y);
 }
 

@@ -18,7 +18,7 @@ void RealmFilePicker(Session& s, std::string_view stem) {
   if (listing.empty()) return;  // no file of the kind: the range stays
 
   const char chosen = AskRealmChoice(con, listing.Letters());
-  ApplyRealmChoice(listing, chosen, s.st.firstRealm, s.st.lastRealm);
+  ApplyRealmChoice(listing, chosen, s.st.realmRange);
 }
 
 }  // namespace vardun

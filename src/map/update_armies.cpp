@@ -43,11 +43,9 @@ void UpdateArmiesOnMap(Session& s) {
   OpenMap map(s.dir);
   if (!last) {
     // No army file: no realm to mark.
-    s.st.firstRealm = ' ';
-    s.st.lastRealm = ' ';
+    s.st.realmRange.Set(' ', ' ');
   } else {
-    s.st.firstRealm = 'A';
-    s.st.lastRealm = last->value();
+    s.st.realmRange.Set('A', last->value());
   }
 
   con.Color(colour::kPanel);

@@ -169,7 +169,7 @@ void MoveTurn(Session& s) {
     s.st.commandCancelled = true;
     return;
   }
-  ApplyRealmChoice(listing, chosen, s.st.firstRealm, s.st.lastRealm);
+  ApplyRealmChoice(listing, chosen, s.st.realmRange);
 
   Weeks(s);
 

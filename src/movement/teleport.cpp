@@ -113,8 +113,7 @@ bool CarryOut(Session& s, OpenMap& map, const TeleportOrder& order) {
 // last army file.
 void RebuildArmyMarks(Session& s, LandFile& land) {
   const auto last = ListRealmFiles(s.dir, "heere").LastRealm();
-  s.st.firstRealm = last ? 'A' : ' ';
-  s.st.lastRealm = last ? last->value() : ' ';
+  s.st.realmRange.Set(last ? 'A' : ' ', last ? last->value() : ' ');
   ClearAllArmyMarks(land);
   for (RealmLetter realm : RealmRange(s.st)) {
     if (!FileExists(s.dir, ArmyFileName(realm))) continue;

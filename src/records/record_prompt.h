@@ -29,7 +29,7 @@ namespace vardun {
 // The first realm of the realm range, for the commands that work on one
 // realm; with no range chosen, says so and waits for a key.
 inline std::optional<RealmLetter> FirstRealmOrSay(Session& s) {
-  auto realm = RealmLetter::From(static_cast<char>(s.st.firstRealm));
+  auto realm = RealmLetter::From(static_cast<char>(s.st.realmRange.first()));
   if (!realm) {
     s.con.PrintLine("Kein Reich gewählt!"_cp);
     WaitKey(s.con);

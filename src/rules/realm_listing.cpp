@@ -39,15 +39,13 @@ RealmListing ListRealmFiles(const GameDir& dir, std::string_view stem) {
   return listing;
 }
 
-void ApplyRealmChoice(const RealmListing& listing, char chosen, int& firstRealm, int& lastRealm) {
+void ApplyRealmChoice(const RealmListing& listing, char chosen, RealmBounds& range) {
   const auto c = static_cast<unsigned char>(chosen);
   if (c > 'Z') {
     if (auto last = listing.LastRealm()) {
-      firstRealm = 'A';
-      lastRealm = last->value();
+      range.Set('A', last->value());
     } else {
-      firstRealm = ' ';
-      lastRealm = ' ';
+      range.Set(' ', ' ');
     }
     return;
   }
@@ -55,8 +53,7 @@ void ApplyRealmChoice(const RealmListing& listing, char chosen, int& firstRealm,
   if (!realm) return;
   const std::string letters = listing.Letters();
   if (letters.find(chosen) == std::string::npos) return;
-  firstRealm = chosen;
-  lastRealm = chosen;
+  range.Set(chosen, chosen);
 }
 
 }  // namespace vardun

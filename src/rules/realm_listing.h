@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/shared_state.h"
 #include "gamefiles/realm.h"
 #include "platform/game_dir.h"
 
@@ -49,6 +50,6 @@ RealmListing ListRealmFiles(const GameDir& dir, std::string_view stem);
 // "alle" (any character after "Z") gives A to the last realm offered, or a
 // blank range when the listing offers none; a realm letter offered gives that
 // realm alone. Any other character leaves the range.
-void ApplyRealmChoice(const RealmListing& listing, char chosen, int& firstRealm, int& lastRealm);
+void ApplyRealmChoice(const RealmListing& listing, char chosen, RealmBounds& range);
 
 }  // namespace vardun

@@ -11,7 +11,7 @@
 namespace vardun {
 
 inline std::vector<RealmLetter> RealmRange(const SharedState& state) {
-  return RealmRange(state.firstRealm, state.lastRealm);
+  return RealmRange(state.realmRange.first(), state.realmRange.last());
 }
 
 }  // namespace vardun

@@ -133,7 +133,7 @@ int MenuHit(int row, int col) {
   return hit;
 }
 
-void DrawMainMenu(Session& s, int highlighted) {
+void DrawMainMenu(Session& s, int highlighted, bool rangeChanged) {
   Console& con = s.con;
   con.MouseCursor(0);
   con.ResetTextWindow();
@@ -142,13 +142,14 @@ void DrawMainMenu(Session& s, int highlighted) {
   const auto& table = MenuTable();
   const std::set<TurnStep> done = StepsDone(s);
   for (int i = 1; i <= kMenuItemCount; ++i) PrintItem(con, table[i], i == highlighted, done);
-  con.Color(colour::kMenuHeader);
+  con.Color(rangeChanged ? colour::kMenuHeaderChanged : colour::kMenuHeader);
   std::string range = " von Reich ";
-  range += static_cast<char>(s.st.firstRealm & 0xFF);
+  range += static_cast<char>(s.st.realmRange.first() & 0xFF);
   range += " bis Reich ";
-  range += static_cast<char>(s.st.lastRealm & 0xFF);
+  range += static_cast<char>(s.st.realmRange.last() & 0xFF);
   range += " ";
   con.PrintAt(2, 30, range);
+  con.Color(colour::kMenuHeader);
   con.PrintAt(2, 5, " Spielzug" + NumScreen(s.st.turnNumber));
   con.Color(colour::kText);
   con.Locate(25, 1);
@@ -158,8 +159,10 @@ void DrawMainMenu(Session& s, int highlighted) {
 void MainMenu(Session& s) {
   Console& con = s.con;
   int highlighted = 0;
+  bool rangeChanged = false;
   for (;;) {
-    DrawMainMenu(s, highlighted);
+    DrawMainMenu(s, highlighted, rangeChanged);
+    rangeChanged = false;
     const std::set<TurnStep> done = StepsDone(s);
     int chosen = 0;
     con.waitingInMainMenu = true;
@@ -203,7 +206,9 @@ void MainMenu(Session& s) {
       UndoLastCommand(s);
       continue;
     }
+    const RealmBounds before = s.st.realmRange;
     RunMenuItem(s, chosen);
+    rangeChanged = s.st.realmRange != before;
   }
 }
 

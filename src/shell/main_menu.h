@@ -14,8 +14,10 @@ namespace vardun {
 // The item whose label covers the text cell, the last of several; 0 for none.
 int MenuHit(int row, int col);
 
-// Draws the menu screen (one pass of the loop, steps 1 to 7).
-void DrawMainMenu(Session& s, int highlighted);
+// Draws the menu screen (one pass of the loop, steps 1 to 7). With
+// `rangeChanged` (the last command changed the realm range) the range in the
+// header stands out.
+void DrawMainMenu(Session& s, int highlighted, bool rangeChanged = false);
 
 // Runs the menu until "Ende"; returns then.
 void MainMenu(Session& s);

@@ -55,8 +55,7 @@ void ResetArmament(Session& s, int month) {
     WaitKey(con);
     return;
   }
-  s.st.firstRealm = 'A';
-  s.st.lastRealm = last->value();
+  s.st.realmRange.Set('A', last->value());
   con.Color(colour::kTitle);
   con.PrintAt(10, 50, " Bauwerke ");
   for (RealmLetter realm : RealmRange(s.st)) {

@@ -121,8 +121,7 @@ std::vector<std::string> ScanFileLines(const ScanTables& tables, const GameTable
 }
 
 void LetterScan(Session& s) {
-  s.st.firstRealm = 'A';
-  s.st.lastRealm = 'Q';
+  s.st.realmRange.Set('A', 'Q');
   s.con.Color(colour::kText);
   s.con.Cls();
   ScanTables tables;

@@ -176,8 +176,7 @@ void Statistics(Session& s) {
   }
   // The realms A to the last territory file, the monsters' Q not among them
   // (a game without reich.Q ends at P, as one with it).
-  s.st.firstRealm = 'A';
-  s.st.lastRealm = last->value() == 'Q' ? 'P' : last->value();
+  s.st.realmRange.Set('A', last->value() == 'Q' ? 'P' : last->value());
   std::vector<RealmLetter> realms;
   for (RealmLetter r : RealmRange(s.st))
     if (r.value() != 'B' && r.value() != 'C' && r.value() != 'Q') realms.push_back(r);

@@ -128,7 +128,7 @@ class ArmamentTest : public ::testing::Test {
   void SetUp() override {
     WriteGame(rig.dir());
     WriteOrders(rig.dir());
-    rig.state().firstRealm = rig.state().lastRealm = 'A';
+    rig.state().realmRange.Set('A', 'A');
     rig.state().turnNumber = 5;
   }
   std::string Bytes(const std::string& name) { return test::FileBytes(rig.dir(), name); }
@@ -177,8 +177,7 @@ TEST(Armament, TurnZeroBooksIntoSlotTwelveAndARealmWithoutOrdersIsSkipped) {
   HeadlessRig rig("");
   WriteGame(rig.dir());
   WriteTextFile(rig.dir(), "ruest.A", {"Kopf", "Kopf", "202 " + F(kFort) + " 10 K"});
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'C';
+  rig.state().realmRange.Set('A', 'C');
   rig.state().turnNumber = 0;
   ASSERT_TRUE(rig.Run([&] { Armament(rig.session(), true); }));
   BuildingFile buildings(rig.dir(), *RealmLetter::From('A'), FileAccess::kReadOnly);

@@ -53,10 +53,7 @@ const std::vector<std::string> kSightReport = {
 
 class AssembleLettersTest : public ::testing::Test {
  protected:
-  void Range(char first, char last) {
-    rig.state().firstRealm = first;
-    rig.state().lastRealm = last;
-  }
+  void Range(char first, char last) { rig.state().realmRange.Set(first, last); }
   TempGameDir t;
   test::HeadlessRig rig{"screen\nkey x", t.Path("")};
 };

@@ -27,11 +27,10 @@ PickerRun Pick(HeadlessRig& rig, std::initializer_list<const char*> files,
     std::ofstream out(rig.dir().root() / name);
     out << "x";
   }
-  rig.state().firstRealm = 'B';
-  rig.state().lastRealm = 'B';
+  rig.state().realmRange.Set('B', 'B');
   bool done = rig.Run([&] { RealmFilePicker(rig.session(), stem); });
-  return {done, static_cast<char>(rig.state().firstRealm),
-          static_cast<char>(rig.state().lastRealm)};
+  return {done, static_cast<char>(rig.state().realmRange.first()),
+          static_cast<char>(rig.state().realmRange.last())};
 }
 
 TEST(RealmFilePicker, ListingAndChoiceLine) {
@@ -155,8 +154,8 @@ TEST(RealmFilePicker, TheMenuItemsRunTheirPickers) {
     HeadlessRig rig(std::string(c.menuClick) + "\nclick 23 2\nclick 4 70");
     std::ofstream(rig.dir().root() / c.file) << "x";
     ASSERT_TRUE(rig.Run([&] { MainMenu(rig.session()); })) << c.file;
-    EXPECT_EQ(rig.state().firstRealm, 'C') << c.file;
-    EXPECT_EQ(rig.state().lastRealm, 'C') << c.file;
+    EXPECT_EQ(rig.state().realmRange.first(), 'C') << c.file;
+    EXPECT_EQ(rig.state().realmRange.last(), 'C') << c.file;
   }
 }
 
@@ -167,23 +166,23 @@ TEST(RealmFilePicker, AButtonHeldFromTheMenuChoosesNothing) {
     HeadlessRig rig("press 9 50\nscreen\nrelease\nclick 23 3");
     std::ofstream(rig.dir().root() / "brief.A") << "x";
     std::ofstream(rig.dir().root() / "brief.D") << "x";
-    rig.state().firstRealm = rig.state().lastRealm = 'B';
+    rig.state().realmRange.Set('B', 'B');
     rig.Run([&] { MainMenu(rig.session()); });
     const TextScreen& held = rig.backend().snapshots().at(0);
     EXPECT_EQ(held.at(3, 1).ch, 'B');   // the listing: "BRIEF    A"
     EXPECT_EQ(held.at(23, 4).ch, 'a');  // the choice line "*ADalle"
-    EXPECT_EQ(rig.state().firstRealm, 'D');
-    EXPECT_EQ(rig.state().lastRealm, 'D');
+    EXPECT_EQ(rig.state().realmRange.first(), 'D');
+    EXPECT_EQ(rig.state().realmRange.last(), 'D');
   }
   {
     // Held and never let go: the picker still waits, the range is unchanged.
     HeadlessRig rig("press 9 50");
     std::ofstream(rig.dir().root() / "brief.A") << "x";
-    rig.state().firstRealm = rig.state().lastRealm = 'B';
+    rig.state().realmRange.Set('B', 'B');
     EXPECT_FALSE(rig.Run([&] { MainMenu(rig.session()); }));
     EXPECT_FALSE(rig.con().waitingInMainMenu);
-    EXPECT_EQ(rig.state().firstRealm, 'B');
-    EXPECT_EQ(rig.state().lastRealm, 'B');
+    EXPECT_EQ(rig.state().realmRange.first(), 'B');
+    EXPECT_EQ(rig.state().realmRange.last(), 'B');
   }
 }
 

@@ -59,8 +59,7 @@ TEST_F(MarkSightReportedTest, MarksEveryNewEntryOfTheRangeAsReported) {
   t.WriteBytes("reich.A", ListWithMarks("0120"));
   t.WriteBytes("reich.B", ListWithMarks("00"));
   t.WriteBytes("reich.C", ListWithMarks("0"));
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'B';
+  rig.state().realmRange.Set('A', 'B');
   ASSERT_TRUE(rig.Run([&] { MarkSightReported(rig.session()); }));
   EXPECT_EQ(Marks("reich.A"), "1121");
   EXPECT_EQ(Marks("reich.B"), "11");
@@ -85,8 +84,7 @@ TEST_F(MarkSightReportedTest, ARefusedWriteIsReportedAndChangesNothing) {
   FaultyFileSystem fs;
   rig.UseFileSystem(fs);
   fs.Fail(FaultyFileSystem::Call::kWrite, "reich.A", ENOSPC);
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'A';
+  rig.state().realmRange.Set('A', 'A');
   try {
     CommandFiles command(rig.dir());
     MarkSightReported(rig.session());
@@ -101,16 +99,14 @@ TEST_F(MarkSightReportedTest, ARefusedWriteIsReportedAndChangesNothing) {
 TEST_F(MarkSightReportedTest, ABlankRangeProcessesNoRealmAndCreatesNoFile) {
   ASSERT_TRUE(rig.Run([&] { MarkSightReported(rig.session()); }));  // no range chosen yet
   EXPECT_TRUE(t.Files().empty());
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = '*';
+  rig.state().realmRange.Set('A', '*');
   ASSERT_TRUE(rig.Run([&] { MarkSightReported(rig.session()); }));
   EXPECT_TRUE(t.Files().empty());
 }
 
 // A realm without a territory file has nothing to mark: no file is made.
 TEST_F(MarkSightReportedTest, AMissingFileIsNotMade) {
-  rig.state().firstRealm = 'D';
-  rig.state().lastRealm = 'D';
+  rig.state().realmRange.Set('D', 'D');
   ASSERT_TRUE(rig.Run([&] { MarkSightReported(rig.session()); }));
   EXPECT_TRUE(t.Files().empty());
 }
@@ -119,8 +115,7 @@ TEST(MarkSightReportedMenu, TheMenuItemRunsTheCommand) {
   TempGameDir t;
   t.WriteBytes("reich.A", ListWithMarks("00"));
   test::HeadlessRig rig("click 11 30\nclick 4 70", t.Path(""));
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'A';
+  rig.state().realmRange.Set('A', 'A');
   ASSERT_TRUE(rig.Run([&] { MainMenu(rig.session()); }));
   EXPECT_EQ(t.ReadBytes("reich.A")[7], '1');
   EXPECT_EQ(t.ReadBytes("reich.A")[11], '1');

@@ -47,8 +47,7 @@ class SightReportTest : public ::testing::Test {
     test::AddBuilding(t.dir(), 'A', test::Building(7000, 'S', "Anderswo", BuildMonths::Finished()));
     test::AddBuilding(t.dir(), 'A', test::Building(5050, 'B', "Eck      ", BuildMonths::Months(3)));
     WriteList('A', kList);
-    rig.state().firstRealm = 'A';
-    rig.state().lastRealm = 'A';
+    rig.state().realmRange.Set('A', 'A');
   }
   void WriteList(char realm, const std::vector<TerritoryRecord>& entries) {
     TerritoryList list(t.dir(), *RealmLetter::From(realm));
@@ -108,7 +107,7 @@ TEST_F(SightReportTest, CompleteReportListsTheReportedEntriesButNotTheWithheldOn
 TEST_F(SightReportTest, AFinishedBuildingAndAnEmptyList) {
   ChangeBuilding();
   WriteList('B', {});
-  rig.state().lastRealm = 'C';
+  rig.state().realmRange.Set(rig.state().realmRange.first(), 'C');
   ASSERT_TRUE(rig.Run([&] { SightReport(rig.session(), kSightReportNew); }));
   EXPECT_NE(t.ReadText("sichtb.A").find("4951: hier steht die Burg \"Eck\"\r\n"),
             std::string::npos);
@@ -126,7 +125,7 @@ TEST_F(SightReportTest, SortOrdersByMapRecordAsANumberAndKeepsOwnersAndMarks) {
                   {MapRecordNo(9999), 'B', '0'},
                   {MapRecordNo(57), 'A', '2'},
                   {MapRecordNo(57), 'A', '0'}});
-  rig.state().lastRealm = 'B';
+  rig.state().realmRange.Set(rig.state().realmRange.first(), 'B');
   ASSERT_TRUE(rig.Run([&] { SortTerritoryFile(rig.session()); }));
   EXPECT_EQ(ReadList('A'), (std::vector<TerritoryRecord>{{MapRecordNo(4949), 'A', '1'},
                                                          {MapRecordNo(4950), 'B', '0'},

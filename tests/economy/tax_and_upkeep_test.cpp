@@ -58,8 +58,7 @@ TEST(TaxAndUpkeep, WritesEachRealmsAccount) {
   test::AddTerritory(rig.dir(), 'C', {});
   // Last run's file is replaced as a whole.
   WriteTextFile(rig.dir(), "steuer.A", {"alt", "alt", "alt", "alt", "alt", "alt"});
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'C';
+  rig.state().realmRange.Set('A', 'C');
   ASSERT_TRUE(rig.Run([&] { TaxAndUpkeep(rig.session()); }));
 
   const std::string dash37(37, '-'), dash51(51, '-'), equal51(51, '=');
@@ -116,7 +115,7 @@ TEST(TaxAndUpkeep, CutsLongBuildingNamesAndCountsOnlyClassesOneToNine) {
   test::AddArmies(rig.dir(), 'D',
                   {test::Army(1200, 500, 1000, "K", 1), test::Army(-250, 500, 1000, "K", 1),
                    test::Army(201, 500, 2147483647, "K", 0), test::Army(202, 500, 100, "K", 0)});
-  rig.state().firstRealm = rig.state().lastRealm = 'D';
+  rig.state().realmRange.Set('D', 'D');
   ASSERT_TRUE(rig.Run([&] { TaxAndUpkeep(rig.session()); }));
   const auto lines = *ReadTextLines(rig.dir(), "steuer.D");
   ASSERT_EQ(lines.size(), 19u);

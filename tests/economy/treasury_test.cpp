@@ -86,7 +86,7 @@ class TreasuryCalculationTest : public ::testing::Test {
                   {"Bauauftraege", "C", "W " + F(kCapital) + " 2", "w " + F(kFortress) + " 1",
                    "S " + F(kRoads) + " 5", "B " + F(kRoads) + " 4", "W " + F(kForeign) + " 3",
                    "S 0 7", "S 20000 1", "X " + F(kRoads) + " 1"});
-    rig.state().firstRealm = rig.state().lastRealm = 'C';
+    rig.state().realmRange.Set('C', 'C');
     return rig;
   }
   double Treasury() {
@@ -179,8 +179,7 @@ class TreasuryEditorTest : public ::testing::Test {
     ArmyFile(rig.dir(), *RealmLetter::From('B')).SetTreasury(1234567890);
     rig.settings().archiveDirectory = archive.path();
     ArmyFile(GameDir(archive.path()), "heere.A").SetTreasury(777);
-    rig.state().firstRealm = 'A';
-    rig.state().lastRealm = 'B';
+    rig.state().realmRange.Set('A', 'B');
   }
   double TreasuryOf(char r) {
     return ArmyFile(rig.dir(), *RealmLetter::From(r), FileAccess::kReadOnly).treasury();
@@ -218,7 +217,7 @@ TEST(TreasuryEditor, OvertypingAndEscape) {
       "key Down\nkey Enter\ntype 9\nkey Esc\n"
       "key Enter\n");
   ArmyFile(rig.dir(), *RealmLetter::From('A')).SetTreasury(-5000);
-  rig.state().firstRealm = rig.state().lastRealm = 'A';
+  rig.state().realmRange.Set('A', 'A');
   ASSERT_TRUE(rig.Run([&] { TreasuryEditor(rig.session()); }));
   EXPECT_EQ(ArmyFile(rig.dir(), *RealmLetter::From('A')).treasury(), 42000.0);
   EXPECT_EQ(rig.state().ListItems[2], "A" + FormatThousands(42000));

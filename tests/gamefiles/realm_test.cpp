@@ -48,8 +48,7 @@ TEST(RealmRange, OnlyARangeOfLettersHoldsRealms) {
 
   SharedState st;
   EXPECT_TRUE(RealmRange(st).empty());
-  st.firstRealm = 'A';
-  st.lastRealm = 'Q';
+  st.realmRange.Set('A', 'Q');
   EXPECT_EQ(RealmRange(st).size(), 17u);
 }
 

@@ -44,8 +44,8 @@ TEST(UpdateArmiesOnMap, RestoresExactlyTheLettersOfTheArmyFiles) {
     want.resize(MapRecord::kArmiesWidth, ' ');
     ASSERT_EQ(land.Read(MapRecordNo(r))->armies, want) << r;
   }
-  EXPECT_EQ(rig.state().firstRealm, 'A');
-  EXPECT_EQ(rig.state().lastRealm, 'Q');
+  EXPECT_EQ(rig.state().realmRange.first(), 'A');
+  EXPECT_EQ(rig.state().realmRange.last(), 'Q');
   // The letters of the range without a file have no armies; no file is made.
   EXPECT_FALSE(dir.Exists("heere.B"));
   EXPECT_FALSE(dir.Exists("heere.R"));
@@ -68,8 +68,7 @@ TEST(UpdateArmiesOnMap, WithoutArmyFilesClearsEverythingAndMarksNothing) {
   std::ofstream(dir.root() / "heere.alt1") << "x";
   std::ofstream(dir.root() / "heeres.A") << "x";
   std::ofstream(dir.root() / "heere.bak") << "x";
-  rig.state().firstRealm = 'C';
-  rig.state().lastRealm = 'D';
+  rig.state().realmRange.Set('C', 'D');
 
   ASSERT_TRUE(rig.Run([&] { UpdateArmiesOnMap(rig.session()); }));
 
@@ -79,8 +78,8 @@ TEST(UpdateArmiesOnMap, WithoutArmyFilesClearsEverythingAndMarksNothing) {
   EXPECT_EQ(dir.List(), (std::vector<std::string>{"heere.alt1", "heere.bak", "heeres.A",
                                                   "index.dat", "land.dat"}));
   EXPECT_EQ(rig.Text(3, 1, 20), "HEERE    BAK        ");  // listed all the same
-  EXPECT_EQ(rig.state().firstRealm, ' ');
-  EXPECT_EQ(rig.state().lastRealm, ' ');
+  EXPECT_EQ(rig.state().realmRange.first(), ' ');
+  EXPECT_EQ(rig.state().realmRange.last(), ' ');
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ TEST(MoveTurnGame, AStandardGameMovesOnceWithoutError) {
   GenerateGame(tmp / "spiel", opt);
   HeadlessRig rig("key Right\nkey Enter\n" + Keys("n", 400), tmp / "spiel");
   ASSERT_TRUE(rig.Run([&] { MoveTurn(rig.session()); }));
-  EXPECT_EQ(rig.state().firstRealm, 'A');
-  EXPECT_EQ(rig.state().lastRealm, 'P');
+  EXPECT_EQ(rig.state().realmRange.first(), 'A');
+  EXPECT_EQ(rig.state().realmRange.last(), 'P');
   const GameDir& dir = rig.dir();
   LandFile land(dir, FileAccess::kReadOnly);
   int moved = 0;

@@ -92,8 +92,8 @@ TEST_F(MoveTurnTest, TheWholeTurnOfAHandArrangedGame) {
   // "alle" by the keyboard (the highlight starts on it); no deaths, no bonuses.
   ASSERT_TRUE(Run("key Right\nkey Enter\n" + Keys("n", 2)));
   const GameDir dir(t_.path());
-  EXPECT_EQ(rig_->state().firstRealm, 'A');
-  EXPECT_EQ(rig_->state().lastRealm, 'C');
+  EXPECT_EQ(rig_->state().realmRange.first(), 'A');
+  EXPECT_EQ(rig_->state().realmRange.last(), 'C');
 
   // Positions at the end.
   ArmyFile a(dir, *RealmLetter::From('A')), c(dir, *RealmLetter::From('C'));
@@ -171,11 +171,11 @@ TEST_F(MoveTurnTest, ThePickerOffersOnlyRealmLetters) {
   ASSERT_TRUE(Run("key Esc\n"));
   EXPECT_EQ(rig_->Text(23, 1, 29), "*ACalle       welches Reich? ");
   EXPECT_EQ(GameDir(t_.path()).List(), before);
-  EXPECT_EQ(rig_->state().firstRealm, ' ');
+  EXPECT_EQ(rig_->state().realmRange.first(), ' ');
   // A letter alone: only C moves (its army 202 crosses no one: A stays).
   ASSERT_TRUE(Run("key C\n" + Keys("n", 2)));
-  EXPECT_EQ(rig_->state().firstRealm, 'C');
-  EXPECT_EQ(rig_->state().lastRealm, 'C');
+  EXPECT_EQ(rig_->state().realmRange.first(), 'C');
+  EXPECT_EQ(rig_->state().realmRange.last(), 'C');
   const GameDir dir(t_.path());
   ArmyFile a(dir, *RealmLetter::From('A')), c(dir, *RealmLetter::From('C'));
   EXPECT_EQ(a.Read(a.FindFirst(202))->mapRecord.value(), 6020);
@@ -190,7 +190,7 @@ TEST(MoveTurnPicker, WithoutOrderFilesAlleChangesNothing) {
   HeadlessRig rig("key Right\nkey Enter\n", t.path());
   ASSERT_TRUE(rig.Run([&] { MoveTurn(rig.session()); }));
   EXPECT_EQ(rig.Text(23, 1, 27), "*alle       welches Reich? ");
-  EXPECT_EQ(rig.state().firstRealm, ' ');
+  EXPECT_EQ(rig.state().realmRange.first(), ' ');
   EXPECT_EQ(GameDir(t.path()).List(), before);
 }
 
@@ -201,8 +201,8 @@ TEST(MoveTurnPicker, ARealmWithOrdersButNoArmiesGetsNoArmyFile) {
   WriteTextFile(dir, "zug.B", {"Reich B", "Zug 1", "201 0512 2 100 K 1 - 0 -"});
   HeadlessRig rig("key Right\nkey Enter\n" + Keys("n", 2), t.path());
   ASSERT_TRUE(rig.Run([&] { MoveTurn(rig.session()); }));
-  EXPECT_EQ(rig.state().firstRealm, 'A');
-  EXPECT_EQ(rig.state().lastRealm, 'B');
+  EXPECT_EQ(rig.state().realmRange.first(), 'A');
+  EXPECT_EQ(rig.state().realmRange.last(), 'B');
   EXPECT_FALSE(dir.Exists("heere.A"));
   EXPECT_FALSE(dir.Exists("heere.B"));
   EXPECT_TRUE(dir.Exists("kampf.log"));

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "platform/file_system.h"
 #include "platform/game_error.h"
@@ -180,9 +181,11 @@ TEST(HistoryDamage, UndoAfterAKilledCommandRecoversFirst) {
 // should; it never writes anything else.
 TEST(HistoryDamage, ATornOrBitFlippedDatabaseIsNeverTrustedWrongly) {
   OneCommand game;
+  // The log folded into the database file, which then holds everything.
+  Sql(game.dir, "PRAGMA wal_checkpoint(TRUNCATE)");
+  for (const char* suffix : {"-wal", "-shm"}) fs::remove(DatabaseOf(game.dir).string() + suffix);
   const std::string db = Slurp(DatabaseOf(game.dir));
   ASSERT_GT(db.size(), 4096u);
-  ASSERT_FALSE(fs::exists(DatabaseOf(game.dir).string() + "-wal"));
   std::vector<std::string> damaged;
   for (std::size_t cut :
        {std::size_t{0}, std::size_t{100}, db.size() / 2, db.size() - 4096, db.size() - 3})
@@ -219,9 +222,11 @@ TEST(HistoryDamage, ATornOrBitFlippedDatabaseIsNeverTrustedWrongly) {
 }
 
 // The write-ahead log as a power cut leaves it: its last frames torn or
-// flipped. SQLite drops a frame whose checksum fails, so the history loses
-// at most its last records: a command whose end is lost counts as running
-// and is taken back; none is restored from a wrong record.
+// flipped. SQLite drops the frames from the first whose checksum fails on,
+// so the history loses only records at its end: a command whose end is lost
+// counts as running and is taken back, and the files are those of the
+// newest command the history still has; none is restored from a wrong
+// record.
 TEST(HistoryDamage, ATornLogLosesOnlyTheLastRecords) {
   OneCommand game;
   History open(game.dir);  // keeps the log from being folded into the database
@@ -258,8 +263,12 @@ TEST(HistoryDamage, ATornLogLosesOnlyTheLastRecords) {
       EXPECT_EQ(GameFiles(dir), last);
       continue;
     }
-    const Files now = GameFiles(dir);
-    EXPECT_TRUE(now == last || now == game.after) << "log " << i;
+    std::set<std::string> ran;
+    for (const auto& e : History(dir).Ran()) ran.insert(e.label);
+    const Files& expected = ran.count(" (10) Bewegen       ")   ? last
+                            : ran.count(" (9) Startkontrolle ") ? game.after
+                                                                : game.before;
+    EXPECT_EQ(GameFiles(dir), expected);
   }
 }
 

@@ -34,8 +34,7 @@ std::string Enters(int n) {
 
 // Runs the editor on realm A; the script ends by leaving the list.
 HeadlessRig& RunEditor(HeadlessRig& rig) {
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'A';
+  rig.state().realmRange.Set('A', 'A');
   EXPECT_TRUE(rig.Run([&] { ArmyEditor(rig.session()); }));
   return rig;
 }

@@ -19,8 +19,7 @@ TEST(PrintArmies, WritesTheArmyListOfEveryRealmOfTheRange) {
       {Army(201, test::RecordOfFixtureField(512), 500, "K  ", 2, 10), Army(601, 0, 1, "Z 3", 1, 6),
        Army(302, 5, 1234567, "R  ", 12, 18), Army(501, 6, 123456789, "KS ", 3, -4)});
   test::WriteArmyFile(rig.dir(), 'B', {});
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'C';  // C has no army file
+  rig.state().realmRange.Set('A', 'C');  // C has no army file
   EXPECT_TRUE(rig.Run([&] { PrintArmies(rig.session()); }));
 
   const std::string heading =

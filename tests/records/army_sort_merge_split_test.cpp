@@ -21,8 +21,7 @@ std::vector<int> Numbers(const std::vector<ArmyRecord>& armies) {
 }
 
 void RunOnRealmA(HeadlessRig& rig, void (*command)(Session&)) {
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'A';
+  rig.state().realmRange.Set('A', 'A');
   EXPECT_TRUE(rig.Run([&] { command(rig.session()); }));
 }
 
@@ -40,8 +39,7 @@ TEST(SortArmies, OrdersByNumberAndDropsThe999s) {
   second.reserved = 0x77;  // equal sort lines keep their order
   b.WriteOrThrow(4, second);
   const std::string tail = test::ArmyHeaderTail(rig.dir(), 'A');
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'B';
+  rig.state().realmRange.Set('A', 'B');
   EXPECT_TRUE(rig.Run([&] { SortArmies(rig.session()); }));
 
   EXPECT_EQ(Numbers(test::ReadArmies(rig.dir(), 'A')), (std::vector<int>{101, 201, 301}));

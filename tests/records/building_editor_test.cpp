@@ -35,8 +35,7 @@ std::string Enters(int n) {
 }
 
 HeadlessRig& RunEditor(HeadlessRig& rig) {
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'A';
+  rig.state().realmRange.Set('A', 'A');
   rig.state().turnNumber = 7;
   EXPECT_TRUE(rig.Run([&] { BuildingEditor(rig.session()); }));
   return rig;

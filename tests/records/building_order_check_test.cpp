@@ -53,8 +53,7 @@ TEST(CheckBuildingOrders, KeepsOwnOrdersAndRejectsForeignOnes) {
       "B 0600 4",  // south-east neighbour of 0600 is nobody's
   };
   std::ofstream(rig.dir().root() / "bau.dat", std::ios::binary) << Crlf(original);
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'A';
+  rig.state().realmRange.Set('A', 'A');
   EXPECT_TRUE(rig.Run([&] { CheckBuildingOrders(rig.session()); }));
 
   EXPECT_EQ(test::FileBytes(rig.dir(), "bau.org"), Crlf(original));

@@ -33,8 +33,7 @@ TEST(RealmManipulation, ChangesTheEntriesAndTheMapOwnersRealmByRealm) {
       "key Enter\n"                                                  // on to B
       "type 700\nkey Enter\ntype c\nkey Enter\nkey Enter\nscreen\nkey Enter\n");
   WriteGame(rig.dir());
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'B';
+  rig.state().realmRange.Set('A', 'B');
   EXPECT_TRUE(rig.Run([&] { RealmManipulation(rig.session()); }));
 
   EXPECT_EQ(test::ReadTerritory(rig.dir(), 'A'),
@@ -64,8 +63,7 @@ TEST(RealmManipulation, EscWritesNothingAndEnds) {
                            "type 512\nkey Enter\ntype B\nkey Enter\nkey Esc\n", "key Esc\n"}) {
     HeadlessRig rig(keys);
     WriteGame(rig.dir());
-    rig.state().firstRealm = 'A';
-    rig.state().lastRealm = 'B';
+    rig.state().realmRange.Set('A', 'B');
     const std::string land = test::FileBytes(rig.dir(), "land.dat");
     const std::string reichA = test::FileBytes(rig.dir(), "reich.A");
     EXPECT_TRUE(rig.Run([&] { RealmManipulation(rig.session()); })) << keys;

@@ -56,10 +56,11 @@ TEST(RealmListing, ChoiceSetsTheRange) {
       {&ac, '?', 'B', 'B'}, {&aq, 'l', 'A', 'Q'}, {&none, 'a', ' ', ' '}, {&none, '*', 'B', 'B'},
   };
   for (const Case& c : cases) {
-    int first = 'B', last = 'B';
-    ApplyRealmChoice(*c.listing, c.chosen, first, last);
-    EXPECT_EQ(first, c.first) << c.chosen;
-    EXPECT_EQ(last, c.last) << c.chosen;
+    RealmBounds range;
+    range.Set('B', 'B');
+    ApplyRealmChoice(*c.listing, c.chosen, range);
+    EXPECT_EQ(range.first(), c.first) << c.chosen;
+    EXPECT_EQ(range.last(), c.last) << c.chosen;
   }
 }
 

@@ -252,7 +252,7 @@ TEST(Checklist, ASecondRunIsAskedFor) {
   const std::string before = tmp.Read("spiel/heere.A");
   test::HeadlessRig rig("screen\nkey N\nkey J\n", game);
   rig.state().turnNumber = 1;
-  rig.state().firstRealm = rig.state().lastRealm = 'A';
+  rig.state().realmRange.Set('A', 'A');
   const int arm = ItemWith("( 4) autom").number;
   ASSERT_TRUE(rig.Run([&] { RunMenuItem(rig.session(), arm); }));
   const std::string once = tmp.Read("spiel/heere.A");
@@ -275,7 +275,7 @@ TEST(Checklist, ASecondRunIsAskedFor) {
   test::HeadlessRig plain("", game);
   plain.settings().checklist = false;
   plain.state().turnNumber = 1;
-  plain.state().firstRealm = plain.state().lastRealm = 'A';
+  plain.state().realmRange.Set('A', 'A');
   EXPECT_TRUE(plain.Run([&] { RunMenuItem(plain.session(), arm); }));
   EXPECT_EQ(ReadTurnChecklist(history, 1).runs().size(), 3u);
 }
@@ -301,8 +301,7 @@ TEST(Checklist, NoRealmChosen) {
   EXPECT_EQ(items, 20);
   // An empty pick ("alle" of only .BAK files: A to "*") holds no realm either.
   test::HeadlessRig rig("key Enter\n", game);
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = '*';
+  rig.state().realmRange.Set('A', '*');
   ASSERT_TRUE(rig.Run([&] { RunMenuItem(rig.session(), ItemWith("( 6) sortieren").number); }));
   EXPECT_NE(rig.Row(24).find("Kein Reich gewählt!"), std::string::npos);
 }

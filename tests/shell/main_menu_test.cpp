@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "shell/menu_table.h"
 #include "support/headless_rig.h"
+#include "support/run_vardun.h"
 
 namespace vardun {
 namespace {
@@ -22,6 +23,28 @@ TEST(MenuHit, CellsOfLabels) {
   for (const auto& c : cases) EXPECT_EQ(MenuHit(c.row, c.col), c.item) << c.row << "," << c.col;
   EXPECT_EQ(MenuTable()[6].label, " ( 4) autom. r\x81sten ");
   EXPECT_EQ(MenuTable()[7].endCol, 19);
+}
+
+// The menu after a command that changed the realm range shows the new range
+// white on red; after one that left it alone, in the header's colours.
+TEST(MainMenu, AChangedRealmRangeStandsOut) {
+  test::TempDir tmp;
+  const auto game = tmp / "spiel";
+  ASSERT_EQ(test::RunVardun("new-game " + game.string() + " --size small --seed 2", tmp).status, 0);
+  // " Heere auf Karte aktualisieren " sets A to the last army file (heere.q).
+  HeadlessRig rig("click 23 5\nscreen\nclick 23 5\nscreen\nclick 4 70\n", game);
+  rig.settings().checklist = false;
+  ASSERT_TRUE(rig.Run([&] { MainMenu(rig.session()); }));
+  const auto& shots = rig.backend().snapshots();
+  ASSERT_EQ(shots.size(), 2u);
+  std::string range;
+  for (int c = 30; c < 55; ++c) range += static_cast<char>(shots[0].at(2, c).ch);
+  EXPECT_EQ(range, " von Reich A bis Reich Q ");
+  EXPECT_EQ(shots[0].at(2, 31).fg, 15);
+  EXPECT_EQ(shots[0].at(2, 31).bg, 4);
+  EXPECT_EQ(shots[0].at(2, 6).fg, 11);  // the turn keeps its colours
+  EXPECT_EQ(shots[1].at(2, 31).fg, 11);
+  EXPECT_EQ(shots[1].at(2, 31).bg, 2);
 }
 
 TEST(MainMenu, ScreenLayoutAndColours) {
@@ -48,8 +71,7 @@ TEST(MainMenu, ScreenLayoutAndColours) {
 
 TEST(MainMenu, HeaderShowsRealmRange) {
   HeadlessRig rig("click 4 70");
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'Q';
+  rig.state().realmRange.Set('A', 'Q');
   ASSERT_TRUE(rig.Run([&] { MainMenu(rig.session()); }));
   EXPECT_EQ(rig.Text(2, 30, 25), " von Reich A bis Reich Q ");
 }

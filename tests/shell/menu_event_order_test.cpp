@@ -21,7 +21,7 @@ void UnsortedArmies(HeadlessRig& rig) {
   test::WriteArmyFile(rig.dir(), 'A',
                       {test::Army(302, test::RecordOfFixtureField(512), 400, "K  ", 2, 10),
                        test::Army(201, test::RecordOfFixtureField(513), 500, "K  ", 2, 10)});
-  rig.state().firstRealm = rig.state().lastRealm = 'A';
+  rig.state().realmRange.Set('A', 'A');
 }
 
 bool Sorted(const HeadlessRig& rig) {

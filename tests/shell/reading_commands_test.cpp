@@ -43,8 +43,7 @@ TEST(ReadingCommands, MakeNoFileTheyOnlyRead) {
     test::HeadlessRig rig(keys, game);
     rig.settings().checklist = false;
     rig.state().turnNumber = 1;
-    rig.state().firstRealm = 'A';
-    rig.state().lastRealm = 'Q';
+    rig.state().realmRange.Set('A', 'Q');
     rig.Run([&] { RunMenuItem(rig.session(), ItemOf(command)); });
     const std::vector<std::string> files = rig.dir().List();
     for (const char* made : {"bau.Q", "reich.Q", "mine.dat"})

@@ -60,6 +60,14 @@ class ClickedGame {
   // The mouse moves without a button.
   void Hover(int row, int col) { tmux().Literal(MouseReport(Sgr(), 35, row, col, false)); }
 
+  // n cells of a row from column col (both from 1), as UTF-8.
+  std::string Text(int row, int col, int n) {
+    const auto cells = tmux().Cells();
+    std::string out;
+    for (int c = col; c < col + n && row <= static_cast<int>(cells.size()); ++c)
+      out += cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(c - 1)].glyph;
+    return out;
+  }
   std::string Header() { return tmux().Line(2); }
   bool HeaderSays(const std::string& range) {
     return TmuxSession::WaitUntil([&] { return Header().find(range) != std::string::npos; }, 5);
@@ -196,6 +204,39 @@ TEST(TerminalClicks, AnArmyEditedThroughTheListAndItsPrompts) {
     EXPECT_EQ(after.number, before.number);
     EXPECT_EQ(after.count, 777);
     EXPECT_EQ(after.mapRecord, before.mapRecord);
+    g.End();
+  }
+}
+
+// " Grob darstellen ": the field number typed into the prompt the view opens
+// with, and again after a click on " Nummer "; Esc then opens the field
+// editor on the field the program put the pointer on, the centre, although
+// the mouse itself never moved there.
+TEST(TerminalClicks, TheTextMapPromptsAndTheFieldEditor) {
+  SKIP_WITHOUT_TMUX();
+  for (const char* term : kTerms) {
+    SCOPED_TRACE(term);
+    ClickedGame g(term);
+    ASSERT_TRUE(g.MenuShown()) << g.tmux().Line(1);
+    auto centre = [&] { return g.Text(11, 32, 4); };
+    g.Click(4, 30);
+    ASSERT_TRUE(g.tmux().WaitForText("P =peil"));
+    g.tmux().Literal("1435");
+    g.tmux().Keys("Enter");
+    ASSERT_TRUE(TmuxSession::WaitUntil([&] { return centre() == "1336"; })) << centre();
+    g.Click(18, 75);  // " Nummer "
+    ASSERT_TRUE(TmuxSession::WaitUntil([&] { return Field(g.tmux().Line(18), 71).empty(); }))
+        << g.tmux().Line(18);
+    g.tmux().Literal("2050");
+    g.tmux().Keys("Enter");
+    ASSERT_TRUE(TmuxSession::WaitUntil([&] { return centre() == "1951"; })) << centre();
+    g.tmux().Keys("Escape");
+    ASSERT_TRUE(g.tmux().WaitForText(" S:  Stadt "));
+    // The field's own tile, in the middle of its neighbours.
+    EXPECT_EQ(g.Text(11, 56, 4), "1951") << g.tmux().Line(11);
+    g.tmux().Literal("x");  // no command of the field editor
+    ASSERT_TRUE(g.tmux().WaitForText("P =peil"));
+    g.tmux().Keys("Enter");
     g.End();
   }
 }

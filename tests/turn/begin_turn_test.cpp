@@ -58,8 +58,8 @@ TEST(BeginTurn, StoresTheTurnClearsTheMonthAndRaisesTheWizards) {
 
   EXPECT_EQ(test::FileBytes(rig.dir(), "spielzug.dat"), "17\r\n");
   EXPECT_EQ(rig.state().turnNumber, 17);
-  EXPECT_EQ(rig.state().firstRealm, 'A');
-  EXPECT_EQ(rig.state().lastRealm, 'C');
+  EXPECT_EQ(rig.state().realmRange.first(), 'A');
+  EXPECT_EQ(rig.state().realmRange.last(), 'C');
   for (char realm : {'A', 'C'}) {
     BuildingFile f(rig.dir(), *RealmLetter::From(realm), FileAccess::kReadOnly);
     for (int i = 2; i <= f.lastRecord(); ++i) {
@@ -101,7 +101,7 @@ TEST(BeginTurn, AWizardOfLevelOneKeepsItBeforeItsFirstBirthday) {
   EXPECT_EQ(Kind(rig.dir(), 'A', 2), "ZF1");
   EXPECT_FALSE(rig.dir().Exists("bericht.A"));
   // "n": the range and the buildings stay as they were.
-  EXPECT_EQ(rig.state().firstRealm, ' ');
+  EXPECT_EQ(rig.state().realmRange.first(), ' ');
   EXPECT_EQ(*BuildingFile(rig.dir(), *RealmLetter::From('A')).Read(2)->Slot(4), 400.0f);
 }
 
@@ -179,10 +179,10 @@ TEST(BeginTurn, WithoutBuildingFilesOrWizardListItSaysSo) {
       "key Space\n");
   std::ofstream(rig.dir().root() / "spielzug.dat", std::ios::binary) << "16\r\n";
   rig.state().turnNumber = 16;
-  rig.state().firstRealm = rig.state().lastRealm = 'D';
+  rig.state().realmRange.Set('D', 'D');
   ASSERT_TRUE(rig.Run([&] { BeginTurn(rig.session()); }));
   EXPECT_EQ(rig.state().turnNumber, 17);
-  EXPECT_EQ(rig.state().firstRealm, 'D');
+  EXPECT_EQ(rig.state().realmRange.first(), 'D');
   ASSERT_EQ(rig.backend().snapshots().size(), 2u);
   EXPECT_EQ(rig.dir().List(), std::vector<std::string>{"spielzug.dat"});
 }

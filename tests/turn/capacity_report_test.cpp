@@ -34,8 +34,7 @@ void WriteGame(const GameDir& dir) {
 
 std::vector<std::string> Report(HeadlessRig& rig, int turn) {
   rig.state().turnNumber = turn;
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'B';
+  rig.state().realmRange.Set('A', 'B');
   EXPECT_TRUE(rig.Run([&] { CapacityReport(rig.session()); }));
   return *ReadTextLines(rig.dir(), "bericht.A");
 }

@@ -107,12 +107,11 @@ TEST(LetterScan, ThreeLettersGiveTheFourTables) {
   t.WriteText("brief.A", Crlf(kLetterA));
   t.WriteText("brief.D", Crlf(kLetterD));
   t.WriteText("brief.E", Crlf(kLetterE));
-  rig.state().firstRealm = 'C';
-  rig.state().lastRealm = 'D';
+  rig.state().realmRange.Set('C', 'D');
   ASSERT_TRUE(rig.Run([&] { LetterScan(rig.session()); }));
   EXPECT_EQ(t.ReadText("scan.txt"), kScan);
-  EXPECT_EQ(rig.state().firstRealm, 'A');
-  EXPECT_EQ(rig.state().lastRealm, 'Q');
+  EXPECT_EQ(rig.state().realmRange.first(), 'A');
+  EXPECT_EQ(rig.state().realmRange.last(), 'Q');
   EXPECT_EQ(rig.Text(1, 1, 17), "ABCDEFGHIJKLMNOPQ");
   // The missing letters are not created.
   EXPECT_EQ(t.Files(), (std::vector<std::string>{"brief.A", "brief.D", "brief.E", "scan.txt"}));

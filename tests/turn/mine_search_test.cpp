@@ -50,8 +50,7 @@ TEST(MineSearch, FindsDepositsAndReportsEverySearch) {
               "101 0512 12 1000 A 1 MS1\r\n"
               // Not raised: a message on the screen and a key.
               "106 0512 0 1000 A 1 MS1\r\n");
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'C';
+  rig.state().realmRange.Set('A', 'C');
   ASSERT_TRUE(rig.Run([&] { MineSearch(rig.session()); }));
   EXPECT_EQ(test::FileBytes(rig.dir(), "bericht.B"),
             "\r\n\r\nMinensuche:\r\n===========\r\n"
@@ -74,7 +73,7 @@ TEST(MineSearch, ARealmWithoutSearchesGetsNoSection) {
   HeadlessRig rig("");
   WriteGame(rig.dir());
   WriteOrders(rig.dir(), "101 0512 2233 1000 A 1 -\r\n");
-  rig.state().firstRealm = rig.state().lastRealm = 'B';
+  rig.state().realmRange.Set('B', 'B');
   const std::string mines = test::FileBytes(rig.dir(), "mine.dat");
   ASSERT_TRUE(rig.Run([&] { MineSearch(rig.session()); }));
   EXPECT_FALSE(rig.dir().Exists("bericht.B"));
@@ -88,7 +87,7 @@ TEST(MineSearch, AGameWithoutMineDatGetsNone) {
   WriteGame(rig.dir());
   std::filesystem::remove(rig.dir().root() / "mine.dat");
   WriteOrders(rig.dir(), "101 0512 0 1000 A 1 MS1\r\n");
-  rig.state().firstRealm = rig.state().lastRealm = 'B';
+  rig.state().realmRange.Set('B', 'B');
   ASSERT_TRUE(rig.Run([&] { MineSearch(rig.session()); }));
   EXPECT_EQ(test::FileBytes(rig.dir(), "bericht.B"),
             "\r\n\r\nMinensuche:\r\n===========\r\n"

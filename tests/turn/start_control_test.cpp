@@ -40,12 +40,10 @@ TEST(StartControl, FindsTheDemoGamesThreeMistakesAfterTheArmament) {
   opt.seed = 2;
   GenerateGame(tmp / "demo", opt);
   HeadlessRig arming(Keys("Enter", 40), tmp / "demo");
-  arming.state().firstRealm = 'A';
-  arming.state().lastRealm = 'P';
+  arming.state().realmRange.Set('A', 'P');
   ASSERT_TRUE(arming.Run([&] { Armament(arming.session(), true); }));
   HeadlessRig rig(Keys("Enter", 20), tmp / "demo");
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'P';
+  rig.state().realmRange.Set('A', 'P');
   ASSERT_TRUE(rig.Run([&] { StartControl(rig.session()); }));
 
   const std::vector<std::string> lines = Reported(rig.dir());
@@ -87,8 +85,7 @@ TEST(StartControl, ComparesEveryOrderWithItsArmy) {
               "\r\n"
               "Bemerkung ohne Nummer\r\n"
               "204 9901 2 1 K 1\r\n");
-  rig.state().firstRealm = 'A';
-  rig.state().lastRealm = 'C';
+  rig.state().realmRange.Set('A', 'C');
   ASSERT_TRUE(rig.Run([&] { StartControl(rig.session()); }));
   EXPECT_EQ(test::FileBytes(rig.dir(), "bericht.B"),
             "Heer 203 zieht von 9901 - anstatt von 0000 !\r\n"
@@ -111,7 +108,7 @@ TEST(StartControl, TheArmyOnAnotherFieldAndTheAnswers) {
               "201 0512 2233 1000 K 3 A - B\r\n"
               "201 0512 2233 1000 K 3 A - B\r\n"
               "201 0512 2233 1000 K 3 A - B\r\n");
-  rig.state().firstRealm = rig.state().lastRealm = 'B';
+  rig.state().realmRange.Set('B', 'B');
   ASSERT_TRUE(rig.Run([&] { StartControl(rig.session()); }));
   EXPECT_EQ(test::FileBytes(rig.dir(), "bericht.B"),
             "Heer 201 zieht von 0513 - anstatt von 0512 !\r\n");

@@ -42,8 +42,8 @@ TEST(Statistics, WritesTheFifteenLines) {
   HeadlessRig rig("screen\nkey Space\n");
   WriteGame(rig.dir());
   ASSERT_TRUE(rig.Run([&] { Statistics(rig.session()); }));
-  EXPECT_EQ(rig.state().firstRealm, 'A');
-  EXPECT_EQ(rig.state().lastRealm, 'E');
+  EXPECT_EQ(rig.state().realmRange.first(), 'A');
+  EXPECT_EQ(rig.state().realmRange.last(), 'E');
   EXPECT_EQ(test::FileBytes(rig.dir(), "statist.txt"),
             "AKleinstes Reich:                9 Gemarken\r\n"
             "EGroesstes Reich:               12 Gemarken\r\n"
@@ -92,10 +92,10 @@ TEST(Statistics, WritesTheFifteenLines) {
 TEST(Statistics, WithoutTerritoryFilesNothingIsWritten) {
   HeadlessRig rig("key Space\n");
   test::AddArmies(rig.dir(), 'A', {test::Army(101, 1, 1000, "A")});
-  rig.state().firstRealm = rig.state().lastRealm = 'A';
+  rig.state().realmRange.Set('A', 'A');
   ASSERT_TRUE(rig.Run([&] { Statistics(rig.session()); }));
   EXPECT_FALSE(rig.dir().Exists("statist.txt"));
-  EXPECT_EQ(rig.state().lastRealm, 'A');
+  EXPECT_EQ(rig.state().realmRange.last(), 'A');
 }
 
 TEST(Statistics, TheMonstersAreNoRealmOfTheStatistics) {
@@ -105,7 +105,7 @@ TEST(Statistics, TheMonstersAreNoRealmOfTheStatistics) {
   WriteTerritory(rig.dir(), 'Q', 900, 0);
   WriteTerritory(rig.dir(), 'P', 8, 0);
   ASSERT_TRUE(rig.Run([&] { Statistics(rig.session()); }));
-  EXPECT_EQ(rig.state().lastRealm, 'P');
+  EXPECT_EQ(rig.state().realmRange.last(), 'P');
   auto lines = ReadTextLines(rig.dir(), "statist.txt");
   ASSERT_TRUE(lines && lines->size() == 25u);
   EXPECT_EQ((*lines)[0], "PKleinstes Reich:                8 Gemarken");
