@@ -288,6 +288,7 @@ TEST(ImportOrders, DryRunWritesNothingButTellsEverything) {
   EXPECT_FALSE(fs::exists(demo.tmp / "antworten"));
   EXPECT_NE(run.out.find("Probelauf"), std::string::npos);
   EXPECT_NE(run.out.find("Reich P: Mail von spieler.p@example.org"), std::string::npos);
+  EXPECT_NE(run.out.find("antwort.P.eml (nicht geschrieben: Probelauf)"), std::string::npos);
   // The findings come from the check of the files as they would be.
   EXPECT_NE(run.out.find(": Fehler: "), std::string::npos);
 }
