@@ -524,6 +524,25 @@ TEST(OrdersCommandLine, ImportsExitsByFindingsAndUndoes) {
   EXPECT_NE(noPlayers.err.find("keine Spieler"), std::string::npos);
 }
 
+TEST(OrdersCommandLine, AnImportKilledHalfwayIsTakenBackBeforeTheNext) {
+  DemoTurn demo;
+  test::WriteMaildir(demo.tmp / "Mail", demo.mails);
+  {
+    History history(demo.game);
+    history.Begin("vardun orders", 1);
+    test::WriteFile(demo.game / "zug.A", "halb geschrieben\r\n");
+  }  // killed here: the command stays marked running
+  TempDir io;
+  const auto run =
+      test::RunVardun("--game-dir " + demo.game.string() + " orders " +
+                          (demo.tmp / "Mail").string() + " --replies " + (demo.tmp / "r").string(),
+                      io);
+  EXPECT_NE(run.err.find("Der Befehl \"vardun orders\" wurde unterbrochen"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.status, 1);
+  demo.ExpectTypedFiles();
+}
+
 // The answers through a real mail path: msmtp as the sendmail interface, a
 // local SMTP server as the other end.
 TEST(OrdersCommandLine, SendsTheAnswersThroughSendmail) {
