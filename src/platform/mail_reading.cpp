@@ -76,20 +76,17 @@ std::string OneLine(const char* text, std::size_t max) {
   return out;
 }
 
-// Counts the header lines that open a nested part, before GMime parses the
-// message: a message built to nest without end is refused cheaply.
-int NestingHeaders(std::string_view bytes) {
+// Counts the words that open a nested part ("multipart", "message/"), in
+// the headers or anywhere else, before GMime parses the message: a message
+// built to nest without end is refused cheaply, whatever folding its headers
+// use.
+int NestingWords(std::string_view bytes) {
   int n = 0;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    std::size_t end = bytes.find('\n', pos);
-    if (end == std::string_view::npos) end = bytes.size();
-    const std::string_view line = bytes.substr(pos, std::min<std::size_t>(end - pos, 200));
-    if (line.size() >= 13 && Lower(line.substr(0, 13)) == "content-type:") {
-      const std::string l = Lower(line);
-      if (l.find("multipart") != std::string::npos || l.find("message/") != std::string::npos) ++n;
-    }
-    pos = end + 1;
+  for (std::size_t i = 0; i + 8 <= bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c != 'm' && c != 'M') continue;
+    const std::string w = Lower(bytes.substr(i, 9));
+    if (w == "multipart" || w.compare(0, 8, "message/") == 0) ++n;
   }
   return n;
 }
@@ -242,7 +239,7 @@ IncomingMail ReadIncomingMail(std::string_view bytes, const MailLimits& limits) 
     mail.problem = "die Mail ist größer als " + std::to_string(limits.maxBytes >> 20) + " MB";
     return mail;
   }
-  if (NestingHeaders(bytes) > limits.maxDepth * 4) {
+  if (NestingWords(bytes) > limits.maxDepth * 8) {
     mail.problem = "die Mail ist zu tief verschachtelt";
     return mail;
   }

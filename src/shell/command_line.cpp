@@ -130,6 +130,8 @@ int RunVerb(int argc, char** argv) {
       ->required();
   orders->add_flag("--dry-run", ordersArgs.dryRun,
                    "nur zeigen, was eingetragen und beantwortet würde; nichts schreiben");
+  orders->add_flag("--send", ordersArgs.send,
+                   "die Antworten danach über sendmail versenden ([letters] sendmail)");
   orders->add_option("--replies", ordersReplies,
                      "Verzeichnis für die Antworten (Vorgabe: briefe im Spielverzeichnis)");
   auto* ordersTurnOpt =

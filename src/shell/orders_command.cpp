@@ -37,6 +37,7 @@ int OrdersCommand(const OrdersArguments& args, std::ostream& out, std::ostream& 
   request.players = settings->letters.players;
   if (settings->letters.sender) request.sender = *settings->letters.sender;
   request.game = settings->letters.game;
+  if (args.send && !args.dryRun) request.sendmail = settings->letters.sendmail;
   try {
     const auto turn = ReadTurnNumber(dir);
     if (!turn) {
