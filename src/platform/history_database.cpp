@@ -103,10 +103,6 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::Open(const fs::path& gameDir, 
   std::unique_ptr<HistoryDatabase> out(new HistoryDatabase(db, path));
   if (rc != SQLITE_OK) out->Fail("Öffnen");
   sqlite3_extended_result_codes(db, 1);
-  // A program opens and closes the history for every command: its log is
-  // folded into the database when it has grown (every thousand pages), not
-  // at every close, which would cost two more syncs per command.
-  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_busy_timeout(db, kBusyMilliseconds);
   out->Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
   out->MakeTables();
