@@ -288,6 +288,7 @@ TEST(ImportOrders, DryRunWritesNothingButTellsEverything) {
   EXPECT_FALSE(fs::exists(demo.tmp / "antworten"));
   EXPECT_NE(run.out.find("Probelauf"), std::string::npos);
   EXPECT_NE(run.out.find("Reich P: Mail von spieler.p@example.org"), std::string::npos);
+  EXPECT_NE(run.out.find("antwort.P.eml (nicht geschrieben: Probelauf)"), std::string::npos);
   // The findings come from the check of the files as they would be.
   EXPECT_NE(run.out.find(": Fehler: "), std::string::npos);
 }
@@ -521,6 +522,25 @@ TEST(OrdersCommandLine, ImportsExitsByFindingsAndUndoes) {
   const auto noPlayers = test::RunVardun(g + "orders " + (demo.tmp / "Mail").string(), io);
   EXPECT_EQ(noPlayers.status, 2);
   EXPECT_NE(noPlayers.err.find("keine Spieler"), std::string::npos);
+}
+
+TEST(OrdersCommandLine, AnImportKilledHalfwayIsTakenBackBeforeTheNext) {
+  DemoTurn demo;
+  test::WriteMaildir(demo.tmp / "Mail", demo.mails);
+  {
+    History history(demo.game);
+    history.Begin("vardun orders", 1);
+    test::WriteFile(demo.game / "zug.A", "halb geschrieben\r\n");
+  }  // killed here: the command stays marked running
+  TempDir io;
+  const auto run =
+      test::RunVardun("--game-dir " + demo.game.string() + " orders " +
+                          (demo.tmp / "Mail").string() + " --replies " + (demo.tmp / "r").string(),
+                      io);
+  EXPECT_NE(run.err.find("Der Befehl \"vardun orders\" wurde unterbrochen"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.status, 1);
+  demo.ExpectTypedFiles();
 }
 
 // The answers through a real mail path: msmtp as the sendmail interface, a
