@@ -104,6 +104,7 @@ class SystemFiles : public FileSystem {
   int Chmod(const std::filesystem::path& path, unsigned mode) override {
     return ::chmod(path.c_str(), static_cast<mode_t>(mode));
   }
+  int ChmodOpen(int fd, unsigned mode) override { return ::fchmod(fd, static_cast<mode_t>(mode)); }
   int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     return std::rename(from.c_str(), to.c_str());
   }
@@ -285,6 +286,10 @@ int FaultyFileSystem::LockRange(int fd, RangeLock kind, int64_t start, int64_t l
 int FaultyFileSystem::TestRange(int fd, RangeLock kind, int64_t start, int64_t length, bool& held) {
   if (Fails(Call::kLock, NameOf(fd))) return -1;
   return SystemFileSystem().TestRange(fd, kind, start, length, held);
+}
+
+int FaultyFileSystem::ChmodOpen(int fd, unsigned mode) {
+  return SystemFileSystem().ChmodOpen(fd, mode);
 }
 
 int FaultyFileSystem::MakeDirectory(const std::filesystem::path& path, unsigned mode) {

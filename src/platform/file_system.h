@@ -63,6 +63,8 @@ class FileSystem {
   // `kind` (F_GETLK); 0 with `held` set, or -1.
   virtual int TestRange(int fd, RangeLock kind, int64_t start, int64_t length, bool& held) = 0;
   virtual int Chmod(const std::filesystem::path& path, unsigned mode) = 0;
+  // fchmod: the permissions of an open file.
+  virtual int ChmodOpen(int fd, unsigned mode) = 0;
   virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   virtual int Remove(const std::filesystem::path& path) = 0;
   virtual int MakeDirectory(const std::filesystem::path& path, unsigned mode) = 0;
@@ -141,6 +143,7 @@ class FaultyFileSystem : public FileSystem {
   int LockRange(int fd, RangeLock kind, int64_t start, int64_t length) override;
   int TestRange(int fd, RangeLock kind, int64_t start, int64_t length, bool& held) override;
   int Chmod(const std::filesystem::path& path, unsigned mode) override;
+  int ChmodOpen(int fd, unsigned mode) override;
   int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   int Remove(const std::filesystem::path& path) override;
   int MakeDirectory(const std::filesystem::path& path, unsigned mode) override;
