@@ -247,6 +247,7 @@ long FaultyFileSystem::PWrite(int fd, const void* buf, std::size_t n, int64_t of
 }
 
 int FaultyFileSystem::Sync(int fd) {
+  ++syncsByName_[NameOf(fd)];
   if (Fails(Call::kSync, NameOf(fd))) return -1;
   return SystemFileSystem().Sync(fd);
 }
@@ -317,6 +318,7 @@ int FaultyFileSystem::Remove(const std::filesystem::path& path) {
 }
 
 int FaultyFileSystem::SyncDirectory(const std::filesystem::path& dir) {
+  ++syncsByName_[dir.filename().string()];
   if (Fails(Call::kSync, dir.filename().string())) return -1;
   return SystemFileSystem().SyncDirectory(dir);
 }

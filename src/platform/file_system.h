@@ -123,6 +123,8 @@ class FaultyFileSystem : public FileSystem {
   // whether a FailNth failure happened.
   long IoCalls() const { return ioCalls_; }
   bool Failed() const { return failedNth_; }
+  // The syncs made, by the name of the file or folder synced.
+  const std::map<std::string, int>& SyncsByName() const { return syncsByName_; }
   // The call FailNth made fail: its kind and file name ("sync heere.A").
   const std::string& FailedCall() const { return failedCall_; }
 
@@ -171,6 +173,7 @@ class FaultyFileSystem : public FileSystem {
   bool sticky_ = false;
   bool failedNth_ = false;
   std::string failedCall_;
+  std::map<std::string, int> syncsByName_;
 };
 
 }  // namespace vardun
