@@ -93,7 +93,7 @@ FoundOrder FindOrderLine(const GameDir& dir, RealmLetter realm, int armyNumber);
 // checks of a week's sighting pass, or of its crossing pass): each file is
 // read on its first lookup and kept with its first line per army number.
 // No order file may change while the pass lasts: the battles that rewrite
-// them come after the passes, and each pass makes its own OrderLookups.
+// them come after the passes, and each week's passes make their own.
 class OrderLookups {
  public:
   explicit OrderLookups(const GameDir& dir) : dir_(dir) {}

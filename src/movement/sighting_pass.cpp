@@ -147,7 +147,7 @@ void SightingPass(MoveRun& run) {
 
   ArmySnapshot snapshot(run);
   FieldSnapshot fields(run.map);
-  OrderLookups orders(run.s.dir);
+  OrderLookups& orders = run.orders.emplace(run.s.dir);
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.PrintLine();
     con.Color(colour::kPrompt);
@@ -370,7 +370,8 @@ void CrossingPass(MoveRun& run) {
   // kreuz.log is the scratch of one realm at a time; it is written once, with
   // the pairs of the last realm checked, which is what it holds at the end.
   std::optional<RealmLetter> last;
-  OrderLookups orders(run.s.dir);
+  if (!run.orders) run.orders.emplace(run.s.dir);
+  OrderLookups& orders = *run.orders;
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.Print(l.text());
     if (!run.s.dir.Exists(SightingFileName(l))) continue;
@@ -389,6 +390,7 @@ void CrossingPass(MoveRun& run) {
     CreateEmptyTextFile(run.s.dir, kCrossingFile);
     TextAppender(run.s.dir, kCrossingFile).Write(scratch);
   }
+  run.orders.reset();
   con.PrintLine();
 }
 
