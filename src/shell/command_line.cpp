@@ -216,7 +216,8 @@ int RunVerb(int argc, char** argv) {
     try {
       const int turn = ReadTurnNumber(dir).value_or(0);
       const RealmMapMaker mapOf = [&](RealmLetter realm, std::string& problem) {
-        return PlayerMapPng(dir, realm, turn, kPlayerMapDefaultScale, problem);
+        return PlayerMapPng(dir, realm, turn, kPlayerMapDefaultScale, problem,
+                            settings->letters.game);
       };
       std::set<char> again;
       for (const std::string& text : lettersAgain) {
@@ -239,7 +240,7 @@ int RunVerb(int argc, char** argv) {
       // Nothing is sent unless every letter of the run was written.
       if (!written) return kExitStartFailed;
       if (!lettersSend) return 0;
-      return SendLetters(dir, *written, settings->letters.sendmail, turn, again, now, std::cout,
+      return SendLetters(dir, *written, settings->letters.sendmail, turn, again, std::cout,
                          std::cerr);
     } catch (const GameError& e) {
       std::cerr << "vardun: " << Cp437ToUtf8(e.what()) << "\n";
