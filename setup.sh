@@ -133,6 +133,21 @@ case "$mode" in
       i=$((i + 1))
     done
     head -c 37 "$game/land.dat" > "$out/corpus/fuzz_records/seed-map"
+    i=0
+    for f in reich.A heere.A bau.A sichtung.A; do
+      { printf "\\$(printf %03o "$i")"; cat "$game/$f" 2>/dev/null || true; } \
+        > "$out/corpus/fuzz_player_map/seed-$i"
+      i=$((i + 1))
+    done
+    { printf 'From: A <a@example.org>\r\nSubject: Reich A\r\nMIME-Version: 1.0\r\n'
+      printf 'Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n'
+      printf 'Content-Type: text/plain; charset=iso-8859-1; format=flowed\r\n'
+      printf 'Content-Transfer-Encoding: quoted-printable\r\n\r\nSpielzug 1\r\nZUG\r\n'
+      sed -n '3,6p' "$game/zug.A"
+      printf 'R=DCST\r\n> 1 2\r\n-- \r\n--b\r\nContent-Type: text/plain; name=zug.txt\r\n'
+      printf 'Content-Disposition: attachment\r\nContent-Transfer-Encoding: base64\r\n\r\n'
+      printf 'QkFVClcgMDQxMCAyClRFTEUxCjYwMSA1MzE0Cg==\r\n--b--\r\n'
+    } > "$out/corpus/fuzz_order_mail/seed-mail"
     printf 'key Enter\nclick 4 69\ntype 12\npress 1 1\nrelease\nscreen\n' \
       > "$out/corpus/fuzz_events/seed-script"
     for t in fuzz/*.cpp; do

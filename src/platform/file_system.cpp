@@ -185,6 +185,7 @@ bool FaultyFileSystem::Fails(Call call, const std::string& name) {
       return true;
     }
   }
+  if (rules_.empty()) return false;
   const std::string lower = LowerAscii(name);
   for (Rule& r : rules_) {
     if (r.call != call || (!r.name.empty() && r.name != lower)) continue;

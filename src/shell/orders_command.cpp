@@ -31,12 +31,25 @@ int OrdersCommand(const OrdersArguments& args, std::ostream& out, std::ostream& 
       return 2;
     }
   }
+  // A command a killed run left unfinished is taken back first, as at the
+  // program's start.
+  if (!args.dryRun) {
+    try {
+      if (auto label = History(root).Recover())
+        err << "vardun: Der Befehl \"" << Cp437ToUtf8(*label)
+            << "\" wurde unterbrochen; das Spiel steht wieder wie vor dem Befehl.\n";
+    } catch (const GameError& e) {
+      err << "vardun orders: " << Cp437ToUtf8(e.what()) << "\n";
+      return 2;
+    }
+  }
   OrdersRequest request;
   const auto settings = ReadSettings(root, args.configFile, std::filesystem::current_path(ec), err);
   if (!settings) return 2;
   request.players = settings->letters.players;
   if (settings->letters.sender) request.sender = *settings->letters.sender;
   request.game = settings->letters.game;
+  if (args.send && !args.dryRun) request.sendmail = settings->letters.sendmail;
   try {
     const auto turn = ReadTurnNumber(dir);
     if (!turn) {

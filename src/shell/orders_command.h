@@ -16,6 +16,7 @@ struct OrdersArguments {
   std::filesystem::path configFile;  // --config; empty: vardun.toml of the game
   std::vector<std::string> sources;
   bool dryRun = false;
+  bool send = false;                 // hand the answers to sendmail ([letters] sendmail)
   std::filesystem::path repliesDir;  // empty: briefe/ in the game directory
   std::optional<int> turn;           // the turn the orders are for; empty: see below
 };

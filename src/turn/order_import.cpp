@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <ostream>
 #include <set>
 #include <system_error>
@@ -10,10 +9,12 @@
 #include "gamefiles/map_store.h"
 #include "platform/command_files.h"
 #include "platform/cp437.h"
+#include "platform/durable_file.h"
 #include "platform/format.h"
 #include "platform/game_error.h"
 #include "platform/history.h"
 #include "platform/mail_source.h"
+#include "platform/send_mail.h"
 #include "platform/text_file.h"
 #include "turn/order_answer.h"
 #include "turn/order_filing.h"
@@ -132,9 +133,18 @@ void Sort(MailCase& m, const RawMail& raw, const OrdersRequest& r,
   }
   m.mail = ReadIncomingMail(raw.bytes, r.limits);
   m.id = !m.mail.messageId.empty() ? m.mail.messageId : IdOfBytes(raw.bytes);
+  // One player may play several realms: then the subject says which.
+  std::string realmsOfSender;
   for (const auto& [letter, address] : r.players)
     if (!m.mail.fromAddress.empty() && LowerAscii8(address.address) == m.mail.fromAddress)
-      m.realm = RealmLetter::From(letter);
+      realmsOfSender += letter;
+  const std::optional<char> named = SubjectRealm(m.mail.subject);
+  if (realmsOfSender.size() == 1)
+    m.realm = RealmLetter::From(realmsOfSender[0]);
+  else if (named && realmsOfSender.find(*named) != std::string::npos)
+    m.realm = RealmLetter::From(*named);
+  else if (realmsOfSender.size() > 1)
+    m.realm = RealmLetter::From(realmsOfSender[0]);
   if (!m.realm) {
     if (!m.mail.fromAddress.empty())
       m.reason = "unbekannter Absender " + Shown(m.mail.fromAddress);
@@ -162,7 +172,15 @@ void Sort(MailCase& m, const RawMail& raw, const OrdersRequest& r,
     m.reason = m.mail.problem;
     return;
   }
-  if (auto named = SubjectRealm(m.mail.subject); named && *named != m.realm->value()) {
+  if (realmsOfSender.size() > 1 && (!named || *named != m.realm->value())) {
+    std::string list;
+    for (char c : realmsOfSender) list += std::string(list.empty() ? "" : ", ") + c;
+    m.reason = "die Absenderadresse gehört zu den Reichen " + list +
+               "; der Betreff muss das Reich nennen (\"Reich " + realmsOfSender.substr(0, 1) +
+               "\")";
+    return;
+  }
+  if (named && *named != m.realm->value()) {
     m.reason = std::string("der Betreff nennt Reich ") + *named +
                ", die Absenderadresse gehört zu Reich " + m.realm->text();
     return;
@@ -256,18 +274,13 @@ fs::path AnswerPath(const fs::path& folder, RealmLetter realm, std::set<fs::path
   }
 }
 
-bool WriteWhole(const fs::path& path, const std::string& bytes) {
-  const fs::path temp = path.string() + ".neu";
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    f << bytes;
-    f.flush();
-    if (!f) return false;
-  }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) fs::remove(temp, ec);
-  return !ec;
+// " (gesendet)" or " (nicht gesendet)" after an answer when answers are
+// sent; in a dry run, that it was not written.
+std::string SentNote(const OrdersRequest& r, const std::map<fs::path, std::string>& failures,
+                     const std::string& file) {
+  if (r.dryRun) return " (nicht geschrieben: Probelauf)";
+  if (r.sendmail.empty()) return {};
+  return failures.count(file) != 0 ? " (nicht gesendet)" : " (gesendet)";
 }
 
 const char* SeverityText(Severity s) {
@@ -430,14 +443,28 @@ int ImportOrders(const GameDir& dir, const OrdersRequest& r, std::ostream& out, 
   }
 
   bool answersFailed = false;
+  std::map<fs::path, std::string> sendFailures;  // answer file -> why it was not sent
   if (!r.dryRun && !answers.empty()) {
     std::error_code ec;
     fs::create_directories(r.repliesDir, ec);
-    for (const auto& [path, bytes] : answers)
-      if (!WriteWhole(path, bytes)) {
-        err << "vardun orders: " << path.string() << " lässt sich nicht schreiben.\n";
+    for (const auto& [path, bytes] : answers) {
+      try {
+        WriteFileDurably(dir.fs(), path, bytes);
+      } catch (const GameError& e) {
+        err << "vardun orders: " << path.string() << " lässt sich nicht schreiben ("
+            << Cp437ToUtf8(e.what()) << ").\n";
+        answersFailed = true;
+        continue;
+      }
+      if (r.sendmail.empty()) continue;
+      const SendResult sent = SendMail(r.sendmail, bytes);
+      if (!sent.sent) {
+        sendFailures[path] = sent.message;
+        err << "vardun orders: " << path.string() << " wurde nicht gesendet: " << sent.message
+            << "\n";
         answersFailed = true;
       }
+    }
   }
 
   // The summary.
@@ -463,7 +490,7 @@ int ImportOrders(const GameDir& dir, const OrdersRequest& r, std::ostream& out, 
       if (n.mailLine > 0) out << ", Zeile " << n.mailLine << " der Mail";
       out << ": " << SeverityText(n.severity) << ": " << Cp437ToUtf8(n.message) << "\n";
     }
-    out << "  Antwort: " << m->answerFile << "\n";
+    out << "  Antwort: " << m->answerFile << SentNote(r, sendFailures, m->answerFile) << "\n";
   }
   bool heading = false;
   for (const MailCase& m : cases) {
@@ -473,9 +500,14 @@ int ImportOrders(const GameDir& dir, const OrdersRequest& r, std::ostream& out, 
     out << "  " << m.where;
     if (m.realm) out << " (Reich " << m.realm->text() << ", " << DateText(m.mail.date) << ")";
     out << ": " << m.reason;
-    if (!m.answerFile.empty()) out << "; Antwort: " << m.answerFile;
+    if (!m.answerFile.empty())
+      out << "; Antwort: " << m.answerFile << SentNote(r, sendFailures, m.answerFile);
     out << "\n";
   }
+  std::string silent;
+  for (const auto& [letter, player] : r.players)
+    if (winners.count(letter) == 0) silent += std::string(silent.empty() ? "" : ", ") + letter;
+  if (!silent.empty()) out << "\nOhne eingetragene Mail: " << silent << "\n";
   for (const std::string& n : notices) out << "\n" << Cp437ToUtf8(n) << "\n";
   out << "\n"
       << filed << (filed == 1 ? " Reich" : " Reiche") << " eingetragen, "

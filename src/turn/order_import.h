@@ -36,11 +36,14 @@ struct OrdersRequest {
   std::string game;
   std::time_t now = 0;  // the answers' date
   MailLimits limits;
+  // Hand each answer written to the mail transfer agent through this
+  // sendmail command (platform/send_mail.h); empty: write them only.
+  std::vector<std::string> sendmail;
 };
 
 // Runs the import and prints the summary to `out`. 0: done without a
 // "Fehler"; 1: some finding is a "Fehler"; 2: the import could not run
-// (nothing filed).
+// (nothing filed), or an answer could not be written or sent.
 int ImportOrders(const GameDir& dir, const OrdersRequest& request, std::ostream& out,
                  std::ostream& err);
 

@@ -4,7 +4,6 @@
 // tty modes came back unchanged.
 #pragma once
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -29,19 +28,6 @@ inline std::string Field(const std::string& line, std::size_t pos = 0) {
   return f;
 }
 
-// Field 3 (state) onwards of /proc/PID/stat, after the command name.
-inline std::vector<std::string> ProcStat(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  std::vector<std::string> fields;
-  auto close = all.rfind(')');
-  if (close == std::string::npos) return fields;
-  std::stringstream rest(all.substr(close + 2));
-  std::string f;
-  while (rest >> f) fields.push_back(f);
-  return fields;
-}
-
 class TerminalRun {
  public:
   // The arguments of `env` that give the program this locale.
@@ -60,13 +46,19 @@ class TerminalRun {
     fs::create_directories(dir_);
     std::string command;
     for (const auto& a : argv) command += " '" + a + "'";
+    // The program's own script writes its process id and then becomes the
+    // program (exec, and env execs again), so the id is the program's.
+    fs::path program = dir_ / "program.sh";
+    std::ofstream(program) << "echo $$ > '" << (dir_ / "program.pid").string() << "'\n"
+                           << "exec env " << envArgs << " TERM=" << term << command << "\n";
     fs::path script = dir_ / "run.sh";
-    std::ofstream(script) << "echo $$ > '" << (dir_ / "script.pid").string() << "'\n"
-                          << "trap 'x=1' INT\n"
+    std::ofstream(script) << "trap 'x=1' INT\n"
                           << "S=$(stty -g)\n"
-                          << "env " << envArgs << " TERM=" << term << command << "\n"
+                          << "/bin/sh '" << program.string() << "'\n"
                           << "echo EXIT=$?\n"
                           << "[ \"$(stty -g)\" = \"$S\" ] && echo TTY=same || echo TTY=changed\n";
+    std::error_code ec;
+    executable_ = argv.empty() ? fs::path() : fs::canonical(argv.front(), ec);
     session_ = std::make_unique<TmuxSession>("env -u ENV PS1='$ ' /bin/sh -i");
     session_->WaitForText("$");
     session_->Literal("/bin/sh " + script.string());
@@ -79,23 +71,23 @@ class TerminalRun {
   }
   TmuxSession& tmux() { return *session_; }
 
-  // The program's process id once it runs; 0 when it did not start.
+  // The program's process id once it runs (its script has become the
+  // program); 0 when it did not start. Read from the id the script wrote, so
+  // no other process on the machine is looked at.
   pid_t ProgramPid() {
     pid_t found = 0;
     TmuxSession::WaitUntil([&] {
-      std::ifstream in(dir_ / "script.pid");
-      pid_t script = 0;
-      if (!(in >> script)) return false;
-      DIR* proc = opendir("/proc");
-      if (!proc) return false;
-      while (dirent* e = readdir(proc)) {
-        pid_t pid = static_cast<pid_t>(std::atoi(e->d_name));
-        if (pid <= 0) continue;
-        auto f = ProcStat(pid);
-        if (f.size() > 1 && std::stol(f[1]) == script) found = pid;
-      }
-      closedir(proc);
-      return found != 0;
+      std::ifstream in(dir_ / "program.pid");
+      pid_t pid = 0;
+      if (!(in >> pid) || pid <= 0) return false;
+      // Until the exec the id is still the shell's; a program that already
+      // ended has no /proc entry and is waited for no longer than the rest.
+      std::error_code ec;
+      const auto exe = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
+      if (ec) return false;
+      if (!executable_.empty() && exe != executable_) return false;
+      found = pid;
+      return true;
     });
     return found;
   }
@@ -112,6 +104,7 @@ class TerminalRun {
 
  private:
   std::filesystem::path dir_;
+  std::filesystem::path executable_;  // the program's file, as /proc shows it
   std::unique_ptr<TmuxSession> session_;
 };
 

@@ -118,14 +118,22 @@ TEST(History, AFailedCommandIsTakenBack) {
 // command marked running and puts every file back as it was before it.
 TEST(History, AKillAtAnyMomentIsTakenBackAtTheNextStart) {
   int recovered = 0;
-  for (int run = 0; run < 8; ++run) {
+  constexpr int kRuns = 8;
+  for (int run = 0; run < kRuns; ++run) {
     TempGameDir t;
     WriteGame(t);
     const FileState before = History(t.dir().root()).Current();
+    // The child says when the command is marked running, so that a slow
+    // start on a busy machine does not shift every kill before it.
+    int begun[2];
+    ASSERT_EQ(::pipe(begun), 0);
     pid_t pid = fork();
     if (pid == 0) {
+      ::close(begun[0]);
       History history(t.dir().root());
       history.Begin("Heere auf Karte aktualisieren", 3);
+      if (::write(begun[1], "b", 1) != 1) _exit(4);
+      ::close(begun[1]);
       const GameDir dir(t.dir().root());
       for (int round = 0;; ++round) {
         CommandFiles command(dir);
@@ -138,7 +146,15 @@ TEST(History, AKillAtAnyMomentIsTakenBackAtTheNextStart) {
         command.Commit();
       }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2 + 7 * run));
+    ::close(begun[1]);
+    // The first run is killed at once (before the command may have begun),
+    // the others at spread-out moments after it began.
+    if (run > 0) {
+      char b = 0;
+      ASSERT_EQ(::read(begun[0], &b, 1), 1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(7 * (run - 1)));
+    }
+    ::close(begun[0]);
     ::kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -151,7 +167,7 @@ TEST(History, AKillAtAnyMomentIsTakenBackAtTheNextStart) {
     EXPECT_EQ(next.Current(), before) << "run " << run;
     EXPECT_FALSE(next.Recover());  // done once
   }
-  EXPECT_GE(recovered, 4);
+  EXPECT_GE(recovered, kRuns - 1);
 }
 
 // The start of a program after a killed one: the message on standard error

@@ -70,7 +70,9 @@ TEST(KillRecovery, EveryStartAfterAKillFindsTheGameWhole) {
     const fs::path run = tmp.path() / ("lauf" + std::to_string(i));
     fs::copy(tmp.path() / "vorlage", run, fs::copy_options::recursive);
     const pid_t pid = StartRun(run / "spiel", tmp.path() / "ev");
-    std::this_thread::sleep_for(span * (i + 1) / (kRuns + 1));
+    // The first run is killed at once, before its command, so that one
+    // state before is seen however fast the machine runs the others.
+    std::this_thread::sleep_for(span * i / kRuns);
     ::kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     auto next = test::RunVardun(

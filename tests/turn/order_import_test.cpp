@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/cp437.h"
@@ -12,6 +13,7 @@
 #include "rules/game_tables.h"
 #include "support/order_mails.h"
 #include "support/run_vardun.h"
+#include "support/smtp_sink.h"
 #include "support/temp_dir.h"
 #include "worldgen/new_game.h"
 
@@ -227,6 +229,7 @@ TEST_P(DemoTurnByMail, FilesAsTypedAnswersOnceAndUndoTakesItBack) {
   EXPECT_NE(first.out.find("die Befehle sind für Spielzug 2, eingelesen wird Spielzug 1"),
             std::string::npos);
   EXPECT_NE(first.out.find("16 Reiche eingetragen, 3 Mails nicht eingetragen"), std::string::npos);
+  EXPECT_EQ(first.out.find("Ohne eingetragene Mail"), std::string::npos);
 
   // One answer per player, and one for D's mail of the wrong turn.
   const auto answers = AnswerFiles(demo.tmp / "antworten");
@@ -285,6 +288,7 @@ TEST(ImportOrders, DryRunWritesNothingButTellsEverything) {
   EXPECT_FALSE(fs::exists(demo.tmp / "antworten"));
   EXPECT_NE(run.out.find("Probelauf"), std::string::npos);
   EXPECT_NE(run.out.find("Reich P: Mail von spieler.p@example.org"), std::string::npos);
+  EXPECT_NE(run.out.find("antwort.P.eml (nicht geschrieben: Probelauf)"), std::string::npos);
   // The findings come from the check of the files as they would be.
   EXPECT_NE(run.out.find(": Fehler: "), std::string::npos);
 }
@@ -438,6 +442,8 @@ TEST(ImportOrders, ABrokenOrOversizedMailDoesNotStopTheOthers) {
   EXPECT_NE(run.out.find("die Mail ist größer als 4 MB"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("die Mail lässt sich nicht lesen"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Reich A: Mail von"), std::string::npos);
+  EXPECT_NE(run.out.find("Ohne eingetragene Mail: B, C, D, E, F, G, H, I, J, K, L, M, N, O, P\n"),
+            std::string::npos);
   EXPECT_TRUE(fs::exists(demo.game / "zug.A"));
 }
 
@@ -473,6 +479,25 @@ TEST(ImportOrders, AGameNameInTheSettingsMustStandInTheSubject) {
   EXPECT_EQ(AnswerFiles(demo.tmp / "antworten").size(), 1u);
 }
 
+TEST(ImportOrders, APlayerOfTwoRealmsNamesTheRealmInTheSubject) {
+  DemoTurn demo;
+  const fs::path c = demo.tmp / "c.eml", none = demo.tmp / "n.eml";
+  test::WriteFile(c, MailA("Spielzug 1\nZUG\n", "c@x", "Befehle Reich C"));
+  test::WriteFile(none, MailA("Spielzug 1\nZUG\n", "n@x", "Befehle"));
+  OrdersRequest q = demo.Request({c, none});
+  q.players['C'].address = Address('A');  // A's player plays C too
+  std::ostringstream out, err;
+  ImportOrders(GameDir(demo.game), q, out, err);
+  EXPECT_NE(out.str().find("Reich C: Mail von spieler.a@example.org"), std::string::npos)
+      << out.str();
+  EXPECT_TRUE(fs::exists(demo.game / "zug.C"));
+  EXPECT_FALSE(fs::exists(demo.game / "zug.A"));
+  EXPECT_NE(out.str().find("die Absenderadresse gehört zu den Reichen A, C; der Betreff muss das "
+                           "Reich nennen (\"Reich A\")"),
+            std::string::npos)
+      << out.str();
+}
+
 TEST(OrdersCommandLine, ImportsExitsByFindingsAndUndoes) {
   DemoTurn demo;
   test::WriteMaildir(demo.tmp / "Mail", demo.mails);
@@ -497,6 +522,93 @@ TEST(OrdersCommandLine, ImportsExitsByFindingsAndUndoes) {
   const auto noPlayers = test::RunVardun(g + "orders " + (demo.tmp / "Mail").string(), io);
   EXPECT_EQ(noPlayers.status, 2);
   EXPECT_NE(noPlayers.err.find("keine Spieler"), std::string::npos);
+}
+
+TEST(OrdersCommandLine, AnImportKilledHalfwayIsTakenBackBeforeTheNext) {
+  DemoTurn demo;
+  test::WriteMaildir(demo.tmp / "Mail", demo.mails);
+  {
+    History history(demo.game);
+    history.Begin("vardun orders", 1);
+    test::WriteFile(demo.game / "zug.A", "halb geschrieben\r\n");
+  }  // killed here: the command stays marked running
+  TempDir io;
+  const auto run =
+      test::RunVardun("--game-dir " + demo.game.string() + " orders " +
+                          (demo.tmp / "Mail").string() + " --replies " + (demo.tmp / "r").string(),
+                      io);
+  EXPECT_NE(run.err.find("Der Befehl \"vardun orders\" wurde unterbrochen"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.status, 1);
+  demo.ExpectTypedFiles();
+}
+
+// Once the movement of the turn has run, its orders are spent: the mails
+// that come in are for the next turn, unless --turn says otherwise.
+TEST(OrdersCommandLine, AfterTheMovementTheOrdersAreForTheNextTurn) {
+  DemoTurn demo;
+  const fs::path one = demo.tmp / "1.eml", two = demo.tmp / "2.eml";
+  test::WriteFile(one, MailA("Spielzug 1\nZUG\n", "eins@x"));
+  test::WriteFile(two, MailA("Spielzug 2\nZUG\n", "zwei@x"));
+  {
+    History history(demo.game);
+    const int entry = history.Begin(" (10) Bewegen       ", 1);
+    test::WriteFile(demo.game / "kampf.log", "");
+    history.End(entry);
+  }
+  TempDir io;
+  const std::string g =
+      "--game-dir " + demo.game.string() + " orders --replies " + (demo.tmp / "r").string() + " ";
+  const auto run = test::RunVardun(g + one.string() + " " + two.string() + " --dry-run", io);
+  EXPECT_NE(run.out.find("für Spielzug 2\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("die Befehle sind für Spielzug 1, eingelesen wird Spielzug 2"),
+            std::string::npos)
+      << run.out;
+  const auto named = test::RunVardun(g + one.string() + " --turn 1", io);
+  EXPECT_NE(named.out.find("Reich A: Mail von"), std::string::npos) << named.out;
+  EXPECT_NE(Read(demo.game / "zug.A").find("Spielzug 1\r\n"), std::string::npos);
+}
+
+// The answers through a real mail path: msmtp as the sendmail interface, a
+// local SMTP server as the other end.
+TEST(OrdersCommandLine, SendsTheAnswersThroughSendmail) {
+  DemoTurn demo;
+  test::WriteMaildir(demo.tmp / "Mail", demo.mails);
+  test::SmtpSink sink(demo.tmp / "smtp");
+  std::string toml = Read(demo.game / "vardun.toml");
+  const std::string players = "[letters.players]";
+  toml.replace(toml.find(players), players.size(),
+               "sendmail = " + sink.SendmailToml() + "\n" + players);
+  test::WriteFile(demo.game / "vardun.toml", toml);
+  TempDir io;
+  const std::string g = "--game-dir " + demo.game.string() + " orders " +
+                        (demo.tmp / "Mail").string() + " --replies " + (demo.tmp / "r").string();
+  const auto run = test::RunVardun(g + " --send", io);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.out.find("antwort.P.eml (gesendet)"), std::string::npos) << run.out;
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 17u);
+  std::set<std::string> to;
+  for (const auto& m : received) {
+    ASSERT_EQ(m.recipients.size(), 1u);
+    to.insert(m.recipients[0]);
+    EXPECT_NE(m.bytes.find("In-Reply-To: <"), std::string::npos);
+  }
+  EXPECT_EQ(to.size(), 16u);
+  EXPECT_TRUE(to.count(Address('D')));
+
+  // A transfer agent that cannot be run: the answers are written all the
+  // same, and the import says which were not sent.
+  ASSERT_TRUE(History(demo.game).Undo(1));
+  toml.replace(toml.find("sendmail = "),
+               toml.find('\n', toml.find("sendmail = ")) - toml.find("sendmail = "),
+               "sendmail = \"/kein/sendmail -t\"");
+  test::WriteFile(demo.game / "vardun.toml", toml);
+  const auto failed = test::RunVardun(g + " --send", io);
+  EXPECT_EQ(failed.status, 2);
+  EXPECT_NE(failed.err.find("wurde nicht gesendet"), std::string::npos) << failed.err;
+  EXPECT_NE(failed.out.find("antwort.P.2.eml (nicht gesendet)"), std::string::npos) << failed.out;
+  EXPECT_TRUE(fs::exists(demo.tmp / "r" / "antwort.P.2.eml"));
 }
 
 }  // namespace
