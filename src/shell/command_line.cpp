@@ -100,7 +100,9 @@ int RunVerb(int argc, char** argv) {
 
   // letters: every realm's letter as UTF-8 text or as a ready-to-send e-mail.
   auto* letters = app.add_subcommand(
-      "letters", "die Briefe als UTF-8-Text oder, mit Adressen in vardun.toml, als E-Mail (.eml)");
+      "letters",
+      "die Briefe als UTF-8-Text oder, mit Adressen in vardun.toml, als E-Mail (.eml), jeder "
+      "mit der Karte seines Reiches");
   std::string lettersDir;
   letters->add_option("DIR", lettersDir, "Verzeichnis für die Briefe, wird angelegt")->required();
   bool lettersSend = false;

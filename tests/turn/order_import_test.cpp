@@ -543,6 +543,32 @@ TEST(OrdersCommandLine, AnImportKilledHalfwayIsTakenBackBeforeTheNext) {
   demo.ExpectTypedFiles();
 }
 
+// Once the movement of the turn has run, its orders are spent: the mails
+// that come in are for the next turn, unless --turn says otherwise.
+TEST(OrdersCommandLine, AfterTheMovementTheOrdersAreForTheNextTurn) {
+  DemoTurn demo;
+  const fs::path one = demo.tmp / "1.eml", two = demo.tmp / "2.eml";
+  test::WriteFile(one, MailA("Spielzug 1\nZUG\n", "eins@x"));
+  test::WriteFile(two, MailA("Spielzug 2\nZUG\n", "zwei@x"));
+  {
+    History history(demo.game);
+    const int entry = history.Begin(" (10) Bewegen       ", 1);
+    test::WriteFile(demo.game / "kampf.log", "");
+    history.End(entry);
+  }
+  TempDir io;
+  const std::string g =
+      "--game-dir " + demo.game.string() + " orders --replies " + (demo.tmp / "r").string() + " ";
+  const auto run = test::RunVardun(g + one.string() + " " + two.string() + " --dry-run", io);
+  EXPECT_NE(run.out.find("für Spielzug 2\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("die Befehle sind für Spielzug 1, eingelesen wird Spielzug 2"),
+            std::string::npos)
+      << run.out;
+  const auto named = test::RunVardun(g + one.string() + " --turn 1", io);
+  EXPECT_NE(named.out.find("Reich A: Mail von"), std::string::npos) << named.out;
+  EXPECT_NE(Read(demo.game / "zug.A").find("Spielzug 1\r\n"), std::string::npos);
+}
+
 // The answers through a real mail path: msmtp as the sendmail interface, a
 // local SMTP server as the other end.
 TEST(OrdersCommandLine, SendsTheAnswersThroughSendmail) {
