@@ -133,6 +133,12 @@ case "$mode" in
       i=$((i + 1))
     done
     head -c 37 "$game/land.dat" > "$out/corpus/fuzz_records/seed-map"
+    i=0
+    for f in reich.A heere.A bau.A sichtung.A; do
+      { printf "\\$(printf %03o "$i")"; cat "$game/$f" 2>/dev/null || true; } \
+        > "$out/corpus/fuzz_player_map/seed-$i"
+      i=$((i + 1))
+    done
     { printf 'From: A <a@example.org>\r\nSubject: Reich A\r\nMIME-Version: 1.0\r\n'
       printf 'Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n'
       printf 'Content-Type: text/plain; charset=iso-8859-1; format=flowed\r\n'

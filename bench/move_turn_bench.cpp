@@ -1,10 +1,17 @@
 // How fast " (10) Bewegen " runs a whole turn with "alle" on generated games
-// of the three sizes (all four weeks, every question answered by script),
-// against the I/O floor: reading and writing back the same game files once.
-// The counters give the armies of the game, the time per army and the ratio
-// to the floor ("x_io_floor"). Target: under 0.2 s on the large game.
+// of the three sizes (all four weeks, every question answered by script), as
+// the menu runs it (in one command's files, its changes made durable when it
+// returns), against the I/O floor: reading the same game files once and
+// writing each back with a plain write and a sync (as durable as the
+// command's own writes). The counters give the armies of the game, the time
+// per army and the ratios to the floor, of the wall clock ("x_io_floor") and
+// of processor time ("x_io_floor_cpu", steadier on a busy machine). Target:
+// within 3x of the floor on the large game.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -19,6 +26,7 @@
 #include "devices/headless_backend.h"
 #include "gamefiles/army_file.h"
 #include "movement/move_turn.h"
+#include "platform/command_files.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "worldgen/new_game.h"
@@ -80,29 +88,44 @@ std::string Script() {
   return s;
 }
 
-std::map<int, double> g_floorSeconds;
+double CpuSeconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
-// Every game file read whole and written back once.
+struct Floor {
+  double seconds = 0, cpu = 0;
+};
+std::map<int, Floor> g_floor;
+
+// Every game file read whole and written back once, synced.
 void BM_MoveTurnIoFloor(benchmark::State& state) {
   const fs::path& master = Master(static_cast<GameSize>(state.range(0)));
   int n = 0;
-  double seconds = 0;
+  double seconds = 0, cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const fs::path dir = FreshCopy(master, n++);
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuSeconds();
     for (const auto& entry : fs::directory_iterator(dir)) {
       std::string bytes;
       {
         std::ifstream in(entry.path(), std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), {});
       }
-      std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << bytes;
+      const int fd = ::open(entry.path().c_str(), O_WRONLY | O_TRUNC);
+      if (fd < 0) continue;
+      benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+      ::fsync(fd);
+      ::close(fd);
     }
+    cpu += CpuSeconds() - cpuStart;
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  g_floorSeconds[static_cast<int>(state.range(0))] = seconds / static_cast<double>(n);
+  g_floor[static_cast<int>(state.range(0))] = {seconds / n, cpu / n};
 }
 BENCHMARK(BM_MoveTurnIoFloor)
     ->Arg(static_cast<int>(GameSize::kSmall))
@@ -114,7 +137,7 @@ void BM_MoveTurn(benchmark::State& state) {
   const fs::path& master = Master(static_cast<GameSize>(state.range(0)));
   const int armies = ArmiesOf(master);
   int n = 0;
-  double seconds = 0;
+  double seconds = 0, cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const fs::path dir = FreshCopy(master, n++);
@@ -128,15 +151,24 @@ void BM_MoveTurn(benchmark::State& state) {
     Session session{con, st, settings, gameDir, rng};
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    MoveTurn(session);
+    const double cpuStart = CpuSeconds();
+    {
+      CommandFiles files(gameDir);
+      MoveTurn(session);
+      files.Commit();
+    }
+    cpu += CpuSeconds() - cpuStart;
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   const double perRun = seconds / static_cast<double>(n);
   state.counters["armies"] = armies;
   state.counters["us_per_army"] = perRun * 1e6 / armies;
-  const auto floor = g_floorSeconds.find(static_cast<int>(state.range(0)));
-  if (floor != g_floorSeconds.end() && floor->second > 0)
-    state.counters["x_io_floor"] = perRun / floor->second;
+  state.counters["cpu_ms"] = 1e3 * cpu / n;
+  const auto floor = g_floor.find(static_cast<int>(state.range(0)));
+  if (floor != g_floor.end() && floor->second.seconds > 0 && floor->second.cpu > 0) {
+    state.counters["x_io_floor"] = perRun / floor->second.seconds;
+    state.counters["x_io_floor_cpu"] = cpu / n / floor->second.cpu;
+  }
 }
 BENCHMARK(BM_MoveTurn)
     ->Arg(static_cast<int>(GameSize::kSmall))

@@ -1,7 +1,7 @@
 // The run state every command sees besides the files: the realm range, the
-// turn number, the text map's edge layer and the scratch of the selection list
-// and the word splitter. One instance lives for the whole program run; the
-// fixed tables are apart from it (rules/game_tables.h).
+// turn number, the text map's edge layer and the entries of the selection
+// list. One instance lives for the whole program run; the fixed tables are
+// apart from it (rules/game_tables.h).
 #pragma once
 
 #include <array>
@@ -38,9 +38,6 @@ struct SharedState {
   std::string edgeEditLayer = "S";
   // Entries offered by the selection list (1..n used).
   std::array<std::string, 201> ListItems;
-  // One input line and its words 1..10 after SplitWords.
-  std::string LineBuffer;
-  std::array<std::string, 11> LineWords;
   RealmBounds realmRange;
   int turnNumber = 0;
   // Set by a command that ended before it did any of its work (the game

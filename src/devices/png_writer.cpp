@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -159,17 +160,30 @@ bool WritePng(const std::filesystem::path& file, const Framebuffer& fb, int scal
     problem = "Das Bild konnte nicht auf die Standardausgabe geschrieben werden."_cp;
     return false;
   }
-  std::FILE* out = std::fopen(target.path.c_str(), "wb");
+  // Encoded in memory, then put in place through the durable write.
+  char* buffer = nullptr;
+  std::size_t length = 0;
+  std::FILE* out = ::open_memstream(&buffer, &length);
   if (!out) {
     problem = "Bilddatei kann nicht angelegt werden: "_cp + name;
     return false;
   }
   const bool encoded = Encode(out, fb, scale);
   const bool closed = std::fclose(out) == 0;
+  const std::string bytes = buffer != nullptr ? std::string(buffer, length) : std::string();
+  std::free(buffer);
   if (!encoded || !closed) {
-    std::error_code ec;
-    std::filesystem::remove(target.path, ec);
     problem = "Bilddatei konnte nicht geschrieben werden: "_cp + name;
+    return false;
+  }
+  try {
+    WriteFileDurably(ProgramFileSystem(), target.path, bytes);
+  } catch (const GameError& e) {
+    std::error_code ec;
+    problem =
+        (std::filesystem::exists(target.path, ec) ? "Bilddatei konnte nicht geschrieben werden: "_cp
+                                                  : "Bilddatei kann nicht angelegt werden: "_cp) +
+        name + " (" + e.what() + ")";
     return false;
   }
   return true;

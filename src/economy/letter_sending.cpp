@@ -41,7 +41,7 @@ std::string OneLine(const std::string& text) {
 
 int SendLetters(const GameDir& dir, const std::vector<WrittenLetter>& letters,
                 const std::vector<std::string>& sendmail, int turn, const std::set<char>& again,
-                std::time_t now, std::ostream& out, std::ostream& err) {
+                std::ostream& out, std::ostream& err) {
   std::vector<const WrittenLetter*> mails;
   for (const WrittenLetter& l : letters)
     if (l.mail) mails.push_back(&l);
@@ -90,7 +90,8 @@ int SendLetters(const GameDir& dir, const std::vector<WrittenLetter>& letters,
         ++failed;
         continue;
       }
-      log.Record({kLetterMailKind, l.realm, turn, parsed->messageId, static_cast<int64_t>(now)});
+      log.Record({kLetterMailKind, l.realm, turn, parsed->messageId,
+                  static_cast<int64_t>(std::time(nullptr))});
       out << "gesendet (Message-ID <" << parsed->messageId << ">)\n";
       ++sent;
     }

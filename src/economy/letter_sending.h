@@ -23,11 +23,11 @@ inline constexpr const char* kLetterMailKind = "brief";
 // the game in `dir` does not hold as sent for its realm and `turn`, and
 // those of the realms in `again` whatever the log says. Tells on `out` what
 // happens to each realm, and on `err` each failure with the transfer agent's
-// own words. Exit status: 0 when nothing failed, 1 when a message could not
-// be sent or recorded, 2 when a realm of `again` has no message in this run
-// (nothing is sent then).
+// own words. Each send is recorded with the time it was made. Exit status:
+// 0 when nothing failed, 1 when a message could not be sent or recorded, 2
+// when a realm of `again` has no message in this run (nothing is sent then).
 int SendLetters(const GameDir& dir, const std::vector<WrittenLetter>& letters,
                 const std::vector<std::string>& sendmail, int turn, const std::set<char>& again,
-                std::time_t now, std::ostream& out, std::ostream& err);
+                std::ostream& out, std::ostream& err);
 
 }  // namespace vardun

@@ -54,7 +54,7 @@ std::string FieldLine(FieldSnapshot& fields, const TerritoryList& known, const M
     const int n = HexNeighbour(r, d);
     std::optional<int> neighbour;
     if (n >= 1 && n <= kMapRecords && known.Find(n) != 0)
-      if (const FieldSnapshot::Field f = fields.At(n); f.onMap) neighbour = f.number;
+      if (const FieldSnapshot::Field& f = fields.At(n); f.onMap) neighbour = f.number;
     if (neighbour) {
       line += FieldNo4(*neighbour);
       line += ' ';

@@ -6,8 +6,11 @@ namespace vardun {
 
 FieldSnapshot::FieldSnapshot(const OpenMap& map) : map_(map), slots_(kMapRecords + 1) {}
 
-FieldSnapshot::Field FieldSnapshot::At(int r) {
-  if (r < 1 || r > kMapRecords) return Read(r);
+const FieldSnapshot::Field& FieldSnapshot::At(int r) {
+  if (r < 1 || r > kMapRecords) {
+    outside_ = Read(r);
+    return outside_;
+  }
   Slot& slot = slots_[static_cast<std::size_t>(r)];
   if (!slot.read) {
     slot.read = true;

@@ -19,9 +19,10 @@ class FieldSnapshot {
     int number = 0;       // the field number
     std::string letters;  // the army letters, blanks dropped (TrimBlank)
   };
-  // The field of map record r; a record beyond 1..kMapRecords is read anew
-  // every time.
-  Field At(int r);
+  // The field of map record r, kept until the snapshot ends; a record beyond
+  // 1..kMapRecords is read anew every time, and what is returned for it
+  // holds only until the next such call.
+  const Field& At(int r);
 
  private:
   Field Read(int r) const;
@@ -31,6 +32,7 @@ class FieldSnapshot {
   };
   const OpenMap& map_;
   std::vector<Slot> slots_;
+  Field outside_;  // the last record read beyond 1..kMapRecords
 };
 
 }  // namespace vardun

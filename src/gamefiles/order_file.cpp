@@ -111,7 +111,7 @@ FoundOrder FindOrderLine(const GameDir& dir, RealmLetter realm, int armyNumber) 
   return Outcome(lines ? &*lines : nullptr, at, armyNumber);
 }
 
-FoundOrder OrderLookups::Find(RealmLetter realm, int armyNumber) {
+const FoundOrder& OrderLookups::Find(RealmLetter realm, int armyNumber) {
   File& file = files_[static_cast<std::size_t>(realm.value() - 'A')];
   if (!file.read) {
     file.read = true;
@@ -120,9 +120,13 @@ FoundOrder OrderLookups::Find(RealmLetter realm, int armyNumber) {
       for (std::size_t i = 0; i < file.lines->size(); ++i)
         if (const auto n = LineArmyNumber((*file.lines)[i])) file.firstLine.emplace(*n, i);
   }
-  std::optional<std::size_t> at;
-  if (auto it = file.firstLine.find(armyNumber); it != file.firstLine.end()) at = it->second;
-  return Outcome(file.lines ? &*file.lines : nullptr, at, armyNumber);
+  auto [answer, isNew] = file.found.try_emplace(armyNumber);
+  if (isNew) {
+    std::optional<std::size_t> at;
+    if (auto it = file.firstLine.find(armyNumber); it != file.firstLine.end()) at = it->second;
+    answer->second = Outcome(file.lines ? &*file.lines : nullptr, at, armyNumber);
+  }
+  return answer->second;
 }
 
 }  // namespace vardun

@@ -93,18 +93,22 @@ FoundOrder FindOrderLine(const GameDir& dir, RealmLetter realm, int armyNumber);
 // checks of a week's sighting pass, or of its crossing pass): each file is
 // read on its first lookup and kept with its first line per army number.
 // No order file may change while the pass lasts: the battles that rewrite
-// them come after the passes, and each pass makes its own OrderLookups.
+// them come after the passes, and each week's passes make their own.
 class OrderLookups {
  public:
   explicit OrderLookups(const GameDir& dir) : dir_(dir) {}
-  // As FindOrderLine, from the kept file.
-  FoundOrder Find(RealmLetter realm, int armyNumber);
+  // As FindOrderLine, from the kept file. The answer is kept too (a pass
+  // asks for the same army many times) and stays valid while this lasts.
+  const FoundOrder& Find(RealmLetter realm, int armyNumber);
 
  private:
   struct File {
     bool read = false;
     std::optional<std::vector<std::string>> lines;  // nullopt: no order file
     std::unordered_map<int, std::size_t> firstLine;
+    // The answers given so far; a map's elements stay where they are when it
+    // grows, so the references handed out hold.
+    std::unordered_map<int, FoundOrder> found;
   };
   const GameDir& dir_;
   std::array<File, 26> files_;

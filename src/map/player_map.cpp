@@ -571,23 +571,36 @@ std::string GameNameOf(const GameDir& dir) {
   return Utf8ToCp437(root.filename().string());
 }
 
-}  // namespace
-
-std::optional<std::string> PlayerMapPng(const GameDir& dir, RealmLetter realm, int turn, int scale,
-                                        std::string& problem) {
+// The picture of realm `realm`'s map, or nullopt with the reason (UTF-8);
+// `noMap` tells that the game has no land.dat.
+std::optional<IndexedImage> Picture(const GameDir& dir, RealmLetter realm, int turn, int scale,
+                                    const std::string& gameName, std::string& problem,
+                                    bool& noMap) {
   std::string fontProblem;
   const CellFont* font = SystemCellFont(fontProblem);
   if (!font) {
     problem = Cp437ToUtf8(fontProblem);
     return std::nullopt;
   }
-  if (!dir.Exists(kLandFile)) {
+  noMap = !dir.Exists(kLandFile);
+  if (noMap) {
     problem = "Die Karte land.dat fehlt im Spielverzeichnis " + dir.root().string() + ".";
     return std::nullopt;
   }
   const OpenMap map(dir, FileAccess::kReadOnly);
-  const RealmKnowledge k = ReadRealmKnowledge(dir, map, realm, turn, GameNameOf(dir));
-  auto png = EncodePng(DrawPlayerMap(k, scale, *font));
+  const RealmKnowledge k = ReadRealmKnowledge(
+      dir, map, realm, turn, gameName.empty() ? GameNameOf(dir) : Utf8ToCp437(gameName));
+  return DrawPlayerMap(k, scale, *font);
+}
+
+}  // namespace
+
+std::optional<std::string> PlayerMapPng(const GameDir& dir, RealmLetter realm, int turn, int scale,
+                                        std::string& problem, const std::string& gameName) {
+  bool noMap = false;
+  const auto picture = Picture(dir, realm, turn, scale, gameName, problem, noMap);
+  if (!picture) return std::nullopt;
+  auto png = EncodePng(*picture);
   if (!png) problem = "Das Bild konnte nicht kodiert werden.";
   return png;
 }
@@ -611,20 +624,13 @@ int PlayerMapCommand(const GameDir& dir, const std::string& realmText, int turn,
     return 1;
   }
   try {
-    std::string fontProblem;
-    const CellFont* font = SystemCellFont(fontProblem);
-    if (!font) {
-      err << "vardun: " << Cp437ToUtf8(fontProblem) << "\n";
-      return 1;
+    bool noMap = false;
+    const auto picture = Picture(dir, *realm, turn, scale, "", problem, noMap);
+    if (!picture) {
+      err << "vardun: " << problem << "\n";
+      return noMap ? 2 : 1;
     }
-    if (!dir.Exists(kLandFile)) {
-      err << "vardun: Die Karte land.dat fehlt im Spielverzeichnis " << dir.root().string()
-          << ".\n";
-      return 2;
-    }
-    const OpenMap map(dir, FileAccess::kReadOnly);
-    const RealmKnowledge k = ReadRealmKnowledge(dir, map, *realm, turn, GameNameOf(dir));
-    if (!WriteIndexedPng(output, DrawPlayerMap(k, scale, *font), problem, &dir)) {
+    if (!WriteIndexedPng(output, *picture, problem, &dir)) {
       err << "vardun: " << Cp437ToUtf8(problem) << "\n";
       return 1;
     }

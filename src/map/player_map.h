@@ -120,8 +120,9 @@ int PlayerMapCommand(const GameDir& dir, const std::string& realmText, int turn,
                      const std::filesystem::path& output, int scale, std::ostream& err);
 
 // The PNG bytes of realm `realm`'s map, for the letters; nullopt with
-// `problem` (UTF-8) when it cannot be made.
+// `problem` (UTF-8) when it cannot be made. The title names the game
+// `gameName` (UTF-8), or the game directory's name when it is empty.
 std::optional<std::string> PlayerMapPng(const GameDir& dir, RealmLetter realm, int turn, int scale,
-                                        std::string& problem);
+                                        std::string& problem, const std::string& gameName = "");
 
 }  // namespace vardun

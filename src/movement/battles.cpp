@@ -338,12 +338,18 @@ float Factor(Console& con, RealmLetter realm) {
 
 }  // namespace
 
+bool MeetingMayFight(int week, const Meeting& m, OrderLookups& orders) {
+  if (week == 0) return false;
+  const FoundOrder& first = orders.Find(m.firstRealm, m.firstArmy);
+  const FoundOrder& second = orders.Find(m.secondRealm, m.secondArmy);
+  if (!Attacks(first, m.secondRealm) && !Attacks(second, m.firstRealm)) return false;
+  return m.firstRealm < m.secondRealm;
+}
+
 void BattleCheck(Session& s, OpenMap& map, int week, const Meeting& m, OrderLookups& orders) {
-  if (week == 0) return;
-  const FoundOrder first = orders.Find(m.firstRealm, m.firstArmy);
-  const FoundOrder second = orders.Find(m.secondRealm, m.secondArmy);
-  if (!Attacks(first, m.secondRealm) && !Attacks(second, m.firstRealm)) return;
-  if (!(m.firstRealm < m.secondRealm)) return;
+  if (!MeetingMayFight(week, m, orders)) return;
+  const FoundOrder& first = orders.Find(m.firstRealm, m.firstArmy);
+  const FoundOrder& second = orders.Find(m.secondRealm, m.secondArmy);
   if (m.kind == MeetingKind::kSameField) {
     SameField(s, map, m, first, second);
   } else {

@@ -40,6 +40,10 @@ struct Meeting {
 // order lines are looked up in `orders`, the pass's view of the order files.
 void BattleCheck(Session& s, OpenMap& map, int week, const Meeting& meeting, OrderLookups& orders);
 
+// Whether BattleCheck goes past its order lookups for the meeting, and may
+// then print, ask and note a battle; false where it does nothing.
+bool MeetingMayFight(int week, const Meeting& meeting, OrderLookups& orders);
+
 // Fights the battles of kampf.dat at the end of the week.
 void ResolveBattles(Session& s, OpenMap& map, int week);
 

@@ -6,12 +6,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/session.h"
 #include "gamefiles/army_file.h"
 #include "gamefiles/map_store.h"
+#include "gamefiles/order_file.h"
 #include "gamefiles/realm.h"
 #include "gamefiles/report_file.h"
 #include "platform/game_names.h"
@@ -42,6 +44,10 @@ struct MoveRun {
   // Per watching realm (index letter - 'A'): the sighting lines appended to
   // sichtung.x by this run, in order.
   std::array<std::vector<std::string>, 26> sightings;
+  // The order files as a week's sighting pass and the crossing pass after it
+  // see them: made by the sighting pass, ended by the crossing pass, before
+  // the battles that rewrite order files.
+  std::optional<OrderLookups> orders;
 
   std::vector<std::string>& SightingsOf(RealmLetter r) {
     return sightings[static_cast<std::size_t>(r.value() - 'A')];

@@ -147,7 +147,7 @@ void SightingPass(MoveRun& run) {
 
   ArmySnapshot snapshot(run);
   FieldSnapshot fields(run.map);
-  OrderLookups orders(run.s.dir);
+  OrderLookups& orders = run.orders.emplace(run.s.dir);
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.PrintLine();
     con.Color(colour::kPrompt);
@@ -161,8 +161,10 @@ void SightingPass(MoveRun& run) {
     bool opened = false;
     std::string out;
     // The lines go to the screen together (those that would scroll away
-    // unseen are left out), before a battle check that may ask something
-    // and at the end of the realm: the realm's run lines from `unshown` on.
+    // unseen are left out), before a battle check that goes on to print or
+    // ask something and at the end of the realm: the realm's run lines from
+    // `unshown` on. Most meetings end at the order lookups and show nothing,
+    // so waiting for the next one that does leaves more lines out.
     std::vector<std::string>& lines = run.SightingsOf(l);
     std::size_t unshown = lines.size();
     const auto show = [&] {
@@ -171,11 +173,12 @@ void SightingPass(MoveRun& run) {
     };
     for (const ArmyRecord& a : own->armies) {
       const int g = a.mapRecord.value();
-      const FieldSnapshot::Field home = fields.At(g);
+      const FieldSnapshot::Field& home = fields.At(g);
+      const int homeNumber = home.onMap ? home.number : 0;
       for (int k = 0; k <= 6; ++k) {
         int n = HexNeighbourAt(g, k);
         if (n < 1 || n > 9999) n = 1;
-        const FieldSnapshot::Field field = fields.At(n);
+        const FieldSnapshot::Field& field = fields.At(n);
         if (!field.onMap) continue;
         const std::string& letters = field.letters;
         if (letters.empty() || letters == l.text()) continue;
@@ -191,13 +194,11 @@ void SightingPass(MoveRun& run) {
           for (; at != theirs->byField.end() && at->first == n; ++at) {
             const ArmyRecord& b = theirs->armies[at->second];
             if (b.count <= 0) continue;
-            lines.push_back(
-                SightingLine(a, home.onMap ? home.number : 0, c, b, field.number, run.week));
+            lines.push_back(SightingLine(a, homeNumber, c, b, field.number, run.week));
             out += lines.back();
             out += "\r\n";
             // One field is one map record (every border field has number 0).
             if (g == n) {
-              show();
               Meeting meeting;
               meeting.kind = MeetingKind::kSameField;
               meeting.firstRealm = l;
@@ -205,6 +206,8 @@ void SightingPass(MoveRun& run) {
               meeting.secondRealm = *m;
               meeting.secondArmy = b.number;
               meeting.fieldRecord = n;
+              if (!MeetingMayFight(run.week, meeting, orders)) continue;
+              show();
               BattleCheck(run.s, run.map, run.week, meeting, orders);
             }
           }
@@ -367,7 +370,8 @@ void CrossingPass(MoveRun& run) {
   // kreuz.log is the scratch of one realm at a time; it is written once, with
   // the pairs of the last realm checked, which is what it holds at the end.
   std::optional<RealmLetter> last;
-  OrderLookups orders(run.s.dir);
+  if (!run.orders) run.orders.emplace(run.s.dir);
+  OrderLookups& orders = *run.orders;
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.Print(l.text());
     if (!run.s.dir.Exists(SightingFileName(l))) continue;
@@ -386,6 +390,7 @@ void CrossingPass(MoveRun& run) {
     CreateEmptyTextFile(run.s.dir, kCrossingFile);
     TextAppender(run.s.dir, kCrossingFile).Write(scratch);
   }
+  run.orders.reset();
   con.PrintLine();
 }
 

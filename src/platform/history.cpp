@@ -122,8 +122,12 @@ History::Scan History::ScanFiles() const {
   std::optional<FsMoment> moment;
   if (db) {
     moment = TakeFsMoment(dir_ / kHistoryFolder / kClockFile);
-    HistoryDatabase::Statement q(
-        *db, "SELECT name, size, mtime_ns, ctime_ns, inode, device, content FROM file_stamps");
+    // With the size of the content as stored: a stamp whose content is gone
+    // (or stored with another size) vouches for nothing.
+    HistoryDatabase::Statement q(*db,
+                                 "SELECT s.name, s.size, s.mtime_ns, s.ctime_ns, s.inode, "
+                                 "s.device, s.content FROM file_stamps s JOIN contents c ON "
+                                 "c.sha256 = s.content AND c.size = s.size");
     while (moment && q.Step()) {
       Scan::Stamped s;
       s.stamp.size = static_cast<uint64_t>(q.Int(1));
@@ -161,8 +165,7 @@ History::Scan History::ScanFiles() const {
     if (static_cast<std::uintmax_t>(st.st_size) > kLargestGameFile) continue;
     FileStamp stamp = StampOf(st);
     const auto k = scan.known.find(name);
-    if (moment && SettledAt(stamp, *moment) && k != scan.known.end() && k->second.stamp == stamp &&
-        storedSize(k->second.content.sha256) == stamp.size) {
+    if (moment && SettledAt(stamp, *moment) && k != scan.known.end() && k->second.stamp == stamp) {
       scan.state[name] = k->second.content;
       scan.settled[name] = k->second;
       continue;

@@ -103,12 +103,15 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::Open(const fs::path& gameDir, 
   std::unique_ptr<HistoryDatabase> out(new HistoryDatabase(db, path));
   if (rc != SQLITE_OK) out->Fail("Öffnen");
   sqlite3_extended_result_codes(db, 1);
-  // A program opens and closes the history for every command: its log is
-  // folded into the database when it has grown (every thousand pages), not
-  // at every close, which would cost two more syncs per command.
-  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_busy_timeout(db, kBusyMilliseconds);
   out->Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+  // The log is folded into the database when the last connection closes;
+  // its file and the shared memory's are then emptied, not removed: the
+  // history is opened several times per command, and making two files anew
+  // each time costs more than keeping them.
+  int keep = 1;
+  sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
+  out->Exec("PRAGMA journal_size_limit=0");
   out->MakeTables();
   return out;
 }

@@ -1,29 +1,11 @@
 #include "platform/mail_message.h"
 
-#include <gmime/gmime.h>
-
 #include <algorithm>
-#include <mutex>
+
+#include "platform/gmime_handles.h"
 
 namespace vardun {
 namespace {
-
-void InitGMime() {
-  static std::once_flag once;
-  std::call_once(once, [] { g_mime_init(); });
-}
-
-// Owns one GObject reference.
-template <typename T>
-struct Ref {
-  T* p = nullptr;
-  explicit Ref(T* object) : p(object) {}
-  ~Ref() {
-    if (p != nullptr) g_object_unref(p);
-  }
-  Ref(const Ref&) = delete;
-  Ref& operator=(const Ref&) = delete;
-};
 
 void AddMailbox(InternetAddressList* list, const MailAddress& a) {
   InternetAddress* box = internet_address_mailbox_new(a.name.c_str(), a.address.c_str());
@@ -55,9 +37,10 @@ void AddAttachment(GMimeMultipart* multipart, const MailAttachment& a) {
   const std::string type = slash == std::string::npos ? "application" : a.type.substr(0, slash);
   const std::string subtype =
       slash == std::string::npos ? "octet-stream" : a.type.substr(slash + 1);
-  Ref<GMimePart> part(g_mime_part_new_with_type(type.c_str(), subtype.c_str()));
-  Ref<GMimeStream> content(g_mime_stream_mem_new_with_buffer(a.bytes.data(), a.bytes.size()));
-  Ref<GMimeDataWrapper> wrapper(
+  gmime::Ref<GMimePart> part(g_mime_part_new_with_type(type.c_str(), subtype.c_str()));
+  gmime::Ref<GMimeStream> content(
+      g_mime_stream_mem_new_with_buffer(a.bytes.data(), a.bytes.size()));
+  gmime::Ref<GMimeDataWrapper> wrapper(
       g_mime_data_wrapper_new_with_stream(content.p, GMIME_CONTENT_ENCODING_DEFAULT));
   g_mime_part_set_content(part.p, wrapper.p);
   g_mime_part_set_content_encoding(part.p, GMIME_CONTENT_ENCODING_BASE64);
@@ -72,7 +55,7 @@ void AddAttachment(GMimeMultipart* multipart, const MailAttachment& a) {
 std::string PartBytes(GMimePart* part) {
   GMimeDataWrapper* wrapper = g_mime_part_get_content(part);
   if (wrapper == nullptr) return {};
-  Ref<GMimeStream> out(g_mime_stream_mem_new());
+  gmime::Ref<GMimeStream> out(g_mime_stream_mem_new());
   g_mime_data_wrapper_write_to_stream(wrapper, out.p);
   GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(out.p));
   return std::string(reinterpret_cast<const char*>(bytes->data), bytes->len);
@@ -144,8 +127,8 @@ bool IsMailName(std::string_view name) {
 }
 
 std::string ComposeMail(const MailText& mail) {
-  InitGMime();
-  Ref<GMimeMessage> message(g_mime_message_new(TRUE));
+  gmime::Init();
+  gmime::Ref<GMimeMessage> message(g_mime_message_new(TRUE));
   AddMailbox(g_mime_message_get_from(message.p), mail.from);
   AddMailbox(g_mime_message_get_to(message.p), mail.to);
   g_mime_message_set_subject(message.p, mail.subject.c_str(), "utf-8");
@@ -170,9 +153,10 @@ std::string ComposeMail(const MailText& mail) {
   // The body's bytes go in as they are, UTF-8, under the label that says so:
   // g_mime_text_part_set_text would recode a text that fits Latin-1 into
   // Latin-1 bytes and leave the label to contradict them.
-  Ref<GMimeTextPart> body(g_mime_text_part_new_with_subtype("plain"));
-  Ref<GMimeStream> content(g_mime_stream_mem_new_with_buffer(mail.body.data(), mail.body.size()));
-  Ref<GMimeDataWrapper> wrapper(
+  gmime::Ref<GMimeTextPart> body(g_mime_text_part_new_with_subtype("plain"));
+  gmime::Ref<GMimeStream> content(
+      g_mime_stream_mem_new_with_buffer(mail.body.data(), mail.body.size()));
+  gmime::Ref<GMimeDataWrapper> wrapper(
       g_mime_data_wrapper_new_with_stream(content.p, GMIME_CONTENT_ENCODING_DEFAULT));
   g_mime_part_set_content(GMIME_PART(body.p), wrapper.p);
   g_mime_object_set_content_type_parameter(GMIME_OBJECT(body.p), "charset", "utf-8");
@@ -180,7 +164,7 @@ std::string ComposeMail(const MailText& mail) {
   if (mail.attachments.empty()) {
     g_mime_message_set_mime_part(message.p, GMIME_OBJECT(body.p));
   } else {
-    Ref<GMimeMultipart> mixed(g_mime_multipart_new_with_subtype("mixed"));
+    gmime::Ref<GMimeMultipart> mixed(g_mime_multipart_new_with_subtype("mixed"));
     g_mime_multipart_add(mixed.p, GMIME_OBJECT(body.p));
     for (const MailAttachment& a : mail.attachments) AddAttachment(mixed.p, a);
     g_mime_message_set_mime_part(message.p, GMIME_OBJECT(mixed.p));
@@ -188,7 +172,7 @@ std::string ComposeMail(const MailText& mail) {
 
   GMimeFormatOptions* format = g_mime_format_options_clone(nullptr);
   g_mime_format_options_set_newline_format(format, GMIME_NEWLINE_FORMAT_DOS);
-  Ref<GMimeStream> stream(g_mime_stream_mem_new());
+  gmime::Ref<GMimeStream> stream(g_mime_stream_mem_new());
   g_mime_object_write_to_stream(GMIME_OBJECT(message.p), format, stream.p);
   g_mime_format_options_free(format);
   GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream.p));
@@ -196,10 +180,10 @@ std::string ComposeMail(const MailText& mail) {
 }
 
 std::optional<MailText> ParseMail(std::string_view bytes) {
-  InitGMime();
-  Ref<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
-  Ref<GMimeParser> parser(g_mime_parser_new_with_stream(stream.p));
-  Ref<GMimeMessage> message(g_mime_parser_construct_message(parser.p, nullptr));
+  gmime::Init();
+  gmime::Ref<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
+  gmime::Ref<GMimeParser> parser(g_mime_parser_new_with_stream(stream.p));
+  gmime::Ref<GMimeMessage> message(g_mime_parser_construct_message(parser.p, nullptr));
   if (message.p == nullptr) return std::nullopt;
   GMimeObject* top = g_mime_message_get_mime_part(message.p);
   GMimeObject* part = top;

@@ -1,39 +1,12 @@
 #include "platform/mail_reading.h"
 
-#include <gmime/gmime.h>
-
 #include <algorithm>
 #include <cctype>
-#include <mutex>
+
+#include "platform/gmime_handles.h"
 
 namespace vardun {
 namespace {
-
-void InitGMime() {
-  static std::once_flag once;
-  std::call_once(once, [] { g_mime_init(); });
-}
-
-// Owns one GObject reference.
-template <typename T>
-struct Ref {
-  T* p = nullptr;
-  explicit Ref(T* object) : p(object) {}
-  ~Ref() {
-    if (p != nullptr) g_object_unref(p);
-  }
-  Ref(const Ref&) = delete;
-  Ref& operator=(const Ref&) = delete;
-};
-
-// Owns a g_malloc'ed string.
-struct GText {
-  char* p = nullptr;
-  explicit GText(char* s) : p(s) {}
-  ~GText() { g_free(p); }
-  GText(const GText&) = delete;
-  GText& operator=(const GText&) = delete;
-};
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -60,7 +33,7 @@ std::string OneLine(const char* text, std::size_t max) {
   if (text == nullptr) return {};
   std::string s(text);
   if (!g_utf8_validate(s.data(), static_cast<gssize>(s.size()), nullptr)) {
-    GText fixed(g_utf8_make_valid(s.data(), static_cast<gssize>(s.size())));
+    gmime::Text fixed(g_utf8_make_valid(s.data(), static_cast<gssize>(s.size())));
     s = fixed.p;
   }
   std::string out;
@@ -135,7 +108,7 @@ void Walk(GMimeObject* object, int depth, Found& f) {
 std::string PartText(GMimeTextPart* part) {
   std::string bytes;
   if (GMimeDataWrapper* content = g_mime_part_get_content(GMIME_PART(part))) {
-    Ref<GMimeStream> mem(g_mime_stream_mem_new());
+    gmime::Ref<GMimeStream> mem(g_mime_stream_mem_new());
     g_mime_data_wrapper_write_to_stream(content, mem.p);
     GByteArray* array = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(mem.p));
     bytes.assign(reinterpret_cast<const char*>(array->data), array->len);
@@ -145,8 +118,8 @@ std::string PartText(GMimeTextPart* part) {
   };
   const auto convert = [&](const char* from, std::string& out) {
     gsize written = 0;
-    GText converted(g_convert(bytes.data(), static_cast<gssize>(bytes.size()), "UTF-8", from,
-                              nullptr, &written, nullptr));
+    gmime::Text converted(g_convert(bytes.data(), static_cast<gssize>(bytes.size()), "UTF-8", from,
+                                    nullptr, &written, nullptr));
     if (converted.p == nullptr) return false;
     out.assign(converted.p, written);
     return valid(out);
@@ -160,7 +133,7 @@ std::string PartText(GMimeTextPart* part) {
   if (valid(bytes)) return bytes;
   for (const char* from : {"WINDOWS-1252", "ISO-8859-1"})
     if (convert(from, text)) return text;
-  GText fixed(g_utf8_make_valid(bytes.data(), static_cast<gssize>(bytes.size())));
+  gmime::Text fixed(g_utf8_make_valid(bytes.data(), static_cast<gssize>(bytes.size())));
   return fixed.p;
 }
 
@@ -190,7 +163,8 @@ bool TextLines(GMimeTextPart* part, const MailLimits& limits, std::vector<MailLi
     ++number;
     if (line.size() > limits.maxLine) return tooLong(number);
     // Composed characters (u and a combining diaeresis) become one.
-    GText nfc(g_utf8_normalize(line.data(), static_cast<gssize>(line.size()), G_NORMALIZE_NFC));
+    gmime::Text nfc(
+        g_utf8_normalize(line.data(), static_cast<gssize>(line.size()), G_NORMALIZE_NFC));
     lines.push_back({number, nfc.p != nullptr ? nfc.p : std::string(line)});
     pos = end + 1;
   }
@@ -233,7 +207,7 @@ std::vector<MailLine> UnwrapFlowed(const std::vector<MailLine>& lines, bool delS
 }
 
 IncomingMail ReadIncomingMail(std::string_view bytes, const MailLimits& limits) {
-  InitGMime();
+  gmime::Init();
   IncomingMail mail;
   if (bytes.size() > limits.maxBytes) {
     mail.problem = "die Mail ist größer als " + std::to_string(limits.maxBytes >> 20) + " MB";
@@ -243,9 +217,9 @@ IncomingMail ReadIncomingMail(std::string_view bytes, const MailLimits& limits) 
     mail.problem = "die Mail ist zu tief verschachtelt";
     return mail;
   }
-  Ref<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
-  Ref<GMimeParser> parser(g_mime_parser_new_with_stream(stream.p));
-  Ref<GMimeMessage> message(g_mime_parser_construct_message(parser.p, nullptr));
+  gmime::Ref<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
+  gmime::Ref<GMimeParser> parser(g_mime_parser_new_with_stream(stream.p));
+  gmime::Ref<GMimeMessage> message(g_mime_parser_construct_message(parser.p, nullptr));
   if (message.p == nullptr) {
     mail.problem = "die Mail lässt sich nicht lesen";
     return mail;

@@ -1,22 +1,17 @@
 #include "platform/mail_source.h"
 
 #include <fcntl.h>
-#include <gmime/gmime.h>
 
 #include <algorithm>
 #include <fstream>
-#include <mutex>
 #include <system_error>
+
+#include "platform/gmime_handles.h"
 
 namespace vardun {
 namespace {
 
 namespace fs = std::filesystem;
-
-void InitGMime() {
-  static std::once_flag once;
-  std::call_once(once, [] { g_mime_init(); });
-}
 
 RawMail Problem(const fs::path& where, const std::string& what) {
   RawMail m;
@@ -53,7 +48,7 @@ RawMail WholeFile(const fs::path& file, const std::string& where, std::size_t ma
 // The messages of an mbox file: GMime finds the "From " lines; each message
 // is the file's bytes after its "From " line up to the next one.
 std::vector<RawMail> ReadMbox(const fs::path& file, std::size_t maxBytes) {
-  InitGMime();
+  gmime::Init();
   std::vector<RawMail> out;
   GError* error = nullptr;
   GMimeStream* stream = g_mime_stream_fs_open(file.c_str(), O_RDONLY, 0, &error);

@@ -377,6 +377,11 @@ bool RecordFile::Write(int32_t n, const ByteRecord& record) {
     throw GameFileError(FileMessage(
         name_, "Datensatz " + std::to_string(n) + " liegt weit hinter dem Ende jeder Spieldatei"));
   const uint8_t* b = record.data();
+  auto& have = file_->bytes;
+  // A record written as it is changes nothing: no write, no sync.
+  if (offset + recordLength_ <= have.size() &&
+      std::equal(b, b + recordLength_, have.begin() + static_cast<std::ptrdiff_t>(offset)))
+    return true;
   auto command = file_->command.lock();
   const bool deferred = command && command->active();
   if (!deferred) WriteBytes(*file_, offset, b, recordLength_);

@@ -75,7 +75,7 @@ void Notice(Console& con, const std::string& text) {
 
 void ArmyEditor(Session& s) {
   Console& con = s.con;
-  auto realm = BeginRealmCommand(s);
+  auto realm = BeginRealmCommand(s.con, s.st.realmRange);
   if (!realm) return;
   RealmHeading(con, "        Reich " + realm->text());
 

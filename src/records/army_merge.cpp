@@ -27,7 +27,7 @@ std::string MergeLine(int number, const std::string& field, int32_t count, const
 
 void MergeArmies(Session& s) {
   Console& con = s.con;
-  auto realm = BeginRealmCommand(s);
+  auto realm = BeginRealmCommand(s.con, s.st.realmRange);
   if (!realm) return;
   RealmHeading(con, "Heere zusammenfügen    Reich "_cp + realm->text());
   ArmyFile armies(s.dir, *realm);

@@ -26,7 +26,7 @@ std::string SplitLine(const std::string& field, int number, int32_t count, const
 
 void SplitArmy(Session& s) {
   Console& con = s.con;
-  auto realm = BeginRealmCommand(s);
+  auto realm = BeginRealmCommand(s.con, s.st.realmRange);
   if (!realm) return;
   RealmHeading(con, "Heere aufteilen        Reich " + realm->text());
   ArmyFile armies(s.dir, *realm);

@@ -78,7 +78,7 @@ bool EditBuilding(Console& con, const OpenMap& map, BuildingRecord& b) {
 
 void BuildingEditor(Session& s) {
   Console& con = s.con;
-  auto realm = BeginRealmCommand(s);
+  auto realm = BeginRealmCommand(s.con, s.st.realmRange);
   if (!realm) return;
   RealmHeading(con, " Reich " + realm->text() + " Spielzug" + NumText(s.st.turnNumber));
 

@@ -9,7 +9,7 @@
 #include "console/colours.h"
 #include "console/console.h"
 #include "console/line_editor.h"
-#include "console/session.h"
+#include "console/shared_state.h"
 #include "gamefiles/realm.h"
 #include "platform/cp437.h"
 
@@ -28,22 +28,22 @@ namespace vardun {
 
 // The first realm of the realm range, for the commands that work on one
 // realm; with no range chosen, says so and waits for a key.
-inline std::optional<RealmLetter> FirstRealmOrSay(Session& s) {
-  auto realm = RealmLetter::From(static_cast<char>(s.st.realmRange.first()));
+inline std::optional<RealmLetter> FirstRealmOrSay(Console& con, const RealmBounds& range) {
+  auto realm = RealmLetter::From(static_cast<char>(range.first()));
   if (!realm) {
-    s.con.PrintLine("Kein Reich gewählt!"_cp);
-    WaitKey(s.con);
+    con.PrintLine("Kein Reich gewählt!"_cp);
+    WaitKey(con);
   }
   return realm;
 }
 
 // The start of a command on one realm: a cleared screen and the first realm
 // of the range (nullopt, after saying so, when none is chosen).
-inline std::optional<RealmLetter> BeginRealmCommand(Session& s) {
-  s.con.Color(colour::kText);
-  s.con.ResetTextWindow();
-  s.con.ClearScreen();
-  return FirstRealmOrSay(s);
+inline std::optional<RealmLetter> BeginRealmCommand(Console& con, const RealmBounds& range) {
+  con.Color(colour::kText);
+  con.ResetTextWindow();
+  con.ClearScreen();
+  return FirstRealmOrSay(con, range);
 }
 
 // Row 1 shows `heading`; rows 2 to 25 scroll below it.

@@ -100,7 +100,9 @@ int RunVerb(int argc, char** argv) {
 
   // letters: every realm's letter as UTF-8 text or as a ready-to-send e-mail.
   auto* letters = app.add_subcommand(
-      "letters", "die Briefe als UTF-8-Text oder, mit Adressen in vardun.toml, als E-Mail (.eml)");
+      "letters",
+      "die Briefe als UTF-8-Text oder, mit Adressen in vardun.toml, als E-Mail (.eml), jeder "
+      "mit der Karte seines Reiches");
   std::string lettersDir;
   letters->add_option("VERZEICHNIS", lettersDir, "Verzeichnis für die Briefe, wird angelegt")
       ->required();
@@ -217,7 +219,8 @@ int RunVerb(int argc, char** argv) {
     try {
       const int turn = ReadTurnNumber(dir).value_or(0);
       const RealmMapMaker mapOf = [&](RealmLetter realm, std::string& problem) {
-        return PlayerMapPng(dir, realm, turn, kPlayerMapDefaultScale, problem);
+        return PlayerMapPng(dir, realm, turn, kPlayerMapDefaultScale, problem,
+                            settings->letters.game);
       };
       std::set<char> again;
       for (const std::string& text : lettersAgain) {
@@ -240,7 +243,7 @@ int RunVerb(int argc, char** argv) {
       // Nothing is sent unless every letter of the run was written.
       if (!written) return kExitStartFailed;
       if (!lettersSend) return 0;
-      return SendLetters(dir, *written, settings->letters.sendmail, turn, again, now, std::cout,
+      return SendLetters(dir, *written, settings->letters.sendmail, turn, again, std::cout,
                          std::cerr);
     } catch (const GameError& e) {
       std::cerr << "vardun: " << Cp437ToUtf8(e.what()) << "\n";

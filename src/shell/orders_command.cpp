@@ -31,6 +31,18 @@ int OrdersCommand(const OrdersArguments& args, std::ostream& out, std::ostream& 
       return 2;
     }
   }
+  // A command a killed run left unfinished is taken back first, as at the
+  // program's start.
+  if (!args.dryRun) {
+    try {
+      if (auto label = History(root).Recover())
+        err << "vardun: Der Befehl \"" << Cp437ToUtf8(*label)
+            << "\" wurde unterbrochen; das Spiel steht wieder wie vor dem Befehl.\n";
+    } catch (const GameError& e) {
+      err << "vardun orders: " << Cp437ToUtf8(e.what()) << "\n";
+      return 2;
+    }
+  }
   OrdersRequest request;
   const auto settings = ReadSettings(root, args.configFile, std::filesystem::current_path(ec), err);
   if (!settings) return 2;

@@ -274,10 +274,12 @@ fs::path AnswerPath(const fs::path& folder, RealmLetter realm, std::set<fs::path
   }
 }
 
-// " (gesendet)" or " (nicht gesendet)" after an answer when answers are sent.
+// " (gesendet)" or " (nicht gesendet)" after an answer when answers are
+// sent; in a dry run, that it was not written.
 std::string SentNote(const OrdersRequest& r, const std::map<fs::path, std::string>& failures,
                      const std::string& file) {
-  if (r.sendmail.empty() || r.dryRun) return {};
+  if (r.dryRun) return " (nicht geschrieben: Probelauf)";
+  if (r.sendmail.empty()) return {};
   return failures.count(file) != 0 ? " (nicht gesendet)" : " (gesendet)";
 }
 

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "platform/cp437.h"
+#include "platform/file_system.h"
 #include "platform/game_dir.h"
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
@@ -42,11 +43,12 @@ struct Journal {
   std::vector<Part> parts;
 };
 
+// Makes the moves into `dir` durable; throws when the disk refuses (the
+// journal then stays for the next run).
 void SyncDir(const fs::path& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  if (ProgramFileSystem().SyncDirectory(dir) != 0)
+    throw std::runtime_error("Das Verzeichnis " + dir.string() +
+                             " lässt sich nicht sichern: " + std::strerror(errno));
 }
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -230,7 +232,7 @@ bool IsRegular(const fs::path& p) {
 }
 
 void Move(const fs::path& from, const fs::path& to) {
-  if (std::rename(from.c_str(), to.c_str()) != 0)
+  if (ProgramFileSystem().Rename(from, to) != 0)
     Fail(from.string() + " kann nicht nach " + to.string() +
          " gebracht werden: " + std::strerror(errno));
 }

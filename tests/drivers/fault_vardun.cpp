@@ -3,6 +3,7 @@
 // and the file call counts of the turn benchmark. Set by the environment:
 //   VARDUN_FAIL_CALL=N     the N-th input or output call fails (unset: none)
 //   VARDUN_FAIL_ERROR=E    EIO (the default) or ENOSPC
+//   VARDUN_FAIL_SYNC=NAME  every sync of the file or folder NAME fails (EIO)
 //   VARDUN_IO_REPORT=FILE  at the end, the calls made: "calls N", "failed
 //                          0|1", "failed-call KIND NAME", then one line per
 //                          kind ("open N" ...)
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     const int error = e != nullptr && std::strcmp(e, "ENOSPC") == 0 ? ENOSPC : EIO;
     files.FailNth(std::atol(n), error);
   }
+  if (const char* name = std::getenv("VARDUN_FAIL_SYNC"); name != nullptr && *name != '\0')
+    files.Fail(Call::kSync, name, EIO);
   vardun::UseProgramFileSystem(&files);
   const int status = vardun::RunCommandLine(argc, argv);
   vardun::UseProgramFileSystem(nullptr);

@@ -69,7 +69,7 @@ char RealmOf(const SmtpSink::Received& m) {
 }
 
 TEST(LettersSend, EveryPlayerGetsHisLetterAndHisOwnMap) {
-  if (!FontsInstalled()) GTEST_SKIP() << "console fonts not installed";
+  ASSERT_TRUE(FontsInstalled()) << "the console fonts (console-setup-linux) are needed";
   TempDir tmp;
   SmtpSink sink(tmp / "smtp");
   const auto game = MailGame(tmp, sink);
@@ -150,7 +150,7 @@ TEST(LettersSend, EveryPlayerGetsHisLetterAndHisOwnMap) {
 }
 
 TEST(LettersSend, ARefusedLetterGoesOnTheNextRunAndNoOtherTwice) {
-  if (!FontsInstalled()) GTEST_SKIP() << "console fonts not installed";
+  ASSERT_TRUE(FontsInstalled()) << "the console fonts (console-setup-linux) are needed";
   TempDir tmp;
   SmtpSink sink(tmp / "smtp");
   const auto game = MailGame(tmp, sink);
@@ -190,7 +190,7 @@ TEST(LettersSend, ARefusedLetterGoesOnTheNextRunAndNoOtherTwice) {
 }
 
 TEST(LettersSend, NothingIsSentUnlessEveryLetterWasWritten) {
-  if (!FontsInstalled()) GTEST_SKIP() << "console fonts not installed";
+  ASSERT_TRUE(FontsInstalled()) << "the console fonts (console-setup-linux) are needed";
   TempDir tmp;
   SmtpSink sink(tmp / "smtp");
   const auto game = MailGame(tmp, sink);

@@ -91,7 +91,7 @@ TEST(FindOrderLine, ThreeOutcomes) {
   // The kept files of a pass give the same answers.
   OrderLookups orders(t.dir());
   for (const auto& [realm, army] :
-       {std::pair{kC, 201}, {kC, 202}, {*RealmLetter::From('D'), 201}}) {
+       {std::pair{kC, 201}, {kC, 202}, {*RealmLetter::From('D'), 201}, {kC, 201}}) {
     const FoundOrder kept = orders.Find(realm, army);
     const FoundOrder read = FindOrderLine(t.dir(), realm, army);
     EXPECT_EQ(kept.outcome, read.outcome);

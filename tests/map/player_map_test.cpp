@@ -95,7 +95,7 @@ bool SquareHas(const Picture& pic, const FieldPlace& p, Rgb colour) {
 }
 
 TEST(PlayerMap, EveryFieldShowsWhatItsRealmKnows) {
-  if (!FontsInstalled()) GTEST_SKIP() << "console fonts not installed";
+  ASSERT_TRUE(FontsInstalled()) << "the console fonts (console-setup-linux) are needed";
   const auto game = test::PlayedGame();
   ASSERT_FALSE(game.empty());
   const GameDir dir(game);
@@ -175,7 +175,7 @@ TEST(PlayerMap, EveryFieldShowsWhatItsRealmKnows) {
 }
 
 TEST(PlayerMap, WhatTheRealmDoesNotKnowChangesNothing) {
-  if (!FontsInstalled()) GTEST_SKIP() << "console fonts not installed";
+  ASSERT_TRUE(FontsInstalled()) << "the console fonts (console-setup-linux) are needed";
   TempDir tmp;
   const auto game = test::CopyPlayedGame(tmp);
   const GameDir dir(game);
@@ -271,7 +271,7 @@ TEST(PlayerMap, SightingsOfTheLastMovementOnly) {
 }
 
 TEST(PlayerMap, RequestsThatMakeNoPicture) {
-  if (!FontsInstalled()) GTEST_SKIP() << "console fonts not installed";
+  ASSERT_TRUE(FontsInstalled()) << "the console fonts (console-setup-linux) are needed";
   TempDir tmp;
   std::filesystem::create_directory(tmp / "game");
   test::WriteFixtureMap(GameDir(tmp / "game"));

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
+#include <string>
 
-#include "console/shared_state.h"
 #include "platform/numbers.h"
 
 namespace vardun {
@@ -52,15 +53,15 @@ TEST(TrimBlank, RecordFields) {
 }
 
 TEST(SplitWords, FillsMissingWordsAndKeepsExtendedBuffer) {
-  SharedState st;
-  st.LineBuffer = "   101  0505 K   12";
-  SplitWords(st.LineBuffer, st.LineWords);
-  EXPECT_EQ(st.LineWords[1], "101");
-  EXPECT_EQ(st.LineWords[2], "0505");
-  EXPECT_EQ(st.LineWords[3], "K");
-  EXPECT_EQ(st.LineWords[4], "12");
-  for (int k = 5; k <= 10; ++k) EXPECT_EQ(st.LineWords[k], "-") << k;
-  EXPECT_EQ(st.LineBuffer, "        101  0505 K   12 - - - - - - - - - - - -");
+  std::string line = "   101  0505 K   12";
+  Words words;
+  SplitWords(line, words);
+  EXPECT_EQ(words[1], "101");
+  EXPECT_EQ(words[2], "0505");
+  EXPECT_EQ(words[3], "K");
+  EXPECT_EQ(words[4], "12");
+  for (int k = 5; k <= 10; ++k) EXPECT_EQ(words[k], "-") << k;
+  EXPECT_EQ(line, "        101  0505 K   12 - - - - - - - - - - - -");
 
   Words w = SplitLine("a,b\tc 1 2 3 4 5 6 7 8 9 10 11");
   EXPECT_EQ(w[1], "a,b\tc");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
@@ -75,6 +76,34 @@ TEST(Leftovers, TheNextStartRemovesWhatDeadRunsLeft) {
                                       ".notiz", "land.dat", "spielzug.dat"}));
   EXPECT_EQ(Names(tmp / "tmp"), (std::vector<std::string>{"vardun-scratch-" + alive + "-bbbbbb",
                                                           "vardun-test-cccccc"}));
+}
+
+// The history folders are swept too; only regular files go: a pipe or a
+// link under a leftover's name is neither opened (no wait on the pipe) nor
+// followed (the file it names stays), and stays where it is.
+TEST(Leftovers, TheHistoryFoldersAreSweptWithoutFollowingLinksOrPipes) {
+  TempDir tmp, outside;
+  const std::string dead = std::to_string(DeadPid());
+  fs::create_directories(tmp / "game/.verlauf/daten");
+  tmp.Write("game/spielzug.dat", " 1\r\n");
+  outside.Write("fremd", "fremd");
+  const std::string journal = ".verlauf/.journal.neu." + dead + ".aB3dE9";
+  const std::string link = ".verlauf/.stempel.neu." + dead + ".aB3dE9";
+  const std::string pipe = ".verlauf/daten/.paket-1.neu." + dead + ".aB3dE9";
+  tmp.Write("game/" + journal, "halb");
+  fs::create_symlink(outside / "fremd", tmp / "game" / link);
+  ASSERT_EQ(::mkfifo((tmp / "game" / pipe).c_str(), 0600), 0);
+  tmp.Write("ev", "click 4 70\n");
+  const std::string cmd = "timeout 20 " + std::string(VARDUN_BINARY) + " --game-dir " +
+                          (tmp / "game").string() + " --events " + (tmp / "ev").string() +
+                          " >/dev/null 2>&1";
+  const int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc));
+  EXPECT_EQ(WEXITSTATUS(rc), 0);
+  EXPECT_FALSE(fs::exists(tmp / "game" / journal));
+  EXPECT_TRUE(fs::is_symlink(tmp / "game" / link));
+  EXPECT_TRUE(fs::is_fifo(tmp / "game" / pipe));
+  EXPECT_EQ(outside.Read("fremd"), "fremd");
 }
 
 // SIGTERM, SIGHUP, SIGQUIT and SIGINT end the program in the terminal; its

@@ -288,6 +288,7 @@ TEST(ImportOrders, DryRunWritesNothingButTellsEverything) {
   EXPECT_FALSE(fs::exists(demo.tmp / "antworten"));
   EXPECT_NE(run.out.find("Probelauf"), std::string::npos);
   EXPECT_NE(run.out.find("Reich P: Mail von spieler.p@example.org"), std::string::npos);
+  EXPECT_NE(run.out.find("antwort.P.eml (nicht geschrieben: Probelauf)"), std::string::npos);
   // The findings come from the check of the files as they would be.
   EXPECT_NE(run.out.find(": Fehler: "), std::string::npos);
 }
@@ -521,6 +522,51 @@ TEST(OrdersCommandLine, ImportsExitsByFindingsAndUndoes) {
   const auto noPlayers = test::RunVardun(g + "orders " + (demo.tmp / "Mail").string(), io);
   EXPECT_EQ(noPlayers.status, 2);
   EXPECT_NE(noPlayers.err.find("keine Spieler"), std::string::npos);
+}
+
+TEST(OrdersCommandLine, AnImportKilledHalfwayIsTakenBackBeforeTheNext) {
+  DemoTurn demo;
+  test::WriteMaildir(demo.tmp / "Mail", demo.mails);
+  {
+    History history(demo.game);
+    history.Begin("vardun orders", 1);
+    test::WriteFile(demo.game / "zug.A", "halb geschrieben\r\n");
+  }  // killed here: the command stays marked running
+  TempDir io;
+  const auto run =
+      test::RunVardun("--game-dir " + demo.game.string() + " orders " +
+                          (demo.tmp / "Mail").string() + " --replies " + (demo.tmp / "r").string(),
+                      io);
+  EXPECT_NE(run.err.find("Der Befehl \"vardun orders\" wurde unterbrochen"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.status, 1);
+  demo.ExpectTypedFiles();
+}
+
+// Once the movement of the turn has run, its orders are spent: the mails
+// that come in are for the next turn, unless --turn says otherwise.
+TEST(OrdersCommandLine, AfterTheMovementTheOrdersAreForTheNextTurn) {
+  DemoTurn demo;
+  const fs::path one = demo.tmp / "1.eml", two = demo.tmp / "2.eml";
+  test::WriteFile(one, MailA("Spielzug 1\nZUG\n", "eins@x"));
+  test::WriteFile(two, MailA("Spielzug 2\nZUG\n", "zwei@x"));
+  {
+    History history(demo.game);
+    const int entry = history.Begin(" (10) Bewegen       ", 1);
+    test::WriteFile(demo.game / "kampf.log", "");
+    history.End(entry);
+  }
+  TempDir io;
+  const std::string g =
+      "--game-dir " + demo.game.string() + " orders --replies " + (demo.tmp / "r").string() + " ";
+  const auto run = test::RunVardun(g + one.string() + " " + two.string() + " --dry-run", io);
+  EXPECT_NE(run.out.find("für Spielzug 2\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("die Befehle sind für Spielzug 1, eingelesen wird Spielzug 2"),
+            std::string::npos)
+      << run.out;
+  const auto named = test::RunVardun(g + one.string() + " --turn 1", io);
+  EXPECT_NE(named.out.find("Reich A: Mail von"), std::string::npos) << named.out;
+  EXPECT_NE(Read(demo.game / "zug.A").find("Spielzug 1\r\n"), std::string::npos);
 }
 
 // The answers through a real mail path: msmtp as the sendmail interface, a

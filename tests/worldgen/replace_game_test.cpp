@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,6 +180,10 @@ TEST(ReplaceGame, AJournalNamingDirectoriesOutsideIsRefused) {
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.err.find("außerhalb des Spiels"), std::string::npos) << r.err;
   EXPECT_EQ(tmp.Read("opfer/brief.txt"), "bleibt");
+  // A FIFO in its place is not opened to wait on: refused at once.
+  fs::remove(tmp / "spiel" / ".vardun-ersatz");
+  ASSERT_EQ(::mkfifo((tmp / "spiel" / ".vardun-ersatz").c_str(), 0644), 0);
+  EXPECT_THROW(RecoverReplacement(tmp / "spiel", {tmp / "alt"}), std::runtime_error);
 }
 
 // The journal names its directories relative to the game: a copy of a game
