@@ -258,6 +258,19 @@ TEST(CommandFiles, CommitSyncsTheAppendedTextAndTheNewNames) {
     command.Commit();
   }
   EXPECT_EQ(fs.Calls(Call::kSync), 3);
+  // A new version written out in the middle of the command (a report
+  // rewritten, then appended to) still costs the directory one sync.
+  {
+    CommandFiles command(t.dir());
+    WriteTextFile(t.dir(), "bericht.A", {"neu"});
+    TextAppender(t.dir(), "bericht.A").WriteLine("danach");
+    WriteTextFile(t.dir(), "bericht.B", {"neu"});
+    TextAppender(t.dir(), "bericht.B").WriteLine("danach");
+    command.Commit();
+  }
+  // Each report's new version and its appended line, the directory.
+  EXPECT_EQ(fs.Calls(Call::kSync), 3 + 5);
+  EXPECT_EQ(t.ReadText("bericht.B"), "neu\r\ndanach\r\n");
 }
 
 }  // namespace
