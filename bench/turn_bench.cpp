@@ -7,7 +7,8 @@
 // the disk make the wall clock noisy. The file calls of each step go through
 // a counting FileSystem: the files it changed and its syncs (the files', the
 // directories' and the history's), renames and opens through the storage
-// seam, against the goal of at most the changed files plus two syncs.
+// seam (of the syncs, the history's in brackets), against the goal of at
+// most the changed files plus two syncs of the game's own.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -79,6 +80,7 @@ struct StepTime {
   std::string name;
   double run = 0, floor = 0, cpu = 0;
   long changed = 0, syncs = 0, renames = 0, opens = 0;  // of the last round
+  long historySyncs = 0;  // of them the history's (.verlauf and its database)
 };
 
 double CpuSeconds() {
@@ -148,16 +150,19 @@ void WholeTurn(benchmark::State& state, GameSize size, const char* prefix) {
       times[i].syncs = counter.Calls(FaultyFileSystem::Call::kSync);
       times[i].renames = counter.Calls(FaultyFileSystem::Call::kRename);
       times[i].opens = counter.Calls(FaultyFileSystem::Call::kOpen);
+      times[i].historySyncs = 0;
+      for (const auto& [name, n] : counter.SyncsByName())
+        if (name == ".verlauf" || name.rfind("verlauf.db", 0) == 0) times[i].historySyncs += n;
       state.ResumeTiming();
     }
     ++rounds;
   }
 
   double run = 0, floor = 0, cpu = 0;
-  long changed = 0, syncs = 0, renames = 0, opens = 0, over = 0;
+  long changed = 0, syncs = 0, renames = 0, opens = 0, over = 0, historySyncs = 0;
   std::printf(
       "\n%s game, %d rounds: step, ms, floor ms, ratio to the floor, cpu ms, files changed, "
-      "syncs, renames, opens\n",
+      "syncs (the history's), renames, opens\n",
       std::string(GameSizeName(size)).c_str(), rounds);
   for (const auto& t : times) {
     run += t.run;
@@ -167,15 +172,19 @@ void WholeTurn(benchmark::State& state, GameSize size, const char* prefix) {
     syncs += t.syncs;
     renames += t.renames;
     opens += t.opens;
-    over += std::max(0L, t.syncs - (t.changed + 2));
-    std::printf("  %-20s %8.2f %8.2f %6.1fx %8.2f %5ld %5ld %5ld %5ld%s\n", t.name.c_str(),
+    historySyncs += t.historySyncs;
+    // The goal: the game's syncs at most the changed files plus two.
+    const long gameSyncs = t.syncs - t.historySyncs;
+    over += std::max(0L, gameSyncs - (t.changed + 2));
+    std::printf("  %-20s %8.2f %8.2f %6.1fx %8.2f %5ld %5ld (%3ld) %5ld %5ld%s\n", t.name.c_str(),
                 1e3 * t.run / rounds, 1e3 * t.floor / rounds, t.floor > 0 ? t.run / t.floor : 0.0,
-                1e3 * t.cpu / rounds, t.changed, t.syncs, t.renames, t.opens,
-                t.syncs > t.changed + 2 ? "  (more syncs than changed files + 2)" : "");
+                1e3 * t.cpu / rounds, t.changed, t.syncs, t.historySyncs, t.renames, t.opens,
+                gameSyncs > t.changed + 2 ? "  (more game syncs than changed files + 2)" : "");
   }
-  std::printf("  %-20s %8.2f %8.2f %6.1fx %8.2f %5ld %5ld %5ld %5ld\n", "whole turn",
+  std::printf("  %-20s %8.2f %8.2f %6.1fx %8.2f %5ld %5ld (%3ld) %5ld %5ld\n", "whole turn",
               1e3 * run / rounds, 1e3 * floor / rounds, floor > 0 ? run / floor : 0.0,
-              1e3 * cpu / rounds, changed, syncs, renames, opens);
+              1e3 * cpu / rounds, changed, syncs, historySyncs, renames, opens);
+  state.counters["history_syncs"] = static_cast<double>(historySyncs);
   state.counters["syncs"] = static_cast<double>(syncs);
   state.counters["renames"] = static_cast<double>(renames);
   state.counters["opens"] = static_cast<double>(opens);

@@ -85,6 +85,11 @@ void DurableFile::Write(std::string_view bytes) {
 void DurableFile::Commit(bool fresh) {
   if (fd_ < 0)
     throw GameFileError(FileMessage(target_.filename().string(), "bereits abgeschlossen"));
+  // The permissions of the file replaced, when it is one (lstat: a link's
+  // target is no concern of this file), set on the open file itself.
+  FileInfo st;
+  const bool replacesFile = !fresh && fs_.StatLink(target_, st) == 0 && st.regular;
+  fs_.ChmodOpen(fd_, replacesFile ? st.mode : 0644);
   try {
     SyncOrThrow(fs_, fd_, target_.filename().string());
   } catch (...) {
@@ -93,11 +98,6 @@ void DurableFile::Commit(bool fresh) {
   }
   fs_.Close(fd_);
   fd_ = -1;
-  // The permissions of the file replaced, when it is one (lstat: a link's
-  // target is no concern of this file).
-  FileInfo st;
-  const bool replacesFile = !fresh && fs_.StatLink(target_, st) == 0 && st.regular;
-  fs_.Chmod(temp_, replacesFile ? st.mode : 0644);
   if (fs_.Rename(temp_, target_) != 0) {
     const int err = errno;
     Discard();

@@ -104,6 +104,7 @@ class SystemFiles : public FileSystem {
   int Chmod(const std::filesystem::path& path, unsigned mode) override {
     return ::chmod(path.c_str(), static_cast<mode_t>(mode));
   }
+  int ChmodOpen(int fd, unsigned mode) override { return ::fchmod(fd, static_cast<mode_t>(mode)); }
   int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     return std::rename(from.c_str(), to.c_str());
   }
@@ -246,6 +247,7 @@ long FaultyFileSystem::PWrite(int fd, const void* buf, std::size_t n, int64_t of
 }
 
 int FaultyFileSystem::Sync(int fd) {
+  ++syncsByName_[NameOf(fd)];
   if (Fails(Call::kSync, NameOf(fd))) return -1;
   return SystemFileSystem().Sync(fd);
 }
@@ -287,6 +289,10 @@ int FaultyFileSystem::TestRange(int fd, RangeLock kind, int64_t start, int64_t l
   return SystemFileSystem().TestRange(fd, kind, start, length, held);
 }
 
+int FaultyFileSystem::ChmodOpen(int fd, unsigned mode) {
+  return SystemFileSystem().ChmodOpen(fd, mode);
+}
+
 int FaultyFileSystem::MakeDirectory(const std::filesystem::path& path, unsigned mode) {
   if (Fails(Call::kDirectory, path.filename().string())) return -1;
   return SystemFileSystem().MakeDirectory(path, mode);
@@ -312,6 +318,7 @@ int FaultyFileSystem::Remove(const std::filesystem::path& path) {
 }
 
 int FaultyFileSystem::SyncDirectory(const std::filesystem::path& dir) {
+  ++syncsByName_[dir.filename().string()];
   if (Fails(Call::kSync, dir.filename().string())) return -1;
   return SystemFileSystem().SyncDirectory(dir);
 }

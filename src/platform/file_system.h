@@ -63,6 +63,8 @@ class FileSystem {
   // `kind` (F_GETLK); 0 with `held` set, or -1.
   virtual int TestRange(int fd, RangeLock kind, int64_t start, int64_t length, bool& held) = 0;
   virtual int Chmod(const std::filesystem::path& path, unsigned mode) = 0;
+  // fchmod: the permissions of an open file.
+  virtual int ChmodOpen(int fd, unsigned mode) = 0;
   virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   virtual int Remove(const std::filesystem::path& path) = 0;
   virtual int MakeDirectory(const std::filesystem::path& path, unsigned mode) = 0;
@@ -121,6 +123,8 @@ class FaultyFileSystem : public FileSystem {
   // whether a FailNth failure happened.
   long IoCalls() const { return ioCalls_; }
   bool Failed() const { return failedNth_; }
+  // The syncs made, by the name of the file or folder synced.
+  const std::map<std::string, int>& SyncsByName() const { return syncsByName_; }
   // The call FailNth made fail: its kind and file name ("sync heere.A").
   const std::string& FailedCall() const { return failedCall_; }
 
@@ -141,6 +145,7 @@ class FaultyFileSystem : public FileSystem {
   int LockRange(int fd, RangeLock kind, int64_t start, int64_t length) override;
   int TestRange(int fd, RangeLock kind, int64_t start, int64_t length, bool& held) override;
   int Chmod(const std::filesystem::path& path, unsigned mode) override;
+  int ChmodOpen(int fd, unsigned mode) override;
   int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   int Remove(const std::filesystem::path& path) override;
   int MakeDirectory(const std::filesystem::path& path, unsigned mode) override;
@@ -168,6 +173,7 @@ class FaultyFileSystem : public FileSystem {
   bool sticky_ = false;
   bool failedNth_ = false;
   std::string failedCall_;
+  std::map<std::string, int> syncsByName_;
 };
 
 }  // namespace vardun

@@ -108,9 +108,11 @@ enum class FileAccess { kReadWrite, kReadOnly };
 // file is created empty (kReadWrite). All handles of one process that open
 // the same file share one copy of its bytes, so a record written through one
 // handle is what every other handle reads next. Outside a command each write
-// goes straight to the file as well; while a command runs (CommandFiles) the
-// changed records reach the disk when the command ends, one write per changed
-// range and one sync per file (FlushRecordFiles).
+// goes straight to the file as well, unsynced (code that must last opens a
+// CommandFiles scope); while a command runs (CommandFiles) the changed
+// records reach the disk when the command ends, one write per changed range
+// and one sync per file (FlushRecordFiles). A record written with the bytes
+// it has changes nothing.
 class RecordFile {
  public:
   // Throws GameFileError when the file cannot be opened or created, when the

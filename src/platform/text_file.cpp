@@ -227,7 +227,12 @@ void WritePendingText(const GameDir& dir, std::string_view name) {
   if (it == texts.end()) return;
   WriteOut(dir, it->second);
   texts.erase(it);
-  SyncDirectory(dir);
+  // The rename lasts with the directory's sync when the command ends (a
+  // command cut short before is taken back anyway).
+  if (dir.state().active())
+    dir.state().newNames = true;
+  else
+    SyncDirectory(dir);
 }
 
 void FlushTextFiles(const GameDir& dir) {
