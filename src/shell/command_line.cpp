@@ -61,7 +61,7 @@ int RunVerb(int argc, char** argv) {
   picture->fallthrough();
   std::string pictureFile;
   MapPictureRequest pictureRequest;
-  picture->add_option("FILE", pictureFile, "PNG-Datei")->required();
+  picture->add_option("DATEI", pictureFile, "PNG-Datei")->required();
   picture->add_option("--view", pictureRequest.view,
                       "Ansicht: " + ViewNames() + " (Vorgabe: Gelände)");
   picture->add_option("--realm", pictureRequest.realm, "Reich für Reiche und Sichtbereich");
@@ -76,7 +76,7 @@ int RunVerb(int argc, char** argv) {
   std::string showName;
   std::optional<int> showRecord;
   auto* show = app.add_subcommand("show", "eine Spieldatei als Tabelle ausgeben");
-  show->add_option("file", showName, "Dateiname im Spielverzeichnis, z. B. land.dat oder heere.A")
+  show->add_option("DATEI", showName, "Dateiname im Spielverzeichnis, z. B. land.dat oder heere.A")
       ->required();
   show->add_option("--record", showRecord, "nur diesen Satz (bei Textdateien: diese Zeile)");
   show->fallthrough();
@@ -86,7 +86,7 @@ int RunVerb(int argc, char** argv) {
       "new-game", "ein neues Spiel anlegen (Karte, Reiche, Heere, erster Spielzug)");
   std::string newGameDir, newGameSize = "standard";
   NewGameOptions newGameOptions;
-  newGame->add_option("DIR", newGameDir, "Spielverzeichnis, wird angelegt")->required();
+  newGame->add_option("VERZEICHNIS", newGameDir, "Spielverzeichnis, wird angelegt")->required();
   auto* newGameSeed =
       newGame->add_option("--seed", newGameOptions.seed, "Startwert (Vorgabe: aus der Uhrzeit)")
           ->check(notNegative);
@@ -104,7 +104,8 @@ int RunVerb(int argc, char** argv) {
       "die Briefe als UTF-8-Text oder, mit Adressen in vardun.toml, als E-Mail (.eml), jeder "
       "mit der Karte seines Reiches");
   std::string lettersDir;
-  letters->add_option("DIR", lettersDir, "Verzeichnis für die Briefe, wird angelegt")->required();
+  letters->add_option("VERZEICHNIS", lettersDir, "Verzeichnis für die Briefe, wird angelegt")
+      ->required();
   bool lettersSend = false;
   std::vector<std::string> lettersAgain;
   letters->add_flag("--send", lettersSend,
@@ -118,7 +119,7 @@ int RunVerb(int argc, char** argv) {
       "check", "die Eingabedateien des Spielzugs prüfen, mit Datei und Zeile jedes Fundes");
   std::vector<std::string> checkRealms;
   bool checkJson = false;
-  check->add_option("REALM", checkRealms, "nur diese Reiche (Vorgabe: alle)");
+  check->add_option("REICH", checkRealms, "nur diese Reiche (Vorgabe: alle)");
   check->add_flag("--json", checkJson, "jeden Fund als eine Zeile JSON ausgeben");
   check->fallthrough();
 
@@ -128,7 +129,7 @@ int RunVerb(int argc, char** argv) {
   OrdersArguments ordersArgs;
   std::string ordersReplies;
   int ordersTurn = 0;
-  orders->add_option("SOURCE", ordersArgs.sources, "Maildir, mbox-Datei oder .eml-Dateien")
+  orders->add_option("QUELLE", ordersArgs.sources, "Maildir, mbox-Datei oder .eml-Dateien")
       ->required();
   orders->add_flag("--dry-run", ordersArgs.dryRun,
                    "nur zeigen, was eingetragen und beantwortet würde; nichts schreiben");

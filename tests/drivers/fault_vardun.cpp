@@ -3,6 +3,8 @@
 // and the file call counts of the turn benchmark. Set by the environment:
 //   VARDUN_FAIL_CALL=N     the N-th input or output call fails (unset: none)
 //   VARDUN_FAIL_ERROR=E    EIO (the default) or ENOSPC
+//   VARDUN_FAIL_STICKY=1   every call after the N-th fails too (a full disk
+//                          stays full for the rest of the run)
 //   VARDUN_FAIL_SYNC=NAME  every sync of the file or folder NAME fails (EIO)
 //   VARDUN_IO_REPORT=FILE  at the end, the calls made: "calls N", "failed
 //                          0|1", "failed-call KIND NAME", then one line per
@@ -44,7 +46,8 @@ int main(int argc, char** argv) {
   if (const char* n = std::getenv("VARDUN_FAIL_CALL"); n != nullptr && *n != '\0') {
     const char* e = std::getenv("VARDUN_FAIL_ERROR");
     const int error = e != nullptr && std::strcmp(e, "ENOSPC") == 0 ? ENOSPC : EIO;
-    files.FailNth(std::atol(n), error);
+    const char* sticky = std::getenv("VARDUN_FAIL_STICKY");
+    files.FailNth(std::atol(n), error, sticky != nullptr && std::strcmp(sticky, "1") == 0);
   }
   if (const char* name = std::getenv("VARDUN_FAIL_SYNC"); name != nullptr && *name != '\0')
     files.Fail(Call::kSync, name, EIO);

@@ -61,7 +61,7 @@ TEST(CommandLine, EverythingItSaysIsGerman) {
        "--turn: Der Wert 1000 ist keine ganze Zahl von 1 bis 999"},
       {"new-game " + game + " --size huge", 2,
        "Der Wert huge ist nicht einer von small, standard, large"},
-      {"new-game", 2, "DIR fehlt."},
+      {"new-game", 2, "VERZEICHNIS fehlt."},
       {"--screen-out x", 2, "--screen-out geht nur zusammen mit --events."},
       {"--seed abc", 2, "--seed: der Wert abc ist hier nicht erlaubt."},
       {"new-game " + game + " --size small --seed 4", 0, "Neues Spiel in " + game},

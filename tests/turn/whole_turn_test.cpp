@@ -94,8 +94,8 @@ TEST(WholeTurn, KilledStepsLeaveTheGoldenTree) {
   }
 }
 
-// Every step with one of its file calls refused by the disk (ENOSPC, then
-// EIO): the command fails or completes, the next start recovers, the step
+// Every step with one of its file calls refused by the disk (ENOSPC from
+// that call on, then EIO once): the command fails or completes, the next start recovers, the step
 // runs again if its command did not finish, and the files are those of an
 // undisturbed run after the step (fault_sweep.sh). CI tries one call per
 // step and error; VARDUN_FAULT_SWEEP=K tries K, VARDUN_FAULT_SWEEP=all every

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The fault sweep of the whole turn: every step of the scripted turns runs
-# with its N-th file call failing (ENOSPC, then EIO), the next start recovers
+# with its N-th file call failing (ENOSPC, and every call after it too, as a
+# full disk stays full; then EIO once), the next start recovers
 # the game, the step runs again unless its command had finished, and the
 # game and archive files must then be those an undisturbed run leaves after
 # the step (byte for byte; the history folder aside). Since every later step
@@ -86,7 +87,9 @@ for ((i = 0; i < ${#steps[@]}; i++)); do
       cp -a "$before" "$work"
       count=$(finished_commands "$work/game")
       status=0
-      VARDUN_FAIL_CALL=$n VARDUN_FAIL_ERROR=$error VARDUN_IO_REPORT=$work/io \
+      sticky=0
+      if [ "$error" = ENOSPC ]; then sticky=1; fi
+      VARDUN_FAIL_CALL=$n VARDUN_FAIL_ERROR=$error VARDUN_FAIL_STICKY=$sticky VARDUN_IO_REPORT=$work/io \
         "$faulty" --game-dir "$work/game" --events "$events" --seed 18 \
         >"$work/faulty.log" 2>&1 || status=$?
       # The next start recovers; a command that did not finish runs again.
