@@ -1,5 +1,6 @@
 #include "movement/move_realm.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
@@ -117,17 +118,24 @@ class RealmMove {
     conquests_.Append(rec);
   }
   void Sight(int d) {
-    // Each field seen is shown from column 7 over the one before; the row
-    // is drawn once with what those prints leave there.
-    std::string shown, text;
+    // Each field seen is shown from column 7 over the one before ("S: ",
+    // its number and a blank); the row is drawn once with what those prints
+    // leave there. A column keeps the last text that reaches it, so the
+    // texts are laid on from the last one back: each adds only the columns
+    // past the longest text after it.
+    std::array<int, 19> seen{};
+    std::size_t count = 0;
     for (int r : SightPattern(d)) {
-      const SightRegistration seen = RegisterSight(own_, run_.map.land(), r);
-      if (!seen.onMap) continue;
-      text.assign("S: ");
-      AppendNumText(text, seen.fieldNumber);
+      const SightRegistration field = RegisterSight(own_, run_.map.land(), r);
+      if (field.onMap) seen[count++] = field.fieldNumber;
+    }
+    std::string shown, text;
+    while (count > 0) {
+      text.clear();
+      text += "S: ";
+      AppendNumText(text, seen[--count]);
       text += ' ';
-      if (shown.size() < text.size()) shown.resize(text.size());
-      shown.replace(0, text.size(), text);
+      if (text.size() > shown.size()) shown.append(text, shown.size());
     }
     if (!shown.empty()) {
       con_.Locate(con_.CursorRow(), 7);

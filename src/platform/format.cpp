@@ -50,11 +50,12 @@ void AppendFieldNo4(std::string& out, long long number) {
   char buf[24];
   const auto end = std::to_chars(buf, buf + sizeof buf, number).ptr;
   const auto len = static_cast<std::size_t>(end - buf);
+  // Pointer and length, not a pair of iterators (see AppendNumText).
   if (len >= 4) {
-    out.append(end - 4, end);
+    out.append(end - 4, 4);
   } else {
     out.append(4 - len, '0');
-    out.append(buf, end);
+    out.append(buf, len);
   }
 }
 

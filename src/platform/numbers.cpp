@@ -23,8 +23,10 @@ std::string NumText(long long value) {
 }
 
 void AppendNumText(std::string& out, long long value) {
+  // Appended as a pointer and a length: the pair of iterators would take
+  // the string's general replace path, several times slower for a few bytes.
   char buf[24];
-  out.append(buf, NumTextInto(buf, value));
+  out.append(buf, static_cast<std::size_t>(NumTextInto(buf, value) - buf));
 }
 
 std::string NumScreen(long long value) {
@@ -47,10 +49,10 @@ void AppendRightAligned(std::string& out, long long value, int n) {
   const auto len = static_cast<std::size_t>(end - buf);
   const auto width = static_cast<std::size_t>(n);
   if (len >= width) {
-    out.append(end - width, end);
+    out.append(end - width, width);
   } else {
     out.append(width - len, ' ');
-    out.append(buf, end);
+    out.append(buf, len);
   }
 }
 

@@ -37,8 +37,9 @@ TEST(HexNeighbour, Table) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(HexNeighbourAt(c.r, c.direction), c.want) << c.r << " dir " << c.direction;
-    if (auto d = DirectionOfDigit(c.direction); d && c.direction <= 6)
+    if (auto d = DirectionOfDigit(c.direction); d && c.direction <= 6) {
       EXPECT_EQ(HexNeighbour(c.r, *d), c.want) << c.r << " dir " << c.direction;
+    }
   }
 }
 

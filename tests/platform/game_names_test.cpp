@@ -37,7 +37,9 @@ TEST(GameNames, EveryNameHasItsFormatIgnoringCase) {
   for (const Case& c : cases) {
     const std::optional<GameFileKind> kind = GameFileKindOf(c.name);
     ASSERT_EQ(kind.has_value(), c.format.has_value()) << c.name;
-    if (kind) EXPECT_EQ(kind->format, *c.format) << c.name;
+    if (kind) {
+      EXPECT_EQ(kind->format, *c.format) << c.name;
+    }
     EXPECT_EQ(IsGameFileName(c.name), c.format.has_value()) << c.name;
   }
   EXPECT_TRUE(IsWholeGameFileName("Spielzug.dat"));
