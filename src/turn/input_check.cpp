@@ -14,8 +14,6 @@
 
 namespace vardun {
 
-namespace {
-
 const char* SeverityWord(Severity s) {
   switch (s) {
     case Severity::kError:
@@ -26,6 +24,8 @@ const char* SeverityWord(Severity s) {
       return "Hinweis";
   }
 }
+
+namespace {
 
 std::string JsonString(const std::string& utf8) {
   std::string out = "\"";

@@ -19,6 +19,9 @@ enum class Severity {
   kHint,     // "Hinweis": worth a look
 };
 
+// The level's German word: "Fehler", "Warnung" or "Hinweis".
+const char* SeverityWord(Severity s);
+
 struct Finding {
   std::string file;  // the game file's name as the commands open it
   int line = 0;      // from 1; 0 for the file as a whole

@@ -3,20 +3,10 @@
 #include <algorithm>
 
 #include "platform/cp437.h"
+#include "turn/input_check.h"
 
 namespace vardun {
 namespace {
-
-const char* LevelWord(Severity s) {
-  switch (s) {
-    case Severity::kError:
-      return "Fehler";
-    case Severity::kWarning:
-      return "Warnung";
-    default:
-      return "Hinweis";
-  }
-}
 
 std::string Lines(int n) {
   return std::to_string(n) + (n == 1 ? " Zeile" : " Zeilen");
@@ -59,7 +49,7 @@ std::string AnswerText(const AnswerContent& a) {
                                        : " der Anlage " + a.attachmentName + ": ");
       else
         t += Cp437ToUtf8(note.file) + ": ";
-      t += std::string(LevelWord(note.severity)) + ": " + Cp437ToUtf8(note.message) + "\n";
+      t += std::string(SeverityWord(note.severity)) + ": " + Cp437ToUtf8(note.message) + "\n";
       auto line = std::find_if(a.mailLines.begin(), a.mailLines.end(),
                                [&](const MailLine& l) { return l.number == note.mailLine; });
       if (note.mailLine > 0 && line != a.mailLines.end()) t += "  > " + line->text + "\n";
