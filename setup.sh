@@ -90,7 +90,7 @@ build() {
 case "$mode" in
   play)
     # Only the program: the tests are built by "test".
-    build default vardun
+    build default vardun vardun-post
     # The demo game: a standard world from a fixed seed, made once; its
     # archive of army files goes to alt/ beside it.
     if [ ! -e demo/land.dat ]; then

@@ -73,59 +73,6 @@ bool IsPlainMessageId(const std::string& id) {
 
 }  // namespace
 
-std::optional<std::string> MailAddressProblem(std::string_view address) {
-  const auto at = address.rfind('@');
-  if (at == std::string_view::npos) return "es fehlt das @";
-  const std::string_view local = address.substr(0, at), domain = address.substr(at + 1);
-  if (local.empty()) return "vor dem @ steht nichts";
-  if (domain.empty()) return "nach dem @ steht nichts";
-  // A mail server takes a path of 256 characters with its angle brackets;
-  // that also keeps the domain below the 255 a domain name may have.
-  if (address.size() > 254) return "die Adresse ist länger als 254 Zeichen";
-  if (local.size() > 64) return "der Teil vor dem @ ist länger als 64 Zeichen";
-  constexpr std::string_view kWordSigns = "!#$%&'*+-/=?^_`{|}~";
-  for (char c : local)
-    if (!g_ascii_isalnum(c) && c != '.' && kWordSigns.find(c) == std::string_view::npos)
-      return c == '@' ? std::string("die Adresse hat mehr als ein @")
-                      : "vor dem @ steht ein Zeichen, das dort nicht stehen darf";
-  if (local.front() == '.' || local.back() == '.' || local.find("..") != std::string_view::npos)
-    return "vor dem @ steht ein Punkt am Anfang, am Ende oder zwei hintereinander";
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t dot = std::min(domain.find('.', start), domain.size());
-    const std::string_view label = domain.substr(start, dot - start);
-    if (label.empty())
-      return "nach dem @ steht ein Punkt am Anfang, am Ende oder zwei hintereinander";
-    if (label.size() > 63) return "ein Teil des Namens nach dem @ ist länger als 63 Zeichen";
-    for (char c : label)
-      if (!g_ascii_isalnum(c) && c != '-')
-        return "nach dem @ steht ein Zeichen, das dort nicht stehen darf";
-    if (label.front() == '-' || label.back() == '-')
-      return "ein Teil des Namens nach dem @ beginnt oder endet mit einem Bindestrich";
-    if (dot == domain.size()) break;
-    start = dot + 1;
-  }
-  return std::nullopt;
-}
-
-bool IsMailAddress(std::string_view address) {
-  return !MailAddressProblem(address);
-}
-
-std::optional<std::string> MailNameProblem(std::string_view name) {
-  if (!g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr))
-    return "der Name ist kein UTF-8";
-  for (const char* p = name.data(); p < name.data() + name.size(); p = g_utf8_next_char(p))
-    if (g_unichar_iscntrl(g_utf8_get_char(p))) return "der Name enthält Steuerzeichen";
-  if (name.size() > kMaxMailNameBytes)
-    return "der Name ist länger als " + std::to_string(kMaxMailNameBytes) + " Bytes";
-  return std::nullopt;
-}
-
-bool IsMailName(std::string_view name) {
-  return !MailNameProblem(name);
-}
-
 std::string ComposeMail(const MailText& mail) {
   gmime::Init();
   gmime::Ref<GMimeMessage> message(g_mime_message_new(TRUE));

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/mail_message.h"
+#include "platform/mail_address.h"
 
 namespace vardun {
 

@@ -8,8 +8,6 @@
 #include <optional>
 #include <set>
 
-#include "economy/letter_mail.h"
-#include "economy/letter_sending.h"
 #include "map/graphics_map_draw.h"
 #include "map/map_picture.h"
 #include "map/player_map.h"
@@ -18,6 +16,7 @@
 #include "platform/settings.h"
 #include "shell/command_line_german.h"
 #include "shell/history_command.h"
+#include "shell/letters_command.h"
 #include "shell/orders_command.h"
 #include "shell/program.h"
 #include "shell/show_file.h"
@@ -207,54 +206,21 @@ int RunVerb(int argc, char** argv) {
     return NewGameCommand(newGameDir, newGameOptions, std::cout, std::cerr);
   }
   if (*letters) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(gameDir, ec)) {
-      std::cerr << "vardun: Das Spielverzeichnis " << gameDir << " gibt es nicht.\n";
-      return kExitStartFailed;
-    }
-    const GameDir dir(std::filesystem::absolute(gameDir, ec));
-    const auto settings =
-        ReadSettings(dir.root(), config, std::filesystem::current_path(ec), std::cerr);
-    if (!settings) return kExitStartFailed;
-    try {
-      const int turn = ReadTurnNumber(dir).value_or(0);
-      const RealmMapMaker mapOf = [&](RealmLetter realm, std::string& problem) {
-        return PlayerMapPng(dir, realm, turn, kPlayerMapDefaultScale, problem,
-                            settings->letters.game);
-      };
-      std::set<char> again;
-      for (const std::string& text : lettersAgain) {
-        const auto realm = RealmLetter::Parse(text);
-        if (!realm) {
-          std::cerr
-              << "vardun: --again braucht ein Reich, einen Großbuchstaben von A bis Z, nicht \""
-              << text << "\".\n";
-          return kExitStartFailed;
-        }
-        again.insert(realm->value());
-      }
-      if (!again.empty() && !lettersSend) {
-        std::cerr << "vardun: --again gilt nur mit --send.\n";
-        return kExitStartFailed;
-      }
-      const std::time_t now = std::time(nullptr);
-      const auto written = WriteLetterFiles(dir, settings->letters, mapOf, lettersDir, turn, now,
-                                            std::cout, std::cerr);
-      // Nothing is sent unless every letter of the run was written.
-      if (!written) return kExitStartFailed;
-      if (!lettersSend) return 0;
-      return SendLetters(dir, *written, settings->letters.sendmail, turn, again, std::cout,
-                         std::cerr);
-    } catch (const GameError& e) {
-      std::cerr << "vardun: " << Cp437ToUtf8(e.what()) << "\n";
-      return kExitFailed;
-    }
+    LettersArguments args;
+    args.gameDir = gameDir;
+    args.configFile = config;
+    args.outDir = lettersDir;
+    args.send = lettersSend;
+    args.again = lettersAgain;
+    args.commandLine.assign(argv, argv + argc);
+    return LettersCommand(args, std::cout, std::cerr);
   }
   if (*orders) {
     ordersArgs.gameDir = gameDir;
     ordersArgs.configFile = config;
     ordersArgs.repliesDir = ordersReplies;
     if (*ordersTurnOpt) ordersArgs.turn = ordersTurn;
+    ordersArgs.commandLine.assign(argv, argv + argc);
     return OrdersCommand(ordersArgs, std::cout, std::cerr);
   }
   if (*check) {

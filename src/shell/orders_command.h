@@ -19,6 +19,9 @@ struct OrdersArguments {
   bool send = false;                 // hand the answers to sendmail ([letters] sendmail)
   std::filesystem::path repliesDir;  // empty: briefe/ in the game directory
   std::optional<int> turn;           // the turn the orders are for; empty: see below
+  // The whole command line, for the mail program that carries out the verb
+  // (shell/mail_program.h).
+  std::vector<std::string> commandLine;
 };
 
 // The turn the orders are for, unless named: the turn of spielzug.dat, or

@@ -1,6 +1,12 @@
 // The command line itself: seeds that would wrap around, show taking any
-// path since it only reads, and everything it says in German.
+// path since it only reads, everything it says in German, and the mail verbs
+// handed to the mail program.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
@@ -76,6 +82,32 @@ TEST(CommandLine, EverythingItSaysIsGerman) {
                                 "Run with", "New game", "REQUIRED", "Subcommands"})
       EXPECT_EQ((r.out + r.err).find(english), std::string::npos) << c.args << ": " << english;
   }
+}
+
+// `vardun` hands the mail verbs to the mail program beside it, with its whole
+// command line; without that program it says so and writes nothing.
+TEST(CommandLine, TheMailVerbsGoToTheMailProgramBesideIt) {
+  TempDir tmp;
+  const std::filesystem::path alone = tmp / "bin";
+  std::filesystem::create_directories(alone);
+  std::filesystem::copy_file(VARDUN_BINARY, alone / "vardun");
+  std::filesystem::create_directories(tmp / "spiel");
+  tmp.Write("spiel/spielzug.dat", " 1\r\n");
+  for (const std::string verb : {"letters out", "orders --dry-run post"}) {
+    const std::string cmd = (alone / "vardun").string() + " --game-dir " +
+                            (tmp / "spiel").string() + " " + verb + " >" +
+                            (tmp / "stdout").string() + " 2>" + (tmp / "stderr").string();
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc)) << verb;
+    EXPECT_EQ(WEXITSTATUS(rc), 2) << verb;
+    EXPECT_NE(tmp.Read("stderr").find("Das Programm für die Mail-Befehle"), std::string::npos)
+        << verb << ": " << tmp.Read("stderr");
+  }
+  EXPECT_FALSE(std::filesystem::exists(tmp / "spiel" / "out"));
+  // Beside `vardun` in the build, the mail program carries the verb out.
+  const test::RunResult ran = RunVardun(
+      "--game-dir " + (tmp / "spiel").string() + " letters " + (tmp / "out").string(), tmp);
+  EXPECT_NE((ran.out + ran.err).find("Keine Briefe"), std::string::npos) << ran.out << ran.err;
 }
 
 }  // namespace
