@@ -8,7 +8,9 @@
 // a counting FileSystem: the files it changed and its syncs (the files', the
 // directories' and the history's), renames and opens through the storage
 // seam (of the syncs, the history's in brackets), against the goal of at
-// most the changed files plus two syncs of the game's own.
+// most the changed files plus two syncs of the game's own. The whole turn is
+// also held against copying the game with `cp -r` and reading every file of
+// the copy with `cat`, with the goal of at most fifteen times that.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -76,6 +79,21 @@ double IoFloor(const fs::path& game, const std::vector<std::string>& written,
   return Seconds(start, Clock::now());
 }
 
+// Copying the game as it was before the turn with `cp -r` and reading every
+// file of the copy with `cat`: the plainest work on the same bytes, two
+// programs started as the turn's steps are.
+double CopyFloor(const fs::path& game, const fs::path& copy) {
+  std::error_code ec;
+  fs::remove_all(copy, ec);
+  const std::string command = "cp -r '" + game.string() + "' '" + copy.string() + "' && find '" +
+                              copy.string() + "' -type f -exec cat {} + > /dev/null";
+  const auto start = Clock::now();
+  const int status = std::system(command.c_str());
+  const double seconds = Seconds(start, Clock::now());
+  fs::remove_all(copy, ec);
+  return status == 0 ? seconds : 0;
+}
+
 struct StepTime {
   std::string name;
   double run = 0, floor = 0, cpu = 0;
@@ -105,6 +123,7 @@ void WholeTurn(benchmark::State& state, GameSize size, const char* prefix) {
 
   std::vector<StepTime> times(steps.size());
   int rounds = 0;
+  double copyFloor = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::error_code ec;
@@ -155,6 +174,9 @@ void WholeTurn(benchmark::State& state, GameSize size, const char* prefix) {
         if (name == ".verlauf" || name.rfind("verlauf.db", 0) == 0) times[i].historySyncs += n;
       state.ResumeTiming();
     }
+    state.PauseTiming();
+    copyFloor += CopyFloor(root / "original" / "game", root / "copy");
+    state.ResumeTiming();
     ++rounds;
   }
 
@@ -184,6 +206,11 @@ void WholeTurn(benchmark::State& state, GameSize size, const char* prefix) {
   std::printf("  %-20s %8.2f %8.2f %6.1fx %8.2f %5ld %5ld (%3ld) %5ld %5ld\n", "whole turn",
               1e3 * run / rounds, 1e3 * floor / rounds, floor > 0 ? run / floor : 0.0,
               1e3 * cpu / rounds, changed, syncs, historySyncs, renames, opens);
+  const double copyRatio = copyFloor > 0 ? run / copyFloor : 0.0;
+  std::printf("  whole turn against cp -r and cat of the game (%.2f ms): %.1fx (goal: 15x)\n",
+              1e3 * copyFloor / rounds, copyRatio);
+  state.counters["copy_floor_ms"] = 1e3 * copyFloor / rounds;
+  state.counters["x_copy_floor"] = copyRatio;
   state.counters["history_syncs"] = static_cast<double>(historySyncs);
   state.counters["syncs"] = static_cast<double>(syncs);
   state.counters["renames"] = static_cast<double>(renames);
