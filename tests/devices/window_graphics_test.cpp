@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +20,7 @@
 
 #include "devices/terminal_run.h"
 #include "platform/cp437.h"
+#include "support/temp_game_dir.h"
 
 extern char** environ;
 
@@ -158,6 +161,79 @@ TEST(WindowGraphics, LosingTheDisplayGivesTheTerminalBackAndEnds) {
   ASSERT_TRUE(run.tmux().WaitForText("EXIT=", 20)) << run.tmux().Line(1);
   EXPECT_TRUE(run.tmux().WaitForText("Verbindung zum Bildschirm"));
   run.ExpectRestored("EXIT=");
+}
+
+// Runs xdotool with `args`; its output, empty when it failed.
+std::string XdoTool(const std::string& display, const std::string& args) {
+  const std::string cmd = "DISPLAY=" + display + " xdotool " + args + " 2>/dev/null";
+  std::string out;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[256];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    if (pclose(p) != 0) out.clear();
+  }
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  return out;
+}
+
+bool XdoToolInstalled() {
+  return std::filesystem::exists("/usr/bin/xdotool");
+}
+
+// The program itself in a terminal, the graphics map opened with a click on
+// " Alles darstellen " and left with a click on its own "Ende" in the
+// window, each click a press, a pause and a release: the window (SDL loaded
+// only now) takes the click while the map waits at rest, and the menu is
+// back in the terminal.
+TEST(WindowGraphics, TheMapOpensFromTheMenuAndEndsWithAClickInItsWindow) {
+  if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb not installed";
+  if (!XdoToolInstalled()) GTEST_SKIP() << "xdotool not installed";
+  if (!testing::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  VirtualDisplay x;
+  ASSERT_FALSE(x.display().empty());
+  testing::TempGameDir game;
+  const std::string made = std::string(VARDUN_BINARY) + " new-game " + game.Path("spiel").string() +
+                           " --seed 3 --size small >/dev/null";
+  ASSERT_EQ(std::system(made.c_str()), 0);
+  testing::TerminalRun map(
+      {VARDUN_BINARY, "--game-dir", game.Path("spiel").string()}, "xterm-256color",
+      "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + testing::TerminalRun::LocaleArgs("C.UTF-8") +
+          " DISPLAY=" + x.display());
+  auto& tmux = map.tmux();
+  ASSERT_TRUE(tmux.WaitForText("   Ende   "));
+  const bool sgr = tmux.Format("#{mouse_sgr_flag}") == "1";
+  tmux.Literal(testing::MouseReport(sgr, 0, 4, 4, false));
+  usleep(150 * 1000);
+  tmux.Literal(testing::MouseReport(sgr, 0, 4, 4, true));
+
+  std::string window;
+  ASSERT_TRUE(testing::TmuxSession::WaitUntil(
+      [&] { return !(window = XdoTool(x.display(), "search --classname vardun")).empty(); }, 20))
+      << tmux.Line(1);
+  window = window.substr(0, window.find('\n'));
+  // The map's "Ende" at screen pixel (500, 360), enlarged as the window is.
+  std::string size;
+  ASSERT_TRUE(testing::TmuxSession::WaitUntil(
+      [&] { return !(size = XdoTool(x.display(), "getwindowgeometry " + window)).empty(); }, 10));
+  const auto by = size.find("Geometry: ");
+  ASSERT_NE(by, std::string::npos) << size;
+  const int width = std::atoi(size.c_str() + by + 10);
+  const int scale = std::max(1, width / 640);
+  usleep(1000 * 1000);  // the map drawn and at rest
+  XdoTool(x.display(), "mousemove --window " + window + " " + std::to_string(500 * scale) + " " +
+                           std::to_string(360 * scale));
+  usleep(100 * 1000);
+  XdoTool(x.display(), "mousedown 1");
+  usleep(150 * 1000);
+  XdoTool(x.display(), "mouseup 1");
+  ASSERT_TRUE(testing::TmuxSession::WaitUntil(
+      [&] { return XdoTool(x.display(), "search --classname vardun").empty(); }, 20))
+      << "the window stayed open";
+  ASSERT_TRUE(tmux.WaitForText("   Ende   "));
+  tmux.Literal(testing::MouseReport(sgr, 0, 4, 69, false));
+  usleep(150 * 1000);
+  tmux.Literal(testing::MouseReport(sgr, 0, 4, 69, true));
+  map.ExpectRestored("EXIT=0");
 }
 
 // Loads the libraries SDL opens for X so that they stay after SDL closes them.
