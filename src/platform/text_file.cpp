@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -62,6 +63,7 @@ std::string ReadWholeFile(const GameDir& dir, const std::filesystem::path& path,
     throw GameFileError(FileMessage(name, "viel zu groß für eine Spieldatei"_cp));
   }
   std::string text;
+  text.reserve(static_cast<std::size_t>(st.size));
   char buf[65536];
   for (;;) {
     long got = fs.Read(fd, buf, sizeof buf);
@@ -276,13 +278,32 @@ void TextReader::SkipLineEnd() {
   }
 }
 
-bool TextReader::ReadLine(std::string& line) {
+std::size_t TextReader::LineEnd() {
+  const std::size_t size = text_.size();
+  auto next = [&](char c) {
+    const void* hit = std::memchr(text_.data() + pos_, c, size - pos_);
+    return hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data())
+                          : size;
+  };
+  if (!searched_ || nextCr_ < pos_) nextCr_ = next('\r');
+  if (!searched_ || nextLf_ < pos_) nextLf_ = next('\n');
+  searched_ = true;
+  return std::min(nextCr_, nextLf_);
+}
+
+bool TextReader::ReadLineView(std::string_view& line) {
   if (AtEnd()) return false;
-  std::size_t end = pos_;
-  while (end < text_.size() && !IsLineEnd(text_[end])) ++end;
-  line.assign(text_, pos_, end - pos_);
+  const std::size_t end = LineEnd();
+  line = std::string_view(text_).substr(pos_, end - pos_);
   pos_ = end;
   SkipLineEnd();
+  return true;
+}
+
+bool TextReader::ReadLine(std::string& line) {
+  std::string_view view;
+  if (!ReadLineView(view)) return false;
+  line.assign(view);
   return true;
 }
 
@@ -304,8 +325,8 @@ std::optional<std::vector<std::string>> ReadTextLines(const GameDir& dir, std::s
   auto reader = TextReader::Open(dir, name);
   if (!reader) return std::nullopt;
   std::vector<std::string> lines;
-  std::string line;
-  while (reader->ReadLine(line)) lines.push_back(line);
+  std::string_view line;
+  while (reader->ReadLineView(line)) lines.emplace_back(line);
   return lines;
 }
 

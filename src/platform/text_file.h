@@ -38,6 +38,9 @@ class TextReader {
 
   // The rest of the current line; false at the end of the file.
   bool ReadLine(std::string& line);
+  // The same as a view into the reader's text, valid while the reader lives
+  // (no copy of the line).
+  bool ReadLineView(std::string_view& line);
   // One item: leading blanks are dropped, the item ends at a comma (which is
   // consumed) or at the end of its line (the line end is consumed too). An
   // empty line is an empty item. False at the end of the file.
@@ -47,9 +50,17 @@ class TextReader {
  private:
   // Consumes a line end at pos_, if there is one.
   void SkipLineEnd();
+  // Where the line that starts at pos_ ends: the next CR or LF, or the end.
+  std::size_t LineEnd();
 
   std::string text_;
   std::size_t pos_ = 0;
+  // The next CR and LF found at or after an earlier position (the text's
+  // size when there is none); searched again only once pos_ has passed
+  // them, so that a file is scanned once whatever its line ends.
+  std::size_t nextCr_ = 0;
+  std::size_t nextLf_ = 0;
+  bool searched_ = false;
 };
 
 // Every line of a text file; nullopt when the file does not exist.
