@@ -271,10 +271,7 @@ int RunStepHere(const fs::path& gameDir, const fs::path& events) {
   return RunProgram(po);
 }
 
-int RunStepProgram(const fs::path& vardun, const fs::path& gameDir, const fs::path& events) {
-  const std::string seed = std::to_string(kSeed);
-  std::vector<std::string> args = {
-      vardun.string(), "--game-dir", gameDir.string(), "--events", events.string(), "--seed", seed};
+int RunQuietly(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -291,10 +288,15 @@ int RunStepProgram(const fs::path& vardun, const fs::path& gameDir, const fs::pa
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-fs::path VardunBesideThisProgram() {
+int RunStepProgram(const fs::path& vardun, const fs::path& gameDir, const fs::path& events) {
+  return RunQuietly({vardun.string(), "--game-dir", gameDir.string(), "--events", events.string(),
+                     "--seed", std::to_string(kSeed)});
+}
+
+fs::path BesideThisProgram(const std::string& name) {
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return self.parent_path() / "vardun";
+  return self.parent_path() / name;
 }
 
 double CopyAndCatSeconds(const fs::path& from, const fs::path& copy) {

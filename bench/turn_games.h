@@ -67,8 +67,13 @@ int RunStepHere(const std::filesystem::path& gameDir, const std::filesystem::pat
 int RunStepProgram(const std::filesystem::path& vardun, const std::filesystem::path& gameDir,
                    const std::filesystem::path& events);
 
-// The program `vardun` built beside the running benchmark.
-std::filesystem::path VardunBesideThisProgram();
+// A program started with these arguments (the first its path), its output
+// to /dev/null: its exit status, or -1 when it could not be started or did
+// not exit.
+int RunQuietly(std::vector<std::string> args);
+
+// A program built beside the running benchmark ("vardun").
+std::filesystem::path BesideThisProgram(const std::string& name);
 
 // Copies `from` with `cp -r` to `copy` and reads every file of the copy with
 // `cat`: the seconds it took (0 when a command failed). The copy is removed.

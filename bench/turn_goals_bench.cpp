@@ -69,7 +69,7 @@ std::string Verdict(double ratio, double goal) {
 void TurnGoals(benchmark::State& state) {
   const char* roundsText = std::getenv("VARDUN_BENCH_ROUNDS");
   const int rounds = roundsText ? std::max(1, std::atoi(roundsText)) : 5;
-  const fs::path vardun = VardunBesideThisProgram();
+  const fs::path vardun = BesideThisProgram("vardun");
   if (!fs::exists(vardun)) {
     state.SkipWithError(("no program " + vardun.string()).c_str());
     return;
