@@ -201,13 +201,24 @@ History::Scan History::ScanFiles() const {
 
   std::vector<std::string> names;
   if (files_->List(dir_, names) != 0) FailFile(dir_, "nicht zu lesen", errno);
+  // Each name looked up in the directory opened once, not along the whole
+  // path again: the stat of every game file is most of a scan that finds
+  // nothing changed.
+  const int dirFd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  struct DirCloser {
+    int fd;
+    ~DirCloser() {
+      if (fd >= 0) ::close(fd);
+    }
+  } closer{dirFd};
   for (const std::string& name : names) {
     if (!IsGameName(name)) continue;
-    const fs::path path = dir_ / name;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) {
+    const int statted = dirFd >= 0 ? ::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW)
+                                   : ::lstat((dir_ / name).c_str(), &st);
+    if (statted != 0) {
       if (errno == ENOENT) continue;  // gone since the listing
-      FailFile(path, "nicht zu lesen", errno);
+      FailFile(dir_ / name, "nicht zu lesen", errno);
     }
     if (!S_ISREG(st.st_mode)) continue;
     // Far larger than any game file: not the game's (a picture, a copy).
@@ -215,10 +226,11 @@ History::Scan History::ScanFiles() const {
     FileStamp stamp = StampOf(st);
     const auto k = scan.known->find(name);
     if (moment && SettledAt(stamp, *moment) && k != scan.known->end() && k->second.stamp == stamp) {
-      scan.state[name] = k->second.content;
-      scan.settled[name] = k->second;
+      scan.state.emplace_hint(scan.state.end(), name, k->second.content);
+      scan.settled.emplace_hint(scan.settled.end(), name, k->second);
       continue;
     }
+    const fs::path path = dir_ / name;
     const int fd = files_->Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
     if (fd < 0) {
       // Gone or replaced by a link since it was listed: no game file now.

@@ -163,6 +163,12 @@ void MarkDirty(RecordFile::Shared& f, std::size_t from, std::size_t to) {
   auto it = d.upper_bound(from);
   if (it != d.begin()) {
     auto before = std::prev(it);
+    // The common case, records written one after another: the range before
+    // grows in place when it reaches no range after it.
+    if (before->second >= from && (it == d.end() || it->first > std::max(to, before->second))) {
+      before->second = std::max(to, before->second);
+      return;
+    }
     if (before->second >= from) {
       from = before->first;
       to = std::max(to, before->second);
@@ -391,7 +397,7 @@ bool RecordFile::Write(int32_t n, const ByteRecord& record) {
   ++file_->generation;
   if (deferred) {
     MarkDirty(*file_, offset, offset + recordLength_);
-    command->pending[file_.get()] = file_;
+    command->pending.try_emplace(file_.get(), file_);
   }
   return true;
 }
