@@ -56,7 +56,8 @@ else
     if [ "$name" = "$step" ]; then
       valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" -q \
         "$vardun" --game-dir "$dir" --events "$e" --seed 18 >/dev/null
-      callgrind_annotate --inclusive=yes "$out/callgrind.out" 2>/dev/null | head -60
+      callgrind_annotate --inclusive=yes "$out/callgrind.out" 2>/dev/null |
+        sed -n '/file:function/,$p' | grep -v "^ *[0-9,]* ([0-9.%]*) *[./a-z_]*/" | head -50
       echo "callgrind data: $out/callgrind.out"
       exit 0
     fi
