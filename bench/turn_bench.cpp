@@ -110,8 +110,10 @@ void WholeTurn(benchmark::State& state, const char* name) {
   double copyFloor = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    bench::CopyGame(root / "original", root / "work");
-    const fs::path game = root / "work" / "game";
+    // A new copy every round: nothing is removed while the turns run.
+    const fs::path work = root / ("work" + std::to_string(rounds));
+    bench::CopyGame(root / "original", work);
+    const fs::path game = work / "game";
     state.ResumeTiming();
     for (std::size_t i = 0; i < steps.size(); ++i) {
       state.PauseTiming();
@@ -156,7 +158,8 @@ void WholeTurn(benchmark::State& state, const char* name) {
       state.ResumeTiming();
     }
     state.PauseTiming();
-    copyFloor += bench::CopyAndCatSeconds(root / "original" / "game", root / "copy");
+    copyFloor += bench::CopyAndCatSeconds(root / "original" / "game",
+                                          root / ("copy" + std::to_string(rounds)));
     state.ResumeTiming();
     ++rounds;
   }

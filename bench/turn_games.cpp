@@ -139,7 +139,6 @@ void GrowArmies(const fs::path& dir) {
       throw std::runtime_error("the large turn's step " + step.stem().string() +
                                " ended with status " + std::to_string(status));
   const std::set<std::string> shared = SharedFields(probe / "game");
-  fs::remove_all(probe);
 
   const fs::path game = dir / "game";
   const GameDir gameDir(game);
@@ -224,9 +223,23 @@ ScratchRoot::ScratchRoot(const std::string& label) {
   root_ = pattern;
 }
 
-ScratchRoot::~ScratchRoot() {
+namespace {
+
+std::vector<fs::path>& RootsToRemove() {
+  static std::vector<fs::path> roots;
+  return roots;
+}
+
+void RemoveRoots() {
   std::error_code ec;
-  fs::remove_all(root_, ec);
+  for (const fs::path& root : RootsToRemove()) fs::remove_all(root, ec);
+}
+
+}  // namespace
+
+ScratchRoot::~ScratchRoot() {
+  if (RootsToRemove().empty()) std::atexit(RemoveRoots);
+  RootsToRemove().push_back(root_);
 }
 
 void MakeTurnGame(const TurnGame& game, const fs::path& dir) {
@@ -271,10 +284,7 @@ int RunStepHere(const fs::path& gameDir, const fs::path& events) {
   return RunProgram(po);
 }
 
-int RunStepProgram(const fs::path& vardun, const fs::path& gameDir, const fs::path& events) {
-  const std::string seed = std::to_string(kSeed);
-  std::vector<std::string> args = {
-      vardun.string(), "--game-dir", gameDir.string(), "--events", events.string(), "--seed", seed};
+int RunQuietly(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -291,28 +301,28 @@ int RunStepProgram(const fs::path& vardun, const fs::path& gameDir, const fs::pa
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-fs::path VardunBesideThisProgram() {
+int RunStepProgram(const fs::path& vardun, const fs::path& gameDir, const fs::path& events) {
+  return RunQuietly({vardun.string(), "--game-dir", gameDir.string(), "--events", events.string(),
+                     "--seed", std::to_string(kSeed)});
+}
+
+fs::path BesideThisProgram(const std::string& name) {
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return self.parent_path() / "vardun";
+  return self.parent_path() / name;
 }
 
 double CopyAndCatSeconds(const fs::path& from, const fs::path& copy) {
-  std::error_code ec;
-  fs::remove_all(copy, ec);
   const std::string command = "cp -r '" + from.string() + "' '" + copy.string() + "' && find '" +
                               copy.string() + "' -type f -exec cat {} + > /dev/null";
   const auto start = std::chrono::steady_clock::now();
   const int status = std::system(command.c_str());
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  fs::remove_all(copy, ec);
   return status == 0 ? seconds : 0;
 }
 
 void CopyGame(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::remove_all(to, ec);
   fs::create_directories(to);
   for (const char* part : {"game", "alt"})
     if (fs::exists(from / part)) fs::copy(from / part, to / part, fs::copy_options::recursive);

@@ -25,7 +25,11 @@ const std::vector<TurnGame>& TurnGames();
 // The armies the grown game holds, all realms and the monsters together.
 inline constexpr int kManyArmiesTarget = 4800;
 
-// A fresh directory below the system's temporary one, removed with the object.
+// A fresh directory below the system's temporary one, removed when the
+// benchmark program ends. Nothing of it is removed earlier: on a file system
+// without a journal (ext4 so made) every new file's inode is looked for past
+// the inodes freed in the last seconds, so removing the last round's copies
+// would make the next round's every new file slower than the game makes it.
 class ScratchRoot {
  public:
   explicit ScratchRoot(const std::string& label);
@@ -67,15 +71,20 @@ int RunStepHere(const std::filesystem::path& gameDir, const std::filesystem::pat
 int RunStepProgram(const std::filesystem::path& vardun, const std::filesystem::path& gameDir,
                    const std::filesystem::path& events);
 
-// The program `vardun` built beside the running benchmark.
-std::filesystem::path VardunBesideThisProgram();
+// A program started with these arguments (the first its path), its output
+// to /dev/null: its exit status, or -1 when it could not be started or did
+// not exit.
+int RunQuietly(std::vector<std::string> args);
 
-// Copies `from` with `cp -r` to `copy` and reads every file of the copy with
-// `cat`: the seconds it took (0 when a command failed). The copy is removed.
+// A program built beside the running benchmark ("vardun").
+std::filesystem::path BesideThisProgram(const std::string& name);
+
+// Copies `from` with `cp -r` to `copy` (not there yet) and reads every file
+// of the copy with `cat`: the seconds it took (0 when a command failed).
 double CopyAndCatSeconds(const std::filesystem::path& from, const std::filesystem::path& copy);
 
-// Copies a game and its archive (dir/game and dir/alt) to another directory,
-// replacing what was there.
+// Copies a game and its archive (dir/game and dir/alt) to another directory
+// (not there yet).
 void CopyGame(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The contents of /proc/loadavg's first three fields ("3.10 2.05 1.50").

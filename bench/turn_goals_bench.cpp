@@ -2,18 +2,20 @@
 // games (small, standard, large and the large game grown to about 4,800
 // armies), in one run so that the ratios come from the same moments: each
 // round copies every game with `cp -r` and reads the copy with `cat` (the
-// floor), plays the scripted turn 1 in this process (the twenty steps one
+// floor, three times a round), plays the scripted turn 1 in this process (the twenty steps one
 // after the other, as the menu runs them), and plays it once more with the
 // program `vardun` started anew for every step, as
 // tests/turn/whole_turn/run_turn.sh does. The games and the three runs are
 // interleaved round by round; the table gives the medians, their spread
-// (the largest minus the smallest, against the median) and the load average
+// (+- half the range from the smallest to the largest, in percent of the
+// median) and the load average
 // before and after, so a reader sees how noisy the run was. Goals: the large
 // game in one process within 15x of its floor, headless within 25x.
 //
 //   build/default/vardun_bench --benchmark_filter=TurnGoals
 //   VARDUN_BENCH_ROUNDS=9 (default 5); VARDUN_BENCH_GAMES=DIR keeps the four
-//   games there (DIR/NAME/game and DIR/NAME/alt) for profiling.
+//   games there (DIR/NAME/game and DIR/NAME/alt) for profiling; the games
+//   are played below TMPDIR (default /tmp).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -69,7 +71,7 @@ std::string Verdict(double ratio, double goal) {
 void TurnGoals(benchmark::State& state) {
   const char* roundsText = std::getenv("VARDUN_BENCH_ROUNDS");
   const int rounds = roundsText ? std::max(1, std::atoi(roundsText)) : 5;
-  const fs::path vardun = VardunBesideThisProgram();
+  const fs::path vardun = BesideThisProgram("vardun");
   if (!fs::exists(vardun)) {
     state.SkipWithError(("no program " + vardun.string()).c_str());
     return;
@@ -92,11 +94,19 @@ void TurnGoals(benchmark::State& state) {
     for (int r = 0; r < rounds; ++r) {
       for (const TurnGame& g : games) {
         const fs::path dir = root.path() / g.name;
-        const fs::path work = dir / "work";
+        // New copies every round: nothing is removed while the turns run.
+        const std::string round = std::to_string(r);
         const auto steps = TurnSteps(g);
         Samples& s = samples[g.name];
-        s.floor.push_back(CopyAndCatSeconds(dir / "original" / "game", dir / "copy"));
+        // The floor is short and the disk's noise large: three samples a
+        // round, before, between and after the two turns.
+        const auto floorSample = [&](const char* when) {
+          s.floor.push_back(
+              CopyAndCatSeconds(dir / "original" / "game", dir / ("copy" + round + when)));
+        };
+        floorSample("a");
 
+        fs::path work = dir / ("here" + round);
         CopyGame(dir / "original", work);
         double cpu = CpuSeconds(RUSAGE_SELF);
         auto start = Clock::now();
@@ -110,7 +120,9 @@ void TurnGoals(benchmark::State& state) {
         }
         s.here.push_back(Since(start));
         s.hereCpu.push_back(CpuSeconds(RUSAGE_SELF) - cpu);
+        floorSample("b");
 
+        work = dir / ("program" + round);
         CopyGame(dir / "original", work);
         cpu = CpuSeconds(RUSAGE_CHILDREN);
         start = Clock::now();
@@ -124,6 +136,7 @@ void TurnGoals(benchmark::State& state) {
         }
         s.program.push_back(Since(start));
         s.programCpu.push_back(CpuSeconds(RUSAGE_CHILDREN) - cpu);
+        floorSample("c");
       }
     }
   }
@@ -132,21 +145,23 @@ void TurnGoals(benchmark::State& state) {
       "\nThe whole turn (turn 1, every step scripted), medians of %d interleaved rounds; load "
       "average %s before, %s after, %u cores\n",
       rounds, loadBefore.c_str(), LoadAverage().c_str(), std::thread::hardware_concurrency());
-  std::printf("  %-9s %6s %8s %15s %24s %8s %24s %8s\n", "game", "armies", "KiB", "cp+cat ms",
-              "one process ms (cpu)", "x floor", "a program per step (cpu)", "x floor");
+  std::printf("  %-9s %6s %6s  %-14s  %-26s  %-26s\n", "", "", "", "cp -r + cat", "in one process",
+              "a program per step");
+  std::printf("  %-9s %6s %6s  %-14s  %-17s %8s  %-17s %8s\n", "game", "armies", "KiB", "ms",
+              "ms (cpu) spread", "x floor", "ms (cpu) spread", "x floor");
   for (const TurnGame& g : games) {
     const Samples& s = samples[g.name];
     const double floor = Median(s.floor);
     const double here = Median(s.here), program = Median(s.program);
     char floorText[32], hereText[48], programText[48];
-    std::snprintf(floorText, sizeof floorText, "%.1f (±%.0f%%)", 1e3 * floor, 50 * Spread(s.floor));
-    std::snprintf(hereText, sizeof hereText, "%.0f (%.0f) ±%.0f%%", 1e3 * here,
+    std::snprintf(floorText, sizeof floorText, "%.1f +-%.0f%%", 1e3 * floor, 50 * Spread(s.floor));
+    std::snprintf(hereText, sizeof hereText, "%.0f (%.0f) +-%.0f%%", 1e3 * here,
                   1e3 * Median(s.hereCpu), 50 * Spread(s.here));
-    std::snprintf(programText, sizeof programText, "%.0f (%.0f) ±%.0f%%", 1e3 * program,
+    std::snprintf(programText, sizeof programText, "%.0f (%.0f) +-%.0f%%", 1e3 * program,
                   1e3 * Median(s.programCpu), 50 * Spread(s.program));
-    std::printf("  %-9s %6d %8lld %15s %24s %7.1fx %24s %7.1fx\n", g.name.c_str(), armies[g.name],
-                bytes[g.name] / 1024, floorText, hereText, floor > 0 ? here / floor : 0.0,
-                programText, floor > 0 ? program / floor : 0.0);
+    std::printf("  %-9s %6d %6lld  %-14s  %-17s %7.1fx  %-17s %7.1fx\n", g.name.c_str(),
+                armies[g.name], bytes[g.name] / 1024, floorText, hereText,
+                floor > 0 ? here / floor : 0.0, programText, floor > 0 ? program / floor : 0.0);
     const std::string prefix = "x_floor_" + g.name;
     state.counters[prefix + "_here"] = floor > 0 ? here / floor : 0.0;
     state.counters[prefix + "_program"] = floor > 0 ? program / floor : 0.0;

@@ -185,9 +185,15 @@ void MarkDirty(RecordFile::Shared& f, std::size_t from, std::size_t to) {
 }  // namespace
 
 void FlushRecordFiles(const GameDir& dir) {
-  auto& pending = dir.state().pending;
-  while (!pending.empty()) {
-    auto f = std::static_pointer_cast<RecordFile::Shared>(pending.begin()->second);
+  SyncBatch batch(dir.fs());
+  WriteBackRecordFiles(dir, batch);
+  batch.SyncAll();
+  dir.state().pending.clear();
+}
+
+void WriteBackRecordFiles(const GameDir& dir, SyncBatch& batch) {
+  for (auto& [key, entry] : dir.state().pending) {
+    auto f = std::static_pointer_cast<RecordFile::Shared>(entry);
     // Changed ranges close together go out as one write: the unchanged bytes
     // between them are written back as they are, which costs less than a
     // call per record (a territory list changes a few bytes of many records).
@@ -200,9 +206,7 @@ void FlushRecordFiles(const GameDir& dir) {
       }
       WriteRange(*f, from, to);
     }
-    if (f->fs->Sync(f->fd) != 0)
-      throw GameFileError(FileMessage(f->name, "Schreibfehler (" + ErrnoText(errno) + ")"));
-    pending.erase(pending.begin());
+    batch.Add(f->fd, f->name);
   }
 }
 

@@ -21,6 +21,8 @@
 
 namespace vardun {
 
+class SyncBatch;
+
 // The bytes of one record with little-endian field access. Offsets and widths
 // come from the record layouts, never from file contents; a field outside the
 // record is a programming error (checked by assert).
@@ -177,6 +179,10 @@ class RecordFile {
 // range, then one sync per file). Throws GameFileError when the disk refuses;
 // what could not be written stays pending.
 void FlushRecordFiles(const GameDir& dir);
+// The first half of it, for a command's end: the changed ranges written and
+// every file added to `batch`; the caller syncs the batch and then clears
+// the command's pending files.
+void WriteBackRecordFiles(const GameDir& dir, SyncBatch& batch);
 // Forgets the command's changes that are not on the disk yet: the files'
 // bytes are read again (after a command that failed).
 void DiscardRecordFiles(const GameDir& dir);
