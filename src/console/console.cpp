@@ -89,9 +89,18 @@ void Console::PrintLine(std::string_view text) {
 }
 
 void Console::PrintLines(std::span<const std::string> lines) {
+  PrintEach(lines);
+}
+
+void Console::PrintLines(std::span<const std::string_view> lines) {
+  PrintEach(lines);
+}
+
+template <class Line>
+void Console::PrintEach(std::span<const Line> lines) {
   // The rows a line fills when it starts in column 1: each NewLine after it
   // scrolls once while the cursor stays in the window's last row.
-  const auto rows = [](const std::string& line) {
+  const auto rows = [](std::string_view line) {
     return line.empty() ? std::size_t{1} : (line.size() + kScreenCols - 1) / kScreenCols;
   };
   const std::size_t height = static_cast<std::size_t>(bottom_ - top_ + 1);

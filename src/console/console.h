@@ -42,6 +42,7 @@ class Console {
   // window before the last ones are drawn are left out: the screen comes out
   // as after printing every line.
   void PrintLines(std::span<const std::string> lines);
+  void PrintLines(std::span<const std::string_view> lines);
   // Moves on to the next 14-column print zone (columns 1, 15, 29, ...),
   // writing blanks in the current colours on the way.
   void NextZone();
@@ -106,6 +107,8 @@ class Console {
   bool waitingInMainMenu = false;
 
  private:
+  template <class Line>
+  void PrintEach(std::span<const Line> lines);
   void Present();
   void NewLine();
   void ScrollWindow();

@@ -16,18 +16,74 @@
 namespace vardun {
 namespace {
 
+// The character at column c (1-based) of a line, a blank past its end.
+char At(std::string_view line, int c) {
+  return static_cast<std::size_t>(c) <= line.size() ? line[static_cast<std::size_t>(c - 1)] : ' ';
+}
+
 // Columns from..to (1-based, inclusive) of a line, blanks past its end.
-std::string Columns(const std::string& line, int from, int to) {
+std::string Columns(std::string_view line, int from, int to) {
   std::string out(static_cast<std::size_t>(to - from + 1), ' ');
-  for (int c = from; c <= to; ++c)
-    if (static_cast<std::size_t>(c) <= line.size())
-      out[static_cast<std::size_t>(c - from)] = line[static_cast<std::size_t>(c - 1)];
+  for (int c = from; c <= to; ++c) out[static_cast<std::size_t>(c - from)] = At(line, c);
   return out;
 }
 
-// Kind and leaders: the kind's first two characters and the leaders in 3, or
-// for no leader the whole kind and " 0".
-void AppendKindAndLeaders(std::string& out, const ArmyRecord& a) {
+// The week digit in column 13 (anything else counts as week 0).
+int LineWeek(std::string_view line) {
+  const char c = At(line, 13);
+  return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+// The pair a sighting line is about, as one number: columns 2-4 (the
+// watcher), 6 (the seen realm) and 9-11 (the seen army), a byte each.
+uint64_t PackedLineKey(std::string_view line) {
+  uint64_t key = 0;
+  for (int c : {2, 3, 4, 6, 9, 10, 11}) key = key << 8 | static_cast<unsigned char>(At(line, c));
+  return key;
+}
+
+// Columns from..to of `source` (blanks past its end) written into
+// line[0..size) from column `at` on, as far as the line reaches.
+void PutColumns(char* line, std::size_t size, int at, std::string_view source, int from, int to) {
+  for (int c = from; c <= to; ++c) {
+    const std::size_t i = static_cast<std::size_t>(at - 1 + c - from);
+    if (i >= size) return;
+    line[i] = At(source, c);
+  }
+}
+void PutColumns(std::string& line, int at, std::string_view source, int from, int to) {
+  PutColumns(line.data(), line.size(), at, source, from, to);
+}
+
+// A piece of a sighting line made once and copied into every line that
+// needs it: an army's number as decimal text, or its count, kind and leaders.
+struct Piece {
+  std::array<char, 24> text{};
+  std::size_t size = 0;
+
+  void Add(std::string_view s) {
+    for (char c : s)
+      if (size < text.size()) text[size++] = c;
+  }
+  void Add(char c) { Add(std::string_view(&c, 1)); }
+  std::string_view view() const { return std::string_view(text.data(), size); }
+};
+
+// The decimal text of a number with one leading blank when not negative.
+Piece NumPiece(long long value) {
+  std::string s;
+  AppendNumText(s, value);
+  Piece p;
+  p.Add(s);
+  return p;
+}
+
+// The count right-aligned in 6, then kind and leaders: the kind's first two
+// characters and the leaders in 3, or for no leader the whole kind and " 0"
+// (11 characters).
+Piece CountKindLeaders(const ArmyRecord& a) {
+  std::string out;
+  AppendRightAligned(out, a.count, 6);
   const std::size_t width = ArmyRecord::kKindWidth;
   const std::string_view kind(a.kind);
   const std::size_t shown = a.leaders == 0 ? width : 2;
@@ -39,35 +95,70 @@ void AppendKindAndLeaders(std::string& out, const ArmyRecord& a) {
   } else {
     AppendRightAligned(out, a.leaders, 3);
   }
+  Piece p;
+  p.Add(out);
+  return p;
 }
 
-// The week digit in column 13 (anything else counts as week 0).
-int LineWeek(const std::string& line) {
-  const char c = line.size() >= 13 ? line[12] : ' ';
-  return c >= '0' && c <= '9' ? c - '0' : 0;
-}
-
-// The pair a sighting line is about, as one number: columns 2-4 (the
-// watcher), 6 (the seen realm) and 9-11 (the seen army), a byte each.
-uint64_t PackedLineKey(const std::string& line) {
-  uint64_t key = 0;
-  for (int c : {2, 3, 4, 6, 9, 10, 11}) {
-    const char ch =
-        static_cast<std::size_t>(c) <= line.size() ? line[static_cast<std::size_t>(c - 1)] : ' ';
-    key = key << 8 | static_cast<unsigned char>(ch);
+// FieldNo4 of a field number: the last four characters of "000" and its
+// decimal text.
+std::array<char, 4> FieldNo4Of(int number) {
+  std::array<char, 4> out{};
+  if (number >= 0 && number <= 9999) {
+    for (int i = 3; i >= 0; --i, number /= 10)
+      out[static_cast<std::size_t>(i)] = static_cast<char>('0' + number % 10);
+    return out;
   }
-  return key;
+  std::string s;
+  AppendFieldNo4(s, number);
+  std::copy(s.end() - 4, s.end(), out.begin());
+  return out;
 }
 
-// Columns from..to of `source` (blanks past its end) written into `line`
-// from column `at` on, as far as the line reaches.
-void PutColumns(std::string& line, int at, const std::string& source, int from, int to) {
-  for (int c = from; c <= to; ++c) {
-    const std::size_t i = static_cast<std::size_t>(at - 1 + c - from);
-    if (i >= line.size()) return;
-    line[i] = static_cast<std::size_t>(c) <= source.size() ? source[static_cast<std::size_t>(c - 1)]
-                                                           : ' ';
-  }
+// An army as the sighting lines show it.
+struct SightedArmy {
+  int number = 0;
+  int mapRecord = 0;
+  int count = 0;
+  Piece numberText;  // NumPiece(number)
+  Piece sizeText;    // CountKindLeaders
+};
+
+SightedArmy Sighted(const ArmyRecord& a) {
+  return {a.number, a.mapRecord.value(), a.count, NumPiece(a.number), CountKindLeaders(a)};
+}
+
+// One sighting line into `out`, which holds kMaxSightingLine characters;
+// returns its length.
+constexpr std::size_t kMaxSightingLine = 128;
+std::size_t MakeSightingLine(char* out, const SightedArmy& watcher,
+                             const std::array<char, 4>& watcherField, char seenRealm,
+                             const SightedArmy& seen, const std::array<char, 4>& seenField,
+                             const Piece& week) {
+  char* p = out;
+  const auto put = [&p](std::string_view s) { p = std::copy(s.begin(), s.end(), p); };
+  put(watcher.numberText.view());
+  *p++ = ' ';
+  *p++ = seenRealm;
+  *p++ = ' ';
+  put(seen.numberText.view());
+  *p++ = ' ';
+  put(week.view());
+  *p++ = ' ';
+  put(watcher.sizeText.view());
+  *p++ = ' ';
+  put(std::string_view(watcherField.data(), 4));
+  *p++ = ' ';
+  *p++ = ' ';
+  put(std::string_view(seenField.data(), 4));
+  put(seen.sizeText.view());
+  return static_cast<std::size_t>(p - out);
+}
+
+Piece WeekPiece(int week) {
+  Piece p;
+  p.Add(std::to_string(week));
+  return p;
 }
 
 // The armies of one pass, read once per realm (and only from an army file
@@ -79,7 +170,7 @@ class ArmySnapshot {
   explicit ArmySnapshot(MoveRun& run) : run_(run) {}
 
   struct Realm {
-    std::vector<ArmyRecord> armies;  // records 2..lastRecord, in order
+    std::vector<SightedArmy> armies;  // records 2..lastRecord, in order
     // (map record, index into armies), sorted: record order within a field.
     std::vector<std::pair<int, std::size_t>> byField;
   };
@@ -91,11 +182,15 @@ class ArmySnapshot {
       slot.loaded = true;
       if (const ArmyFile* file = run_.Armies(r)) {
         slot.realm = std::make_unique<Realm>();
-        for (int i = 2; i <= file->lastRecord(); ++i)
-          if (auto a = file->Read(i)) slot.realm->armies.push_back(*a);
-        for (std::size_t k = 0; k < slot.realm->armies.size(); ++k)
-          slot.realm->byField.emplace_back(slot.realm->armies[k].mapRecord.value(), k);
-        std::sort(slot.realm->byField.begin(), slot.realm->byField.end());
+        Realm& realm = *slot.realm;
+        const int last = file->lastRecord();
+        realm.armies.reserve(static_cast<std::size_t>(last));
+        for (int i = 2; i <= last; ++i)
+          if (auto a = file->Read(i)) realm.armies.push_back(Sighted(*a));
+        realm.byField.reserve(realm.armies.size());
+        for (std::size_t k = 0; k < realm.armies.size(); ++k)
+          realm.byField.emplace_back(realm.armies[k].mapRecord, k);
+        std::sort(realm.byField.begin(), realm.byField.end());
       }
     }
     return slot.realm.get();
@@ -114,25 +209,11 @@ class ArmySnapshot {
 
 std::string SightingLine(const ArmyRecord& watcher, int watcherField, char seenRealm,
                          const ArmyRecord& seen, int seenField, int week) {
-  std::string line;
-  line.reserve(64);
-  AppendNumText(line, watcher.number);
-  line += ' ';
-  line += seenRealm;
-  line += ' ';
-  AppendNumText(line, seen.number);
-  line += ' ';
-  line += std::to_string(week);
-  line += ' ';
-  AppendRightAligned(line, watcher.count, 6);
-  AppendKindAndLeaders(line, watcher);
-  line += ' ';
-  AppendFieldNo4(line, watcherField);
-  line += "  ";
-  AppendFieldNo4(line, seenField);
-  AppendRightAligned(line, seen.count, 6);
-  AppendKindAndLeaders(line, seen);
-  return line;
+  char line[kMaxSightingLine];
+  const std::size_t n =
+      MakeSightingLine(line, Sighted(watcher), FieldNo4Of(watcherField), seenRealm, Sighted(seen),
+                       FieldNo4Of(seenField), WeekPiece(week));
+  return std::string(line, n);
 }
 
 void SightingPass(MoveRun& run) {
@@ -147,6 +228,7 @@ void SightingPass(MoveRun& run) {
 
   ArmySnapshot snapshot(run);
   FieldSnapshot fields(run.map);
+  const Piece week = WeekPiece(run.week);
   OrderLookups& orders = run.orders.emplace(run.s.dir);
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.PrintLine();
@@ -159,22 +241,24 @@ void SightingPass(MoveRun& run) {
     // sichtung.x is opened for the realm when it looks at another realm's
     // letter, lines or not; the lines of the realm go out in one write.
     bool opened = false;
-    std::string out;
     // The lines go to the screen together (those that would scroll away
     // unseen are left out), before a battle check that goes on to print or
     // ask something and at the end of the realm: the realm's run lines from
     // `unshown` on. Most meetings end at the order lookups and show nothing,
     // so waiting for the next one that does leaves more lines out.
-    std::vector<std::string>& lines = run.SightingsOf(l);
-    std::size_t unshown = lines.size();
+    SightingLines& lines = run.SightingsOf(l);
+    const std::size_t first = lines.size();
+    std::size_t unshown = first;
     const auto show = [&] {
-      con.PrintLines(std::span<const std::string>(lines).subspan(unshown));
+      const std::vector<std::string_view> views = lines.Views(unshown);
+      con.PrintLines(std::span<const std::string_view>(views));
       unshown = lines.size();
     };
-    for (const ArmyRecord& a : own->armies) {
-      const int g = a.mapRecord.value();
+    char line[kMaxSightingLine];
+    for (const SightedArmy& a : own->armies) {
+      const int g = a.mapRecord;
       const FieldSnapshot::Field& home = fields.At(g);
-      const int homeNumber = home.onMap ? home.number : 0;
+      const std::array<char, 4> homeNumber = FieldNo4Of(home.onMap ? home.number : 0);
       for (int k = 0; k <= 6; ++k) {
         int n = HexNeighbourAt(g, k);
         if (n < 1 || n > 9999) n = 1;
@@ -182,6 +266,7 @@ void SightingPass(MoveRun& run) {
         if (!field.onMap) continue;
         const std::string& letters = field.letters;
         if (letters.empty() || letters == l.text()) continue;
+        const std::array<char, 4> fieldNumber = FieldNo4Of(field.number);
         for (char c : letters) {
           // Only realm letters name army files.
           const auto m = RealmLetter::From(c);
@@ -192,11 +277,10 @@ void SightingPass(MoveRun& run) {
           auto at = std::lower_bound(theirs->byField.begin(), theirs->byField.end(),
                                      std::pair<int, std::size_t>(n, 0));
           for (; at != theirs->byField.end() && at->first == n; ++at) {
-            const ArmyRecord& b = theirs->armies[at->second];
+            const SightedArmy& b = theirs->armies[at->second];
             if (b.count <= 0) continue;
-            lines.push_back(SightingLine(a, homeNumber, c, b, field.number, run.week));
-            out += lines.back();
-            out += "\r\n";
+            lines.Add(std::string_view(
+                line, MakeSightingLine(line, a, homeNumber, c, b, fieldNumber, week)));
             // One field is one map record (every border field has number 0).
             if (g == n) {
               Meeting meeting;
@@ -217,7 +301,7 @@ void SightingPass(MoveRun& run) {
     show();
     if (opened) {
       TextAppender file(run.s.dir, SightingFileName(l));
-      file.Write(out);
+      file.Write(lines.TextFrom(first));
     }
   }
   con.Print(" ");
@@ -227,23 +311,56 @@ void SightingPass(MoveRun& run) {
 
 namespace {
 
-// A sighting line of the crossing check, sorted in place of the line itself,
-// with its week and its pair key.
+// A sighting line of the crossing check, in sorted order, with its week and
+// its pair key.
 struct Kept {
-  const std::string* line;
+  std::string_view line;
   int week;
   uint64_t key;
 };
 
-// The lines of weeks week - 1 and later, sorted: keeping them first and
-// sorting them then gives the same order (the sort is stable) on fewer lines.
-std::vector<Kept> SortedKept(const std::vector<std::string>& lines, int week) {
+// The first eight bytes of a line from byte `from` on, as one big-endian
+// number (zero bytes past its end): numbers that differ order two lines as
+// their bytes do.
+uint64_t Prefix(std::string_view line, std::size_t from) {
+  uint64_t v = 0;
+  for (std::size_t i = from; i < from + 8; ++i)
+    v = v << 8 | (i < line.size() ? static_cast<unsigned char>(line[i]) : 0u);
+  return v;
+}
+
+// The lines of weeks week - 1 and later, sorted as the line sort sorts them
+// (by their bytes, equal lines in their order): keeping them first and
+// sorting them then gives the same order on fewer lines. The sort compares
+// the lines' first sixteen bytes as two numbers and the lines themselves only
+// when those are equal.
+std::vector<Kept> SortedKept(std::span<const std::string_view> lines, int week) {
+  struct Item {
+    uint64_t high, low;
+    uint32_t index;
+  };
+  std::vector<Item> items;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (LineWeek(lines[i]) >= week - 1)
+      items.push_back({Prefix(lines[i], 0), Prefix(lines[i], 8), static_cast<uint32_t>(i)});
+  std::sort(items.begin(), items.end(), [&lines](const Item& a, const Item& b) {
+    if (a.high != b.high) return a.high < b.high;
+    if (a.low != b.low) return a.low < b.low;
+    const std::string_view x = lines[a.index], y = lines[b.index];
+    if (x.size() > 16 || y.size() > 16) {
+      if (LineBefore(x, y)) return true;
+      if (LineBefore(y, x)) return false;
+    } else if (x.size() != y.size()) {
+      return x.size() < y.size();
+    }
+    return a.index < b.index;
+  });
   std::vector<Kept> kept;
-  for (const std::string& line : lines)
-    if (const int w = LineWeek(line); w >= week - 1) kept.push_back({&line, w, 0});
-  std::stable_sort(kept.begin(), kept.end(),
-                   [](const Kept& a, const Kept& b) { return LineBefore(*a.line, *b.line); });
-  for (Kept& k : kept) k.key = PackedLineKey(*k.line);
+  kept.reserve(items.size());
+  for (const Item& item : items) {
+    const std::string_view line = lines[item.index];
+    kept.push_back({line, LineWeek(line), PackedLineKey(line)});
+  }
   return kept;
 }
 
@@ -269,7 +386,7 @@ void ForEachGroup(const std::vector<Kept>& kept, int week, Visit visit) {
 void GroupPair(char realm, const std::vector<Kept>& kept, std::size_t i, std::size_t j, int week,
                std::string& first, std::string& second) {
   static const std::string slots = "|" + std::string(14, ' ') + "|" + std::string(14, ' ');
-  const std::string& l = *kept[i].line;
+  const std::string_view l = kept[i].line;
   first.assign(1, realm);
   first += ' ';
   first += Columns(l, 2, 4);
@@ -284,7 +401,7 @@ void GroupPair(char realm, const std::vector<Kept>& kept, std::size_t i, std::si
     const int w = kept[k].week;
     if (w != week - 1 && w != week) continue;
     const int at = 8 + 15 * (w - (week - 1));
-    const std::string& m = *kept[k].line;
+    const std::string_view m = kept[k].line;
     PutColumns(first, at, m, 27, 30);
     PutColumns(first, at + 4, m, 15, 22);
     PutColumns(first, at + 12, m, 24, 25);
@@ -298,23 +415,28 @@ void GroupPair(char realm, const std::vector<Kept>& kept, std::size_t i, std::si
 // seen army's field of this week and the other way round, and the watcher
 // moved (what CrossingMeetings asks of the pair lines, read from the lines).
 bool MaySwapFields(const std::vector<Kept>& kept, std::size_t i, std::size_t j, int week) {
-  std::string a(4, ' '), b(4, ' '), c(4, ' '), d(4, ' ');
+  using Field = std::array<char, 4>;
+  Field a{' ', ' ', ' ', ' '}, b = a, c = a, d = a;
   for (std::size_t k = i; k < j; ++k) {
-    const std::string& m = *kept[k].line;
+    const std::string_view m = kept[k].line;
     if (kept[k].week == week - 1) {
-      PutColumns(a, 1, m, 27, 30);
-      PutColumns(c, 1, m, 33, 36);
+      PutColumns(a.data(), a.size(), 1, m, 27, 30);
+      PutColumns(c.data(), c.size(), 1, m, 33, 36);
     } else if (kept[k].week == week) {
-      PutColumns(b, 1, m, 27, 30);
-      PutColumns(d, 1, m, 33, 36);
+      PutColumns(b.data(), b.size(), 1, m, 27, 30);
+      PutColumns(d.data(), d.size(), 1, m, 33, 36);
     }
   }
   return a == d && b == c && a != b;
 }
 
+std::vector<std::string_view> ViewsOf(const std::vector<std::string>& lines) {
+  return std::vector<std::string_view>(lines.begin(), lines.end());
+}
+
 }  // namespace
 
-std::vector<std::string> CrossingPairs(char realm, const std::vector<std::string>& lines,
+std::vector<std::string> CrossingPairs(char realm, std::span<const std::string_view> lines,
                                        int week) {
   const std::vector<Kept> kept = SortedKept(lines, week);
   std::vector<std::string> out;
@@ -327,7 +449,13 @@ std::vector<std::string> CrossingPairs(char realm, const std::vector<std::string
   return out;
 }
 
-std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, const std::vector<std::string>& lines,
+std::vector<std::string> CrossingPairs(char realm, const std::vector<std::string>& lines,
+                                       int week) {
+  const std::vector<std::string_view> views = ViewsOf(lines);
+  return CrossingPairs(realm, std::span<const std::string_view>(views), week);
+}
+
+std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, std::span<const std::string_view> lines,
                                         int week) {
   const std::vector<Kept> kept = SortedKept(lines, week);
   std::vector<Meeting> out;
@@ -338,6 +466,12 @@ std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, const std::vector<std
     for (Meeting& m : CrossingMeetings(realm, pair)) out.push_back(std::move(m));
   });
   return out;
+}
+
+std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, const std::vector<std::string>& lines,
+                                        int week) {
+  const std::vector<std::string_view> views = ViewsOf(lines);
+  return CrossingMeetingsOf(realm, std::span<const std::string_view>(views), week);
 }
 
 std::vector<Meeting> CrossingMeetings(RealmLetter realm, const std::vector<std::string>& pairs) {
@@ -378,14 +512,18 @@ void CrossingPass(MoveRun& run) {
     // Only this run's lines: those of an earlier turn would make crossings
     // that never happened.
     last = l;
-    for (const Meeting& m : CrossingMeetingsOf(l, run.SightingsOf(l), run.week))
+    const std::vector<std::string_view> lines = run.SightingsOf(l).Views();
+    for (const Meeting& m :
+         CrossingMeetingsOf(l, std::span<const std::string_view>(lines), run.week))
       BattleCheck(run.s, run.map, run.week, m, orders);
   }
   if (last) {
     // The battle checks change no sighting line: the last realm's pairs are
     // those its check saw.
+    const std::vector<std::string_view> lines = run.SightingsOf(*last).Views();
     std::string scratch;
-    for (const std::string& line : CrossingPairs(last->value(), run.SightingsOf(*last), run.week))
+    for (const std::string& line :
+         CrossingPairs(last->value(), std::span<const std::string_view>(lines), run.week))
       scratch += line + "\r\n";
     CreateEmptyTextFile(run.s.dir, kCrossingFile);
     TextAppender(run.s.dir, kCrossingFile).Write(scratch);
