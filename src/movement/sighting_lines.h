@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,21 @@ class SightingLines {
     for (std::size_t i = from; i < size(); ++i) out.push_back((*this)[i]);
     return out;
   }
+
+  // The crossing pass's order of the lines it took last time (those of the
+  // week before it and later), kept so that the next pass sorts only the
+  // lines added since and merges them in: a line's first sixteen bytes as
+  // two big-endian numbers, its index, its week and the key of the pair of
+  // armies it is about.
+  struct Sorted {
+    uint64_t high = 0, low = 0;
+    uint64_t pairKey = 0;
+    uint32_t index = 0;
+    int32_t week = 0;
+  };
+  std::vector<Sorted> sorted;
+  // The lines [0, sortedUpTo) were looked at for `sorted`.
+  std::size_t sortedUpTo = 0;
 
   void Add(std::string_view line) {
     starts_.push_back(text_.size());

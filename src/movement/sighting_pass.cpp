@@ -38,6 +38,11 @@ int LineWeek(std::string_view line) {
 // watcher), 6 (the seen realm) and 9-11 (the seen army), a byte each.
 uint64_t PackedLineKey(std::string_view line) {
   uint64_t key = 0;
+  if (line.size() >= 11) {
+    for (std::size_t c : {1, 2, 3, 5, 8, 9, 10})
+      key = key << 8 | static_cast<unsigned char>(line[c]);
+    return key;
+  }
   for (int c : {2, 3, 4, 6, 9, 10, 11}) key = key << 8 | static_cast<unsigned char>(At(line, c));
   return key;
 }
@@ -324,44 +329,109 @@ struct Kept {
 // their bytes do.
 uint64_t Prefix(std::string_view line, std::size_t from) {
   uint64_t v = 0;
+  if (line.size() >= from + 8) {
+    for (std::size_t i = from; i < from + 8; ++i) v = v << 8 | static_cast<unsigned char>(line[i]);
+    return v;
+  }
   for (std::size_t i = from; i < from + 8; ++i)
     v = v << 8 | (i < line.size() ? static_cast<unsigned char>(line[i]) : 0u);
   return v;
 }
 
-// The lines of weeks week - 1 and later, sorted as the line sort sorts them
-// (by their bytes, equal lines in their order): keeping them first and
-// sorting them then gives the same order on fewer lines. The sort compares
-// the lines' first sixteen bytes as two numbers and the lines themselves only
-// when those are equal.
-std::vector<Kept> SortedKept(std::span<const std::string_view> lines, int week) {
-  struct Item {
-    uint64_t high, low;
-    uint32_t index;
+using Sorted = SightingLines::Sorted;
+
+// The order of the line sort (by the lines' bytes, equal lines in their
+// order), by the first sixteen bytes as two numbers and the lines themselves
+// only when those are equal.
+template <class Lines>
+bool SortsBefore(const Lines& lines, const Sorted& a, const Sorted& b) {
+  if (a.high != b.high) return a.high < b.high;
+  if (a.low != b.low) return a.low < b.low;
+  const std::string_view x = lines[a.index], y = lines[b.index];
+  if (x.size() > 16 || y.size() > 16) {
+    if (LineBefore(x, y)) return true;
+    if (LineBefore(y, x)) return false;
+  } else if (x.size() != y.size()) {
+    return x.size() < y.size();
+  }
+  return a.index < b.index;
+}
+
+// The lines [from, size) of weeks week - 1 and later, sorted.
+template <class Lines>
+std::vector<Sorted> SortedFrom(const Lines& lines, std::size_t from, int week) {
+  std::vector<Sorted> items;
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (const int w = LineWeek(line); w >= week - 1)
+      items.push_back(
+          {Prefix(line, 0), Prefix(line, 8), PackedLineKey(line), static_cast<uint32_t>(i), w});
+  }
+  const auto before = [&lines](const Sorted& a, const Sorted& b) {
+    return SortsBefore(lines, a, b);
   };
-  std::vector<Item> items;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (LineWeek(lines[i]) >= week - 1)
-      items.push_back({Prefix(lines[i], 0), Prefix(lines[i], 8), static_cast<uint32_t>(i)});
-  std::sort(items.begin(), items.end(), [&lines](const Item& a, const Item& b) {
-    if (a.high != b.high) return a.high < b.high;
-    if (a.low != b.low) return a.low < b.low;
-    const std::string_view x = lines[a.index], y = lines[b.index];
-    if (x.size() > 16 || y.size() > 16) {
-      if (LineBefore(x, y)) return true;
-      if (LineBefore(y, x)) return false;
-    } else if (x.size() != y.size()) {
-      return x.size() < y.size();
-    }
-    return a.index < b.index;
-  });
+  // A pass writes the lines of one watching army after another, and an army
+  // file sorted by number gives them in sorted order: each army's few lines
+  // are sorted on their own (the first four bytes name the watcher), the
+  // sorted runs that come out (one per pass, as a rule) are merged, and only
+  // lines in no such order are sorted as a whole.
+  const auto at = [&items](std::size_t i) {
+    return items.begin() + static_cast<std::ptrdiff_t>(i);
+  };
+  for (std::size_t i = 0; i < items.size();) {
+    std::size_t j = i + 1;
+    while (j < items.size() && items[j].high >> 32 == items[i].high >> 32) ++j;
+    std::sort(at(i), at(j), before);
+    i = j;
+  }
+  constexpr int kMostRuns = 8;
+  std::vector<std::size_t> runs;
+  for (std::size_t i = 1; i < items.size() && runs.size() <= kMostRuns; ++i)
+    if (before(items[i], items[i - 1])) runs.push_back(i);
+  if (runs.size() > kMostRuns) {
+    std::sort(items.begin(), items.end(), before);
+  } else {
+    runs.push_back(items.size());
+    for (std::size_t k = 0; k + 1 < runs.size(); ++k)
+      std::inplace_merge(items.begin(), at(runs[k]), at(runs[k + 1]), before);
+  }
+  return items;
+}
+
+// The kept lines in sorted order, with their weeks and pair keys.
+template <class Lines>
+std::vector<Kept> KeptOf(const Lines& lines, const std::vector<Sorted>& items) {
   std::vector<Kept> kept;
   kept.reserve(items.size());
-  for (const Item& item : items) {
+  for (const Sorted& item : items) {
     const std::string_view line = lines[item.index];
-    kept.push_back({line, LineWeek(line), PackedLineKey(line)});
+    kept.push_back({line, item.week, item.pairKey});
   }
   return kept;
+}
+
+// The lines of weeks week - 1 and later, sorted as the line sort sorts them:
+// keeping them first and sorting them then gives the same order on fewer
+// lines.
+std::vector<Kept> SortedKept(std::span<const std::string_view> lines, int week) {
+  return KeptOf(lines, SortedFrom(lines, 0, week));
+}
+
+// The same for a realm's lines of this run, from the order its last pass
+// left: the lines still kept stay in their order, the lines added since are
+// sorted and merged in.
+std::vector<Kept> SortedKept(SightingLines& lines, int week) {
+  std::vector<Sorted> old;
+  old.reserve(lines.sorted.size());
+  for (const Sorted& item : lines.sorted)
+    if (item.week >= week - 1) old.push_back(item);
+  const std::vector<Sorted> added = SortedFrom(lines, lines.sortedUpTo, week);
+  std::vector<Sorted> merged(old.size() + added.size());
+  std::merge(old.begin(), old.end(), added.begin(), added.end(), merged.begin(),
+             [&lines](const Sorted& a, const Sorted& b) { return SortsBefore(lines, a, b); });
+  lines.sorted = std::move(merged);
+  lines.sortedUpTo = lines.size();
+  return KeptOf(lines, lines.sorted);
 }
 
 // Calls visit(i, j) for every pair group in the order of the pairs: a group
@@ -417,14 +487,20 @@ void GroupPair(char realm, const std::vector<Kept>& kept, std::size_t i, std::si
 bool MaySwapFields(const std::vector<Kept>& kept, std::size_t i, std::size_t j, int week) {
   using Field = std::array<char, 4>;
   Field a{' ', ' ', ' ', ' '}, b = a, c = a, d = a;
+  const auto put = [](Field& f, std::string_view m, int from) {
+    if (m.size() >= static_cast<std::size_t>(from + 3))
+      std::copy_n(m.begin() + from - 1, 4, f.begin());
+    else
+      PutColumns(f.data(), f.size(), 1, m, from, from + 3);
+  };
   for (std::size_t k = i; k < j; ++k) {
     const std::string_view m = kept[k].line;
     if (kept[k].week == week - 1) {
-      PutColumns(a.data(), a.size(), 1, m, 27, 30);
-      PutColumns(c.data(), c.size(), 1, m, 33, 36);
+      put(a, m, 27);
+      put(c, m, 33);
     } else if (kept[k].week == week) {
-      PutColumns(b.data(), b.size(), 1, m, 27, 30);
-      PutColumns(d.data(), d.size(), 1, m, 33, 36);
+      put(b, m, 27);
+      put(d, m, 33);
     }
   }
   return a == d && b == c && a != b;
@@ -436,9 +512,9 @@ std::vector<std::string_view> ViewsOf(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::vector<std::string> CrossingPairs(char realm, std::span<const std::string_view> lines,
-                                       int week) {
-  const std::vector<Kept> kept = SortedKept(lines, week);
+namespace {
+
+std::vector<std::string> PairsOf(char realm, const std::vector<Kept>& kept, int week) {
   std::vector<std::string> out;
   std::string first, second;
   ForEachGroup(kept, week, [&](std::size_t i, std::size_t j) {
@@ -449,15 +525,7 @@ std::vector<std::string> CrossingPairs(char realm, std::span<const std::string_v
   return out;
 }
 
-std::vector<std::string> CrossingPairs(char realm, const std::vector<std::string>& lines,
-                                       int week) {
-  const std::vector<std::string_view> views = ViewsOf(lines);
-  return CrossingPairs(realm, std::span<const std::string_view>(views), week);
-}
-
-std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, std::span<const std::string_view> lines,
-                                        int week) {
-  const std::vector<Kept> kept = SortedKept(lines, week);
+std::vector<Meeting> MeetingsOf(RealmLetter realm, const std::vector<Kept>& kept, int week) {
   std::vector<Meeting> out;
   std::vector<std::string> pair(2);
   ForEachGroup(kept, week, [&](std::size_t i, std::size_t j) {
@@ -468,10 +536,32 @@ std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, std::span<const std::
   return out;
 }
 
+}  // namespace
+
+std::vector<std::string> CrossingPairs(char realm, std::span<const std::string_view> lines,
+                                       int week) {
+  return PairsOf(realm, SortedKept(lines, week), week);
+}
+
+std::vector<std::string> CrossingPairs(char realm, const std::vector<std::string>& lines,
+                                       int week) {
+  const std::vector<std::string_view> views = ViewsOf(lines);
+  return CrossingPairs(realm, std::span<const std::string_view>(views), week);
+}
+
+std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, std::span<const std::string_view> lines,
+                                        int week) {
+  return MeetingsOf(realm, SortedKept(lines, week), week);
+}
+
 std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, const std::vector<std::string>& lines,
                                         int week) {
   const std::vector<std::string_view> views = ViewsOf(lines);
   return CrossingMeetingsOf(realm, std::span<const std::string_view>(views), week);
+}
+
+std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, SightingLines& lines, int week) {
+  return MeetingsOf(realm, SortedKept(lines, week), week);
 }
 
 std::vector<Meeting> CrossingMeetings(RealmLetter realm, const std::vector<std::string>& pairs) {
@@ -504,6 +594,7 @@ void CrossingPass(MoveRun& run) {
   // kreuz.log is the scratch of one realm at a time; it is written once, with
   // the pairs of the last realm checked, which is what it holds at the end.
   std::optional<RealmLetter> last;
+  std::vector<Kept> lastKept;
   if (!run.orders) run.orders.emplace(run.s.dir);
   OrderLookups& orders = *run.orders;
   for (RealmLetter l : RealmRange(run.s.st)) {
@@ -512,18 +603,15 @@ void CrossingPass(MoveRun& run) {
     // Only this run's lines: those of an earlier turn would make crossings
     // that never happened.
     last = l;
-    const std::vector<std::string_view> lines = run.SightingsOf(l).Views();
-    for (const Meeting& m :
-         CrossingMeetingsOf(l, std::span<const std::string_view>(lines), run.week))
+    lastKept = SortedKept(run.SightingsOf(l), run.week);
+    for (const Meeting& m : MeetingsOf(l, lastKept, run.week))
       BattleCheck(run.s, run.map, run.week, m, orders);
   }
   if (last) {
     // The battle checks change no sighting line: the last realm's pairs are
     // those its check saw.
-    const std::vector<std::string_view> lines = run.SightingsOf(*last).Views();
     std::string scratch;
-    for (const std::string& line :
-         CrossingPairs(last->value(), std::span<const std::string_view>(lines), run.week))
+    for (const std::string& line : PairsOf(last->value(), lastKept, run.week))
       scratch += line + "\r\n";
     CreateEmptyTextFile(run.s.dir, kCrossingFile);
     TextAppender(run.s.dir, kCrossingFile).Write(scratch);

@@ -13,6 +13,7 @@
 #include "gamefiles/army_file.h"
 #include "movement/battles.h"
 #include "movement/move_run.h"
+#include "movement/sighting_lines.h"
 
 namespace vardun {
 
@@ -47,5 +48,8 @@ std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, std::span<const std::
                                         int week);
 std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, const std::vector<std::string>& lines,
                                         int week);
+// The same for a realm's lines of this run, which keep the order of the
+// lines the last call took: the lines added since are sorted and merged in.
+std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, SightingLines& lines, int week);
 
 }  // namespace vardun
