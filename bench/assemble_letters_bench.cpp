@@ -4,7 +4,11 @@
 // against the I/O floor: with plain calls, the same input files read whole
 // per realm and each letter's new text appended in one write and synced (as
 // durable as the program's own writes).
-// Counters: the ratio to the floor ("x_io_floor"); the target is 3x.
+// The command runs in one command's files, its changes made durable when it
+// returns, as the menu runs it. Counters: the ratio to the floor
+// ("x_io_floor"); the goal is 3x on the large game, printed with its verdict.
+// A fixed number of rounds per size: each benchmark runs once, and the
+// large game's line with the goal is printed once.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -12,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -23,6 +28,7 @@
 #include "devices/headless_backend.h"
 #include "economy/assemble_letters.h"
 #include "gamefiles/realm.h"
+#include "platform/command_files.h"
 #include "platform/game_names.h"
 #include "platform/random.h"
 #include "platform/settings.h"
@@ -161,25 +167,37 @@ void BM_AssembleLetters(benchmark::State& state) {
     Session session{con, st, settings, dir, rng};
     state.ResumeTiming();
     const auto start = Clock::now();
-    AssembleLetters(session);
+    {
+      CommandFiles files(dir);  // as the menu runs it: durable when it returns
+      AssembleLetters(session);
+      files.Commit();
+    }
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
     ++n;
   }
   const auto floor = g_floorSeconds.find(static_cast<int>(state.range(0)));
-  if (floor != g_floorSeconds.end() && floor->second > 0)
-    state.counters["x_io_floor"] = seconds / n / floor->second;
+  if (floor != g_floorSeconds.end() && floor->second > 0) {
+    const double ratio = seconds / n / floor->second;
+    state.counters["x_io_floor"] = ratio;
+    if (static_cast<GameSize>(state.range(0)) == GameSize::kLarge)
+      std::printf(
+          "\nthe letters of the large game: %.1f ms, %.1fx their floor (%.1f ms; goal: 3x) %s\n",
+          1e3 * seconds / n, ratio, 1e3 * floor->second, ratio <= 3 ? "met" : "NOT met");
+  }
 }
 
 BENCHMARK(BM_AssembleLettersIoFloor)
     ->Arg(static_cast<int>(GameSize::kSmall))
     ->Arg(static_cast<int>(GameSize::kStandard))
     ->Arg(static_cast<int>(GameSize::kLarge))
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 BENCHMARK(BM_AssembleLetters)
     ->Arg(static_cast<int>(GameSize::kSmall))
     ->Arg(static_cast<int>(GameSize::kStandard))
     ->Arg(static_cast<int>(GameSize::kLarge))
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 }  // namespace
 }  // namespace vardun

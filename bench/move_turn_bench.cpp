@@ -5,8 +5,11 @@
 // writing each back with a plain write and a sync (as durable as the
 // command's own writes). The counters give the armies of the game, the time
 // per army and the ratios to the floor, of the wall clock ("x_io_floor") and
-// of processor time ("x_io_floor_cpu", steadier on a busy machine). Target:
-// within 3x of the floor on the large game.
+// of processor time ("x_io_floor_cpu", steadier on a busy machine). Goal:
+// within 3x of the floor's wall clock on the large game, printed with its
+// verdict.
+// A fixed number of rounds per size: each benchmark runs once, and the
+// large game's line with the goal is printed once.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -14,6 +17,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -131,7 +135,8 @@ BENCHMARK(BM_MoveTurnIoFloor)
     ->Arg(static_cast<int>(GameSize::kSmall))
     ->Arg(static_cast<int>(GameSize::kStandard))
     ->Arg(static_cast<int>(GameSize::kLarge))
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 void BM_MoveTurn(benchmark::State& state) {
   const fs::path& master = Master(static_cast<GameSize>(state.range(0)));
@@ -166,15 +171,23 @@ void BM_MoveTurn(benchmark::State& state) {
   state.counters["cpu_ms"] = 1e3 * cpu / n;
   const auto floor = g_floor.find(static_cast<int>(state.range(0)));
   if (floor != g_floor.end() && floor->second.seconds > 0 && floor->second.cpu > 0) {
-    state.counters["x_io_floor"] = perRun / floor->second.seconds;
+    const double ratio = perRun / floor->second.seconds;
+    state.counters["x_io_floor"] = ratio;
     state.counters["x_io_floor_cpu"] = cpu / n / floor->second.cpu;
+    if (static_cast<GameSize>(state.range(0)) == GameSize::kLarge)
+      std::printf(
+          "\nthe movement of the large game: %.1f ms, %.1fx its floor (%.1f ms; goal: 3x) %s; "
+          "processor time %.1f ms, %.1fx the floor's\n",
+          1e3 * perRun, ratio, 1e3 * floor->second.seconds, ratio <= 3 ? "met" : "NOT met",
+          1e3 * cpu / n, cpu / n / floor->second.cpu);
   }
 }
 BENCHMARK(BM_MoveTurn)
     ->Arg(static_cast<int>(GameSize::kSmall))
     ->Arg(static_cast<int>(GameSize::kStandard))
     ->Arg(static_cast<int>(GameSize::kLarge))
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace
 }  // namespace vardun

@@ -1,6 +1,7 @@
 // The whole turn: the twenty steps of turn 1, scripted as in the whole-turn
-// test (tests/turn/whole_turn/script), run headless in-process on a new game
-// of each size. Reports the time of the turn and of every step, and each
+// test (tests/turn/whole_turn/script), run headless in-process on each of the
+// four games (small, standard, large and the large game grown to about 4,800
+// armies, bench/turn_games.h). Reports the time of the turn and of every step, and each
 // against its I/O floor: reading every file of the game and writing the
 // files the step changed, with plain read, write and fsync calls. The
 // processor time of each step is shown too: on a busy machine the waits for
@@ -10,7 +11,11 @@
 // seam (of the syncs, the history's in brackets), against the goal of at
 // most the changed files plus two syncs of the game's own. The whole turn is
 // also held against copying the game with `cp -r` and reading every file of
-// the copy with `cat`, with the goal of at most fifteen times that.
+// the copy with `cat`, with the goal of at most fifteen times that, and the
+// armament check ((3), which changes nothing) with the time it takes beyond
+// its floor (goal: 1 ms). TurnGoals
+// (turn_goals_bench.cpp) holds the four games side by side with a program
+// per step.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -28,15 +33,13 @@
 
 #include "platform/file_system.h"
 #include "shell/program.h"
-#include "worldgen/new_game.h"
+#include "turn_games.h"
 
 namespace vardun {
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-const fs::path kScripts = fs::path(__FILE__).parent_path() / "../tests/turn/whole_turn/script";
 
 std::string Slurp(const fs::path& p) {
   std::string bytes;
@@ -79,21 +82,6 @@ double IoFloor(const fs::path& game, const std::vector<std::string>& written,
   return Seconds(start, Clock::now());
 }
 
-// Copying the game as it was before the turn with `cp -r` and reading every
-// file of the copy with `cat`: the plainest work on the same bytes, two
-// programs started as the turn's steps are.
-double CopyFloor(const fs::path& game, const fs::path& copy) {
-  std::error_code ec;
-  fs::remove_all(copy, ec);
-  const std::string command = "cp -r '" + game.string() + "' '" + copy.string() + "' && find '" +
-                              copy.string() + "' -type f -exec cat {} + > /dev/null";
-  const auto start = Clock::now();
-  const int status = std::system(command.c_str());
-  const double seconds = Seconds(start, Clock::now());
-  fs::remove_all(copy, ec);
-  return status == 0 ? seconds : 0;
-}
-
 struct StepTime {
   std::string name;
   double run = 0, floor = 0, cpu = 0;
@@ -107,29 +95,25 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-void WholeTurn(benchmark::State& state, GameSize size, const char* prefix) {
-  std::string pattern = (fs::temp_directory_path() / "vardun-turn-bench-XXXXXX").string();
-  const fs::path root = ::mkdtemp(pattern.data());
-  NewGameOptions opt;
-  opt.seed = 18;
-  opt.size = size;
-  GenerateGame(root / "original" / "game", opt);
+void WholeTurn(benchmark::State& state, const char* name) {
+  const auto& games = bench::TurnGames();
+  const auto which = std::find_if(games.begin(), games.end(),
+                                  [&](const bench::TurnGame& g) { return g.name == name; });
+  bench::ScratchRoot scratchRoot("turn-bench");
+  const fs::path& root = scratchRoot.path();
+  bench::MakeTurnGame(*which, root / "original");
   fs::create_directories(root / "scratch");
-
-  std::vector<fs::path> steps;
-  for (const auto& e : fs::directory_iterator(kScripts / (std::string(prefix) + "turn1")))
-    if (e.path().extension() == ".events") steps.push_back(e.path());
-  std::sort(steps.begin(), steps.end());
+  const std::vector<fs::path> steps = bench::TurnSteps(*which);
 
   std::vector<StepTime> times(steps.size());
   int rounds = 0;
   double copyFloor = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    std::error_code ec;
-    fs::remove_all(root / "work", ec);
-    fs::copy(root / "original", root / "work", fs::copy_options::recursive);
-    const fs::path game = root / "work" / "game";
+    // A new copy every round: nothing is removed while the turns run.
+    const fs::path work = root / ("work" + std::to_string(rounds));
+    bench::CopyGame(root / "original", work);
+    const fs::path game = work / "game";
     state.ResumeTiming();
     for (std::size_t i = 0; i < steps.size(); ++i) {
       state.PauseTiming();
@@ -137,7 +121,7 @@ void WholeTurn(benchmark::State& state, GameSize size, const char* prefix) {
       ProgramOptions po;
       po.gameDir = game;
       po.eventsFile = steps[i];
-      po.seed = 18;
+      po.seed = 18;  // the whole-turn test's, as bench::RunStepHere
       state.ResumeTiming();
       FaultyFileSystem counter;  // fails nothing: counts
       if (!std::getenv("VARDUN_BENCH_NO_COUNTS")) UseProgramFileSystem(&counter);
@@ -152,7 +136,6 @@ void WholeTurn(benchmark::State& state, GameSize size, const char* prefix) {
         state.SkipWithError(
             ("step " + steps[i].stem().string() + " ended with status " + std::to_string(status))
                 .c_str());
-        fs::remove_all(root, ec);
         return;
       }
       const auto after = Contents(game);
@@ -175,7 +158,8 @@ void WholeTurn(benchmark::State& state, GameSize size, const char* prefix) {
       state.ResumeTiming();
     }
     state.PauseTiming();
-    copyFloor += CopyFloor(root / "original" / "game", root / "copy");
+    copyFloor += bench::CopyAndCatSeconds(root / "original" / "game",
+                                          root / ("copy" + std::to_string(rounds)));
     state.ResumeTiming();
     ++rounds;
   }
@@ -183,9 +167,9 @@ void WholeTurn(benchmark::State& state, GameSize size, const char* prefix) {
   double run = 0, floor = 0, cpu = 0;
   long changed = 0, syncs = 0, renames = 0, opens = 0, over = 0, historySyncs = 0;
   std::printf(
-      "\n%s game, %d rounds: step, ms, floor ms, ratio to the floor, cpu ms, files changed, "
-      "syncs (the history's), renames, opens\n",
-      std::string(GameSizeName(size)).c_str(), rounds);
+      "\n%s game (%d armies), %d rounds: step, ms, floor ms, ratio to the floor, cpu ms, files "
+      "changed, syncs (the history's), renames, opens\n",
+      name, bench::ArmiesOf(root / "original" / "game"), rounds);
   for (const auto& t : times) {
     run += t.run;
     floor += t.floor;
@@ -207,8 +191,25 @@ void WholeTurn(benchmark::State& state, GameSize size, const char* prefix) {
               1e3 * run / rounds, 1e3 * floor / rounds, floor > 0 ? run / floor : 0.0,
               1e3 * cpu / rounds, changed, syncs, historySyncs, renames, opens);
   const double copyRatio = copyFloor > 0 ? run / copyFloor : 0.0;
-  std::printf("  whole turn against cp -r and cat of the game (%.2f ms): %.1fx (goal: 15x)\n",
-              1e3 * copyFloor / rounds, copyRatio);
+  std::printf("  whole turn against cp -r and cat of the game (%.2f ms): %.1fx (goal: 15x) %s\n",
+              1e3 * copyFloor / rounds, copyRatio, copyRatio <= 15 ? "met" : "NOT met");
+  // The steps with goals of their own.
+  for (const auto& t : times) {
+    const double ratio = t.floor > 0 ? t.run / t.floor : 0.0;
+    // The goal's own measure holds the command alone: BM_MoveTurn/2 and
+    // BM_AssembleLetters/2; here the step has the program around it.
+    if (t.name.rfind("10_", 0) == 0 || t.name.rfind("19_", 0) == 0)
+      std::printf("  %s against its floor: %.1fx (the command alone against its goal of 3x: %s)\n",
+                  t.name.c_str(), ratio,
+                  t.name[0] == '1' && t.name[1] == '0' ? "BM_MoveTurn/2" : "BM_AssembleLetters/2");
+    if (t.name.rfind("03_", 0) == 0) {
+      const double beyond = 1e3 * (t.run - t.floor) / rounds;
+      std::printf(
+          "  %s changes %ld files: %.2f ms, %.2f ms beyond its floor (goal: 1 ms beyond its own "
+          "work) %s\n",
+          t.name.c_str(), t.changed, 1e3 * t.run / rounds, beyond, beyond <= 1 ? "met" : "NOT met");
+    }
+  }
   state.counters["copy_floor_ms"] = 1e3 * copyFloor / rounds;
   state.counters["x_copy_floor"] = copyRatio;
   state.counters["history_syncs"] = static_cast<double>(historySyncs);
@@ -220,19 +221,12 @@ void WholeTurn(benchmark::State& state, GameSize size, const char* prefix) {
   state.counters["floor_ms"] = 1e3 * floor / rounds;
   state.counters["ratio"] = floor > 0 ? run / floor : 0.0;
   state.counters["cpu_ms"] = 1e3 * cpu / rounds;
-  std::error_code ec;
-  fs::remove_all(root, ec);
 }
 
-BENCHMARK_CAPTURE(WholeTurn, small, GameSize::kSmall, "small_")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK_CAPTURE(WholeTurn, standard, GameSize::kStandard, "")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK_CAPTURE(WholeTurn, large, GameSize::kLarge, "large_")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK_CAPTURE(WholeTurn, small, "small")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(WholeTurn, standard, "standard")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(WholeTurn, large, "large")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(WholeTurn, armies, "armies")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace vardun

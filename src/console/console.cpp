@@ -88,15 +88,7 @@ void Console::PrintLine(std::string_view text) {
   NewLine();
 }
 
-void Console::PrintLines(std::span<const std::string> lines) {
-  PrintEach(lines);
-}
-
-void Console::PrintLines(std::span<const std::string_view> lines) {
-  PrintEach(lines);
-}
-
-template <class Line>
+template <typename Line>
 void Console::PrintEach(std::span<const Line> lines) {
   // The rows a line fills when it starts in column 1: each NewLine after it
   // scrolls once while the cursor stays in the window's last row.
@@ -120,6 +112,14 @@ void Console::PrintEach(std::span<const Line> lines) {
     PrintLine(lines[i]);
     ++i;
   }
+}
+
+void Console::PrintLines(std::span<const std::string> lines) {
+  PrintEach(lines);
+}
+
+void Console::PrintLines(std::span<const std::string_view> lines) {
+  PrintEach(lines);
 }
 
 void Console::NextZone() {

@@ -107,7 +107,8 @@ class Console {
   bool waitingInMainMenu = false;
 
  private:
-  template <class Line>
+  // PrintLines for lines held as strings or as views.
+  template <typename Line>
   void PrintEach(std::span<const Line> lines);
   void Present();
   void NewLine();

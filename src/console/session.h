@@ -1,6 +1,6 @@
 // What a command is given when the menu runs it: the console, the shared
-// state, the settings, the game directory, the random number generator and
-// the game's fixed tables.
+// state, the settings, the game directory, the random number generator,
+// the game's fixed tables and the game's history.
 // Commands take everything they use from here and open their own files.
 #pragma once
 
@@ -12,6 +12,7 @@
 
 namespace vardun {
 
+class History;
 struct GameTables;
 // The built-in tables (rules/game_tables.h).
 const GameTables& BuiltInTables();
@@ -24,6 +25,9 @@ struct Session {
   Random& rng;
   // Include rules/game_tables.h to read them.
   const GameTables& tables = BuiltInTables();
+  // The game's history, one for the program's run (platform/history.h);
+  // null where a caller has none: the menu then makes one per use.
+  History* history = nullptr;
 };
 
 }  // namespace vardun

@@ -1,7 +1,9 @@
 #include "economy/armament.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/line_editor.h"
 #include "console/session.h"
@@ -22,12 +24,15 @@
 namespace vardun {
 namespace {
 
-// The files of one realm's run.
+// The files of one realm's run. `stored` holds the army file's records 2 to
+// lastRecord as the run leaves them, so that an order finds its army without
+// reading the file anew.
 struct RealmFiles {
   RealmLetter realm;
   OpenMap& map;
   ArmyFile& armies;
   BuildingFile& buildings;
+  std::vector<ArmyRecord>& stored;
 };
 
 void Reject(Console& con, const std::string& text) {
@@ -39,7 +44,7 @@ void Reject(Console& con, const std::string& text) {
 // slot booked.
 void ProcessOrder(Session& s, const RealmFiles& f, const Words& w, bool automatic, int month) {
   Console& con = s.con;
-  const ArmamentVerdict v = CheckArmamentOrder(f.map, f.armies, f.buildings, f.realm, w);
+  const ArmamentVerdict v = CheckArmamentOrder(f.map, f.stored, f.buildings, f.realm, w);
   if (!v.rejection.empty() && !v.rejectedLate) return Reject(con, v.rejection);
   if (v.kindMismatch) {
     con.PrintLine(kArmamentKindMismatch);
@@ -52,9 +57,13 @@ void ProcessOrder(Session& s, const RealmFiles& f, const Words& w, bool automati
   // 8. Carried out.
   const ArmyRecord armed = ArmedArmy(v, w);
   if (v.army) {
+    // The kept record is the one read back, as the file holds it.
     f.armies.WriteOrThrow(v.armyRecord, armed);
+    f.stored[static_cast<std::size_t>(v.armyRecord - 2)] =
+        f.armies.Read(v.armyRecord).value_or(ArmyRecord{});
   } else {
-    f.armies.Append(armed);
+    const int n = f.armies.Append(armed);
+    f.stored.push_back(f.armies.Read(n).value_or(ArmyRecord{}));
     MapRecord m = *f.map.Read(v.target);
     if (m.armies.find(f.realm.value()) == std::string::npos) {
       m.armies = TrimBlank(m.armies) + f.realm.text();
@@ -83,7 +92,11 @@ void Armament(Session& s, bool automatic) {
     if (!orders) continue;
     ArmyFile armies(s.dir, realm);
     BuildingFile buildings(s.dir, realm);
-    const RealmFiles files{realm, map, armies, buildings};
+    std::vector<ArmyRecord> stored;
+    stored.reserve(static_cast<std::size_t>(std::max(armies.lastRecord() - 1, 0)));
+    for (int i = 2; i <= armies.lastRecord(); ++i)
+      stored.push_back(armies.Read(i).value_or(ArmyRecord{}));
+    const RealmFiles files{realm, map, armies, buildings, stored};
     std::string text;
     for (int i = 0; i < 2 && orders->ReadItem(text); ++i) con.PrintLine(text);
     while (orders->ReadLine(text)) {

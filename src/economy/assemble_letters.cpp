@@ -1,5 +1,7 @@
 #include "economy/assemble_letters.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,28 +53,40 @@ void WriteLines(Letter& letter, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) letter.WriteLine(line);
 }
 
+// Every line of the text file, as it is read, into the letter; false when
+// the file does not exist.
+bool CopyLines(const GameDir& dir, std::string_view name, Letter& letter,
+               std::initializer_list<std::string_view> before = {}) {
+  auto reader = TextReader::Open(dir, name);
+  if (!reader) return false;
+  for (std::string_view line : before) letter.WriteLine(line);
+  std::string_view line;
+  while (reader->ReadLineView(line)) letter.WriteLine(line);
+  return true;
+}
+
 void WriteEmpty(Letter& letter, int n) {
   for (int i = 0; i < n; ++i) letter.WriteLine("");
 }
 
 void ArmyList(const GameDir& dir, RealmLetter realm, Letter& letter) {
-  auto lines = ReadTextLines(dir, RealmFileName(kArmyListFileBase, realm));
-  if (!lines) return;
-  letter.WriteLine("");
-  letter.WriteLine("jetziger Stand der Heere:");
-  letter.WriteLine("");
-  WriteLines(letter, *lines);
+  if (!CopyLines(dir, RealmFileName(kArmyListFileBase, realm), letter,
+                 {"", "jetziger Stand der Heere:", ""}))
+    return;
   letter.WriteLine("");
 }
 
 void Sightings(Console& con, const GameDir& dir, const GameTables& tables, RealmLetter realm,
                Letter& letter) {
-  auto lines = ReadTextLines(dir, RealmFileName(kSightingFileBase, realm));
-  if (!lines) return;
-  SortLines(*lines);
-  con.PrintLines(*lines);
+  auto reader = TextReader::Open(dir, RealmFileName(kSightingFileBase, realm));
+  if (!reader) return;
+  // The lines are sorted as views into the reader's text.
+  std::vector<std::string_view> lines;
+  for (std::string_view line; reader->ReadLineView(line);) lines.push_back(line);
+  std::stable_sort(lines.begin(), lines.end(), LineBefore);
+  con.PrintLines(lines);
   con.PrintLine();
-  con.PrintLine("Array ausgenutzt:" + NumText(static_cast<long long>(lines->size())) + " " +
+  con.PrintLine("Array ausgenutzt:" + NumText(static_cast<long long>(lines.size())) + " " +
                 " von 999");
   PauseOrKey(con, 3.0);
   WriteEmpty(letter, 2);
@@ -80,21 +94,19 @@ void Sightings(Console& con, const GameDir& dir, const GameTables& tables, Realm
     letter.WriteLine(line);
     con.PrintLine(line);
   }
-  const std::vector<std::string> groups = SightingGroupLines(*lines, tables);
+  const std::vector<std::string> groups = SightingGroupLines(lines, tables);
   WriteLines(letter, groups);
   con.PrintLines(groups);
   WriteEmpty(letter, 2);
 }
 
 void Report(const GameDir& dir, RealmLetter realm, Letter& letter) {
-  auto lines = ReadTextLines(dir, ReportFileName(realm));
-  if (!lines) return;
-  WriteLines(letter, *lines);
-  WriteEmpty(letter, 2);
+  if (CopyLines(dir, ReportFileName(realm), letter)) WriteEmpty(letter, 2);
 }
 
-void Battles(const GameDir& dir, const GameTables& tables, RealmLetter realm, Letter& letter) {
-  auto log = ReadTextLines(dir, kBattleLogFile);
+// The battle log, read once for every realm's letter.
+void Battles(const std::optional<std::vector<std::string>>& log, const GameTables& tables,
+             RealmLetter realm, Letter& letter) {
   if (!log) return;
   letter.WriteLine("Bericht ueber Kaempfe:");
   letter.WriteLine("----------------------");
@@ -103,18 +115,12 @@ void Battles(const GameDir& dir, const GameTables& tables, RealmLetter realm, Le
 }
 
 void Taxes(const GameDir& dir, RealmLetter realm, Letter& letter) {
-  auto lines = ReadTextLines(dir, RealmFileName(kTaxFileBase, realm));
-  if (!lines) return;
-  WriteLines(letter, *lines);
-  WriteEmpty(letter, 3);
+  if (CopyLines(dir, RealmFileName(kTaxFileBase, realm), letter)) WriteEmpty(letter, 3);
 }
 
 void SightRange(const GameDir& dir, RealmLetter realm, Letter& letter) {
-  auto lines = ReadTextLines(dir, RealmFileName(kSightReportFileBase, realm));
-  if (!lines) return;
-  letter.WriteLine("neuer Sichtbereich und Reichsgebiet:");
-  letter.WriteLine("");
-  WriteLines(letter, *lines);
+  CopyLines(dir, RealmFileName(kSightReportFileBase, realm), letter,
+            {"neuer Sichtbereich und Reichsgebiet:", ""});
 }
 
 }  // namespace
@@ -122,6 +128,8 @@ void SightRange(const GameDir& dir, RealmLetter realm, Letter& letter) {
 void AssembleLetters(Session& s) {
   s.con.Color(colour::kText);
   s.con.Cls();
+  // The letters write no battle log.
+  const std::optional<std::vector<std::string>> battleLog = ReadTextLines(s.dir, kBattleLogFile);
   for (RealmLetter realm : RealmRange(s.st)) {
     s.con.PrintLine("Reich " + realm.text());
     TextAppender file(s.dir, RealmFileName(kLetterFileBase, realm));
@@ -129,7 +137,7 @@ void AssembleLetters(Session& s) {
     ArmyList(s.dir, realm, letter);
     Sightings(s.con, s.dir, s.tables, realm, letter);
     Report(s.dir, realm, letter);
-    Battles(s.dir, s.tables, realm, letter);
+    Battles(battleLog, s.tables, realm, letter);
     Taxes(s.dir, realm, letter);
     SightRange(s.dir, realm, letter);
     letter.WriteLine("");

@@ -31,24 +31,23 @@ const char* const kTerrainNames[8] = {"Wueste  ", "Wasser  ", "Hochland", "Tiefl
 
 const char* const kHeading = " Nr.  Topogr.  R  F S B   NO   O    SO   SW   W    NW";
 
-std::string TerrainName(int16_t code) {
-  return code >= 0 && code <= 7 ? kTerrainNames[code] : std::string(8, ' ');
-}
-
 // The fields are read from a snapshot: the report writes no field.
 std::string FieldLine(FieldSnapshot& fields, const TerritoryList& known, const MapRecord& field,
                       int r) {
   std::string line;
   line.reserve(64);
-  line += FieldNo4(field.fieldNumber.value());
+  AppendFieldNo4(line, field.fieldNumber.value());
   line += ": ";
-  line += TerrainName(field.terrain);
+  if (field.terrain >= 0 && field.terrain <= 7)  // else a blank name
+    line += kTerrainNames[static_cast<std::size_t>(field.terrain)];
+  else
+    line.append(8, ' ');
   line += ' ';
   line += field.HasOwner() ? field.owner : '-';
   line += ' ';
-  line += NumText(field.rivers);
-  line += NumText(field.roads);
-  line += NumText(field.bridges);
+  AppendNumText(line, field.rivers);
+  AppendNumText(line, field.roads);
+  AppendNumText(line, field.bridges);
   line += "  ";
   for (HexDirection d : kHexDirections) {
     const int n = HexNeighbour(r, d);
@@ -56,7 +55,7 @@ std::string FieldLine(FieldSnapshot& fields, const TerritoryList& known, const M
     if (n >= 1 && n <= kMapRecords && known.Find(n) != 0)
       if (const FieldSnapshot::Field& f = fields.At(n); f.onMap) neighbour = f.number;
     if (neighbour) {
-      line += FieldNo4(*neighbour);
+      AppendFieldNo4(line, *neighbour);
       line += ' ';
     } else {
       line += "???? ";

@@ -3,44 +3,38 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace vardun {
 namespace {
 
 // Every sighting line is taken as exactly 128 characters: a longer one is cut,
-// a shorter one padded with blanks. The lines are read in place through this
-// view rather than copied.
+// a shorter one reads as padded with blanks. The lines are read in place.
 constexpr std::size_t kStoredWidth = 128;
 
 class Stored {
  public:
-  explicit Stored(const std::string& line) {
-    if (line.size() >= kStoredWidth) {
-      at_ = line.data();
-    } else {
-      std::copy(line.begin(), line.end(), padded_.begin());
-      std::fill(padded_.begin() + static_cast<std::ptrdiff_t>(line.size()), padded_.end(), ' ');
-      at_ = padded_.data();
-    }
-  }
-  Stored(const Stored&) = delete;
-  Stored& operator=(const Stored&) = delete;
+  explicit Stored(std::string_view line) : line_(line.substr(0, kStoredWidth)) {}
   // The character at column i (counted from 1, up to 128).
-  char Col(std::size_t i) const { return at_[i - 1]; }
-  // Appends columns a..b to `out`.
-  void AppendCols(std::string& out, std::size_t a, std::size_t b) const {
-    out.append(at_ + a - 1, b - a + 1);
-  }
+  char Col(std::size_t i) const { return i <= line_.size() ? line_[i - 1] : ' '; }
   // Writes columns a..b over out[at...], returning the position after them.
   std::size_t PutCols(std::string& out, std::size_t at, std::size_t a, std::size_t b) const {
-    std::copy(at_ + a - 1, at_ + b, out.begin() + static_cast<std::ptrdiff_t>(at));
+    const std::string_view have = Cols(a, b);
+    const auto to = out.begin() + static_cast<std::ptrdiff_t>(at);
+    std::fill(std::copy(have.begin(), have.end(), to), to + static_cast<std::ptrdiff_t>(b - a + 1),
+              ' ');
     return at + (b - a + 1);
   }
 
  private:
-  const char* at_ = nullptr;
-  std::array<char, kStoredWidth> padded_;  // a shorter line, padded with blanks
+  // The stored part of columns a..b (shorter where the line ends first).
+  std::string_view Cols(std::size_t a, std::size_t b) const {
+    if (a > line_.size()) return {};
+    return line_.substr(a - 1, std::min(b, line_.size()) - a + 1);
+  }
+
+  std::string_view line_;
 };
 
 // The group of a line: columns 2-4, 6 and 9-11.
@@ -72,7 +66,18 @@ std::vector<std::string> SightingTableHeading() {
 
 std::vector<std::string> SightingGroupLines(const std::vector<std::string>& sortedLines,
                                             const GameTables& names) {
+  const std::vector<std::string_view> views(sortedLines.begin(), sortedLines.end());
+  return SightingGroupLines(views, names);
+}
+
+std::vector<std::string> SightingGroupLines(std::span<const std::string_view> sortedLines,
+                                            const GameTables& names) {
+  // Both lines of a group start as these and are filled in place: the
+  // watching army in columns 11-13 of the first, the seen realm's letter and
+  // name (cut or padded to 13) at the start of the second.
   const std::string slots = WeekSlots();
+  const std::string ownStart = "Dein Heer    : " + slots;
+  const std::string seenStart = std::string(15, ' ') + slots;
   std::vector<std::string> out;
   GroupKey key{};
   std::string own, seen;
@@ -87,14 +92,14 @@ std::vector<std::string> SightingGroupLines(const std::vector<std::string>& sort
     }
     open = true;
     key = KeyOf(s);
-    std::string name = names.RealmNameOf(s.Col(6));
-    name.resize(13, ' ');  // cut or padded to 13
-    own.assign("Dein Heer ");
-    s.AppendCols(own, 2, 4);
-    own.append(": ").append(slots);
-    seen.assign(1, s.Col(6));
-    seen.append(" ").append(name).append(slots);
-    for (std::size_t j = i; j < sortedLines.size(); ++j) {
+    own = ownStart;
+    s.PutCols(own, 10, 2, 4);
+    seen = seenStart;
+    seen[0] = s.Col(6);
+    const std::string& name = names.RealmNameOf(s.Col(6));
+    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), 13), seen.begin() + 2);
+    std::size_t j = i;
+    for (; j < sortedLines.size(); ++j) {
       const Stored e(sortedLines[j]);
       if (KeyOf(e) != key) break;
       const int q = WeekColumn(e);
@@ -103,6 +108,9 @@ std::vector<std::string> SightingGroupLines(const std::vector<std::string>& sort
       e.PutCols(own, e.PutCols(own, e.PutCols(own, at, 27, 30), 15, 22), 24, 25);
       e.PutCols(seen, e.PutCols(seen, e.PutCols(seen, at, 33, 36), 37, 44), 46, 47);
     }
+    // The lines up to j belong to the group just filled: the loop goes on
+    // after them (each of them would be passed over there anyway).
+    i = j - 1;
   }
   if (open) {
     out.push_back(std::move(own));

@@ -3,7 +3,9 @@
 // group with one column per week of the turn.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/game_tables.h"
@@ -19,6 +21,8 @@ std::vector<std::string> SightingTableHeading();
 // seen army's data. Lines of week 0, or whose week column holds no digit
 // above 0, start no group; a week above 4 fills no column. Of two lines for
 // the same group and week the later one wins.
+std::vector<std::string> SightingGroupLines(std::span<const std::string_view> sortedLines,
+                                            const GameTables& names);
 std::vector<std::string> SightingGroupLines(const std::vector<std::string>& sortedLines,
                                             const GameTables& names);
 

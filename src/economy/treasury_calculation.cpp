@@ -126,6 +126,10 @@ void Construction(Console& con, const GameDir& dir, const OpenMap& map, Building
                   RealmLetter realm, ReportFile& report, Treasury& t) {
   const auto& lines = orders.Get(dir, map);
   if (!lines) return;
+  // The realm's building file, opened at the first work order (the loop
+  // writes none) and kept, so that its lookups by field share one index.
+  std::optional<BuildingFile> buildings;
+  bool buildingsOpened = false;
   for (const ConstructionLine& o : *lines) {
     con.PrintLine(o.text);
     const Words& w = o.w;
@@ -138,7 +142,10 @@ void Construction(Console& con, const GameDir& dir, const OpenMap& map, Building
     if (!field || field->map.owner != realm.value()) continue;
     if (kind == "W") {
       // Work needs a building; a realm without a building file has none.
-      auto buildings = BuildingsToRead(dir, realm.value());
+      if (!buildingsOpened) {
+        buildings = BuildingsToRead(dir, realm.value());
+        buildingsOpened = true;
+      }
       if (!buildings) continue;
       MapRecord buffer;
       const int k = FindBuildingRecord(*buildings, map, field->record, buffer);

@@ -11,12 +11,6 @@ std::string LastChars(const std::string& s, std::size_t n) {
   return s.size() <= n ? s : s.substr(s.size() - n);
 }
 
-// The three-digit group: the decimal text without its first character (the
-// sign position), so a negative middle group loses its sign.
-std::string Group3(long long v) {
-  return LastChars("000" + NumText(v).substr(1), 3);
-}
-
 std::string ExtendedLine(std::string_view line) {
   std::string buf = "     ";
   buf += line;
@@ -46,7 +40,16 @@ Words SplitExtended(const std::string& buf) {
 }  // namespace
 
 void AppendFieldNo4(std::string& out, long long number) {
-  // The last four characters of "000" and the decimal text.
+  // The last four characters of "000" and the decimal text: for the field
+  // numbers of a map, 0 to 9999, the four digits.
+  if (number >= 0 && number <= 9999) {
+    const auto n = static_cast<int>(number);
+    const char digits[4] = {static_cast<char>('0' + n / 1000),
+                            static_cast<char>('0' + n / 100 % 10),
+                            static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+    out.append(digits, 4);
+    return;
+  }
   char buf[24];
   const auto end = std::to_chars(buf, buf + sizeof buf, number).ptr;
   const auto len = static_cast<std::size_t>(end - buf);
@@ -76,14 +79,34 @@ std::string Num3(long long number) {
 }
 
 std::string FormatThousands(int32_t n) {
-  long long millions = n / 1000000;
-  long long thousands = (n - millions * 1000000) / 1000;
-  long long units = n - millions * 1000000 - thousands * 1000;
-  if (millions == 0 && thousands == 0) return LastChars(std::string(12, ' ') + NumText(units), 12);
-  if (millions == 0)
-    return LastChars(std::string(8, ' ') + NumText(thousands), 8) + "." + Group3(units);
-  return LastChars(std::string(4, ' ') + NumText(millions), 4) + "." + Group3(thousands) + "." +
-         Group3(units);
+  const long long millions = n / 1000000;
+  const long long thousands = (n - millions * 1000000) / 1000;
+  const long long units = n - millions * 1000000 - thousands * 1000;
+  // Built in one string: the leading part right-aligned (its last
+  // characters when it is longer), each further group as three digits
+  // without a sign.
+  std::string out;
+  out.reserve(12);
+  const auto group3 = [&out](long long v) {
+    const auto d = static_cast<int>(v < 0 ? -v : v);
+    const char digits[3] = {static_cast<char>('0' + d / 100), static_cast<char>('0' + d / 10 % 10),
+                            static_cast<char>('0' + d % 10)};
+    out.append(digits, 3);
+  };
+  if (millions == 0 && thousands == 0) {
+    AppendRightAligned(out, units, 12);
+  } else if (millions == 0) {
+    AppendRightAligned(out, thousands, 8);
+    out += '.';
+    group3(units);
+  } else {
+    AppendRightAligned(out, millions, 4);
+    out += '.';
+    group3(thousands);
+    out += '.';
+    group3(units);
+  }
+  return out;
 }
 
 std::string Trim(std::string_view s) {

@@ -55,11 +55,16 @@ void CheckWhole(HistoryDatabase& db) {
   if (!q.Step() || q.Text(0) != "ok") db.Damaged(q.Text(0));
 }
 
-// The row of command `number`.
-CommandRow CommandOf(HistoryDatabase& db, int number) {
-  for (CommandRow& r : ReadCommands(db))
+// The row of command `number` among `rows`.
+CommandRow CommandOf(HistoryDatabase& db, const std::vector<CommandRow>& rows, int number) {
+  for (const CommandRow& r : rows)
     if (r.number == number) return r;
   db.Damaged("Befehl " + std::to_string(number) + " fehlt");
+}
+
+// A finished command that changed files: one an undo counts back over.
+bool ChangedFiles(const CommandRow& r) {
+  return r.status == "finished" && r.before && r.after && *r.before != *r.after;
 }
 
 // Reads the whole of an open file with the given file calls; false when a
@@ -81,16 +86,19 @@ bool ReadAll(FileSystem& files, int fd, std::size_t expected, std::string& bytes
 
 }  // namespace
 
+// A stamp that vouches for a content.
+struct History::Stamped {
+  FileStamp stamp;
+  ContentKey content;
+  bool operator==(const Stamped&) const = default;
+};
+
 // The game files as one scan found them.
 struct History::Scan {
   FileState state;
   std::map<std::string, std::string> fresh;  // contents not stored yet: key -> bytes
-  struct Stamped {
-    FileStamp stamp;
-    ContentKey content;
-    bool operator==(const Stamped&) const = default;
-  };
-  std::map<std::string, Stamped> known, settled;  // the stamps before and after
+  std::shared_ptr<const Stamps> known;       // the stamps before
+  Stamps settled;                            // and after
 };
 
 History::History(fs::path gameDir, FileSystem* files)
@@ -116,34 +124,75 @@ HistoryDatabase& History::Database() const {
   return *db_;
 }
 
+void History::Follow(HistoryDatabase& db) const {
+  const int64_t version = db.DataVersion();
+  if (version == seenVersion_) return;
+  seenVersion_ = version;
+  rows_.reset();
+  stamps_.reset();
+  stored_.reset();
+}
+
+const std::vector<CommandRow>& History::Rows(HistoryDatabase& db) const {
+  Follow(db);
+  if (!rows_) rows_ = ReadCommands(db);
+  return *rows_;
+}
+
+std::shared_ptr<const History::Stamps> History::KnownStamps(HistoryDatabase& db) const {
+  if (stamps_) return stamps_;
+  auto known = std::make_shared<Stamps>();
+  // With the size of the content as stored: a stamp whose content is gone
+  // (or stored with another size) vouches for nothing.
+  HistoryDatabase::Statement q(db,
+                               "SELECT s.name, s.size, s.mtime_ns, s.ctime_ns, s.inode, "
+                               "s.device, s.content FROM file_stamps s JOIN contents c ON "
+                               "c.sha256 = s.content AND c.size = s.size");
+  while (q.Step()) {
+    Stamped s;
+    s.stamp.size = static_cast<uint64_t>(q.Int(1));
+    s.stamp.mtime = FileTime::FromNanoseconds(q.Int(2));
+    s.stamp.ctime = FileTime::FromNanoseconds(q.Int(3));
+    s.stamp.inode = static_cast<uint64_t>(q.Int(4));
+    s.stamp.device = static_cast<uint64_t>(q.Int(5));
+    s.content = {q.Text(6), s.stamp.size};
+    (*known)[q.Text(0)] = std::move(s);
+  }
+  stamps_ = std::move(known);
+  return stamps_;
+}
+
+void History::Kept(Scan& scan, const std::string& digest) const {
+  stamps_ = std::make_shared<const Stamps>(std::move(scan.settled));
+  stored_ = {scan.state, digest};
+}
+
+void History::KeepRow(const CommandRow& row) const {
+  if (!rows_) return;
+  for (CommandRow& r : *rows_)
+    if (r.number == row.number) {
+      r = row;
+      return;
+    }
+  // A new command has the highest number: the newest, first.
+  rows_->insert(rows_->begin(), row);
+}
+
 History::Scan History::ScanFiles() const {
   Scan scan;
   HistoryDatabase* db = Existing();
   std::optional<FsMoment> moment;
   if (db) {
+    Follow(*db);
     moment = TakeFsMoment(dir_ / kHistoryFolder / kClockFile);
-    // With the size of the content as stored: a stamp whose content is gone
-    // (or stored with another size) vouches for nothing.
-    HistoryDatabase::Statement q(*db,
-                                 "SELECT s.name, s.size, s.mtime_ns, s.ctime_ns, s.inode, "
-                                 "s.device, s.content FROM file_stamps s JOIN contents c ON "
-                                 "c.sha256 = s.content AND c.size = s.size");
-    while (moment && q.Step()) {
-      Scan::Stamped s;
-      s.stamp.size = static_cast<uint64_t>(q.Int(1));
-      s.stamp.mtime = FileTime::FromNanoseconds(q.Int(2));
-      s.stamp.ctime = FileTime::FromNanoseconds(q.Int(3));
-      s.stamp.inode = static_cast<uint64_t>(q.Int(4));
-      s.stamp.device = static_cast<uint64_t>(q.Int(5));
-      s.content = {q.Text(6), s.stamp.size};
-      scan.known[q.Text(0)] = std::move(s);
-    }
+    if (moment) scan.known = KnownStamps(*db);
   }
+  if (!scan.known) scan.known = std::make_shared<const Stamps>();
   std::optional<HistoryDatabase::Statement> stored;
-  if (db) stored.emplace(*db, "SELECT size FROM contents WHERE sha256 = ?");
   // The size a stored content has; nullopt when it is not stored.
   auto storedSize = [&](const std::string& sha) -> std::optional<uint64_t> {
-    if (!stored) return std::nullopt;
+    if (!db) return std::nullopt;
+    if (!stored) stored.emplace(*db, "SELECT size FROM contents WHERE sha256 = ?");
     stored->Reset();
     stored->Bind(1, sha);
     if (!stored->Step()) return std::nullopt;
@@ -152,24 +201,36 @@ History::Scan History::ScanFiles() const {
 
   std::vector<std::string> names;
   if (files_->List(dir_, names) != 0) FailFile(dir_, "nicht zu lesen", errno);
+  // Each name looked up in the directory opened once, not along the whole
+  // path again: the stat of every game file is most of a scan that finds
+  // nothing changed.
+  const int dirFd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  struct DirCloser {
+    int fd;
+    ~DirCloser() {
+      if (fd >= 0) ::close(fd);
+    }
+  } closer{dirFd};
   for (const std::string& name : names) {
     if (!IsGameName(name)) continue;
-    const fs::path path = dir_ / name;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) {
+    const int statted = dirFd >= 0 ? ::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW)
+                                   : ::lstat((dir_ / name).c_str(), &st);
+    if (statted != 0) {
       if (errno == ENOENT) continue;  // gone since the listing
-      FailFile(path, "nicht zu lesen", errno);
+      FailFile(dir_ / name, "nicht zu lesen", errno);
     }
     if (!S_ISREG(st.st_mode)) continue;
     // Far larger than any game file: not the game's (a picture, a copy).
     if (static_cast<std::uintmax_t>(st.st_size) > kLargestGameFile) continue;
     FileStamp stamp = StampOf(st);
-    const auto k = scan.known.find(name);
-    if (moment && SettledAt(stamp, *moment) && k != scan.known.end() && k->second.stamp == stamp) {
-      scan.state[name] = k->second.content;
-      scan.settled[name] = k->second;
+    const auto k = scan.known->find(name);
+    if (moment && SettledAt(stamp, *moment) && k != scan.known->end() && k->second.stamp == stamp) {
+      scan.state.emplace_hint(scan.state.end(), name, k->second.content);
+      scan.settled.emplace_hint(scan.settled.end(), name, k->second);
       continue;
     }
+    const fs::path path = dir_ / name;
     const int fd = files_->Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
     if (fd < 0) {
       // Gone or replaced by a link since it was listed: no game file now.
@@ -212,9 +273,10 @@ void History::StoreScan(HistoryDatabase& db, const Scan& scan) const {
       put.Run();
     }
   }
-  if (scan.settled == scan.known) return;
+  const Stamps& known = *scan.known;
+  if (scan.settled == known) return;
   HistoryDatabase::Statement drop(db, "DELETE FROM file_stamps WHERE name = ?");
-  for (const auto& [name, s] : scan.known) {
+  for (const auto& [name, s] : known) {
     if (scan.settled.count(name)) continue;
     drop.Reset();
     drop.Bind(1, name).Run();
@@ -223,8 +285,8 @@ void History::StoreScan(HistoryDatabase& db, const Scan& scan) const {
                                  "INSERT OR REPLACE INTO file_stamps(name, size, mtime_ns, "
                                  "ctime_ns, inode, device, content) VALUES (?, ?, ?, ?, ?, ?, ?)");
   for (const auto& [name, s] : scan.settled) {
-    const auto k = scan.known.find(name);
-    if (k != scan.known.end() && k->second == s) continue;
+    const auto k = known.find(name);
+    if (k != known.end() && k->second == s) continue;
     put.Reset();
     put.Bind(1, name)
         .Bind(2, static_cast<int64_t>(s.stamp.size))
@@ -238,6 +300,8 @@ void History::StoreScan(HistoryDatabase& db, const Scan& scan) const {
 }
 
 std::string History::StoreState(HistoryDatabase& db, const FileState& state) const {
+  // The state stored last (a command that changed nothing) is there already.
+  if (stored_ && stored_->first == state) return stored_->second;
   const std::string digest = DigestOf(state);
   HistoryDatabase::Statement known(db, "SELECT 1 FROM states WHERE digest = ?");
   known.Bind(1, digest);
@@ -291,38 +355,40 @@ std::string History::ReadContent(const ContentKey& key) const {
 FileState History::Current() const {
   HistoryDatabase& db = Database();
   Scan scan = ScanFiles();
-  if (!scan.fresh.empty() || scan.settled != scan.known)
+  if (!scan.fresh.empty() || scan.settled != *scan.known) {
     db.Transaction([&](HistoryDatabase& d) { StoreScan(d, scan); });
+    stamps_ = std::make_shared<const Stamps>(std::move(scan.settled));
+  }
   return std::move(scan.state);
 }
 
 int History::Begin(const std::string& label, int turn) {
   HistoryDatabase& db = Database();
   Scan scan = ScanFiles();
-  int entry = 0;
+  CommandRow row;
   db.Transaction([&](HistoryDatabase& d) {
+    // Inside the write lock: a command another connection recorded since
+    // the rows were read is seen, and its number is not taken again.
+    const std::vector<CommandRow>& rows = Rows(d);
+    row.number = rows.empty() ? 1 : rows.front().number + 1;
     StoreScan(d, scan);
-    const std::string before = StoreState(d, scan.state);
-    HistoryDatabase::Statement next(d, "SELECT coalesce(max(number), 0) + 1 FROM commands");
-    next.Step();
-    entry = static_cast<int>(next.Int(0));
-    CommandRow row;
-    row.number = entry;
+    row.before = StoreState(d, scan.state);
     row.turn = turn;
     row.label = label;
     row.started = LocalTimeText();
     row.status = "running";
-    row.before = before;
     WriteCommand(d, row);
   });
-  begun_ = {entry, std::move(scan.state)};
-  return entry;
+  KeepRow(row);
+  Kept(scan, *row.before);
+  begun_ = {row.number, std::move(scan.state)};
+  return row.number;
 }
 
 FileState History::StateBefore(int entry) const {
   if (begun_ && begun_->first == entry) return begun_->second;
   HistoryDatabase& db = Database();
-  const CommandRow row = CommandOf(db, entry);
+  const CommandRow row = CommandOf(db, Rows(db), entry);
   if (!row.before) db.Damaged("der Stand vor Befehl " + std::to_string(entry) + " fehlt");
   return LoadState(*row.before);
 }
@@ -331,16 +397,21 @@ void History::End(int entry) {
   begun_.reset();
   HistoryDatabase& db = Database();
   Scan scan = ScanFiles();
+  std::string after;
+  std::optional<CommandRow> ended;
   db.Transaction([&](HistoryDatabase& d) {
+    CommandRow row = CommandOf(d, Rows(d), entry);
     StoreScan(d, scan);
-    const std::string after = StoreState(d, scan.state);
-    CommandRow row = CommandOf(d, entry);
+    after = StoreState(d, scan.state);
     if (row.status != "running") return;
     row.status = "finished";
     row.ended = LocalTimeText();
     row.after = after;
     WriteCommand(d, row);
+    ended = std::move(row);
   });
+  if (ended) KeepRow(*ended);
+  Kept(scan, after);
 }
 
 void History::Restore(const FileState& target) {
@@ -372,19 +443,21 @@ void History::Restore(const FileState& target) {
 void History::Abandon(int entry) {
   Restore(StateBefore(entry));
   begun_.reset();
+  CommandRow row;
   Database().Transaction([&](HistoryDatabase& d) {
-    CommandRow row = CommandOf(d, entry);
+    row = CommandOf(d, Rows(d), entry);
     row.status = "taken_back";
     row.ended = LocalTimeText();
     WriteCommand(d, row);
   });
+  KeepRow(row);
 }
 
 std::optional<std::string> History::Interrupted() const {
   HistoryDatabase* db = Existing();
   if (!db) return std::nullopt;
   std::optional<std::string> label;
-  for (const CommandRow& r : ReadCommands(*db))
+  for (const CommandRow& r : Rows(*db))
     if (r.status == "running") label = r.label;  // the oldest, as the rows are newest first
   return label;
 }
@@ -392,7 +465,7 @@ std::optional<std::string> History::Interrupted() const {
 std::optional<std::string> History::Recover() {
   HistoryDatabase* db = Existing();
   if (!db) return std::nullopt;
-  const std::vector<CommandRow> rows = ReadCommands(*db);
+  const std::vector<CommandRow> rows = Rows(*db);
   const CommandRow* oldest = nullptr;
   for (const CommandRow& r : rows)
     if (r.status == "running") oldest = &r;
@@ -403,14 +476,17 @@ std::optional<std::string> History::Recover() {
     db->Damaged("der Stand vor Befehl " + std::to_string(oldest->number) + " fehlt");
   CheckWhole(*db);
   Restore(LoadState(*oldest->before));
+  std::vector<CommandRow> marked;
   db->Transaction([&](HistoryDatabase& d) {
     for (CommandRow r : rows) {
       if (r.status != "running") continue;
       r.status = "taken_back";
       r.ended = LocalTimeText();
       WriteCommand(d, r);
+      marked.push_back(std::move(r));
     }
   });
+  for (const CommandRow& r : marked) KeepRow(r);
   return oldest->label;
 }
 
@@ -418,8 +494,8 @@ std::vector<History::Entry> History::Finished() const {
   std::vector<Entry> out;
   HistoryDatabase* db = Existing();
   if (!db) return out;
-  for (const CommandRow& r : ReadCommands(*db)) {
-    if (r.status != "finished" || !r.before || !r.after || *r.before == *r.after) continue;
+  for (const CommandRow& r : Rows(*db)) {
+    if (!ChangedFiles(r)) continue;
     Entry e;
     e.number = r.number;
     e.time = r.started;
@@ -436,7 +512,7 @@ std::vector<History::Entry> History::Ran() const {
   std::vector<Entry> out;
   HistoryDatabase* db = Existing();
   if (!db) return out;
-  for (const CommandRow& r : ReadCommands(*db)) {
+  for (const CommandRow& r : Rows(*db)) {
     if (r.status != "finished") continue;
     Entry e;
     e.number = r.number;
@@ -451,7 +527,7 @@ std::vector<History::Entry> History::Ran() const {
 void History::Prune(int currentTurn, int keepTurns) {
   HistoryDatabase* db = Existing();
   if (!db) return;
-  const std::vector<CommandRow> rows = ReadCommands(*db);  // newest first
+  const std::vector<CommandRow>& rows = Rows(*db);  // newest first
   if (rows.empty()) return;
   // The turns to keep are those the history itself has last seen, not a
   // window reckoned back from the turn number: a mistyped turn number
@@ -483,6 +559,19 @@ void History::Prune(int currentTurn, int keepTurns) {
         "DELETE FROM file_stamps WHERE content NOT IN (SELECT content FROM state_files);"
         "DELETE FROM contents WHERE sha256 NOT IN (SELECT content FROM state_files);");
   });
+  // Read again when next needed: the rows, stamps and states that went.
+  rows_.reset();
+  stamps_.reset();
+  stored_.reset();
+}
+
+std::set<int> History::Changing() const {
+  std::set<int> out;
+  HistoryDatabase* db = Existing();
+  if (!db) return out;
+  for (const CommandRow& r : Rows(*db))
+    if (ChangedFiles(r)) out.insert(r.number);
+  return out;
 }
 
 bool History::Undo(int n) {

@@ -7,6 +7,10 @@
 // finds the command marked running and restores its files (a restore cut
 // short is done again). Every content is checked against its hash and size,
 // every state against its digest, before a file is written from it.
+// A History keeps one connection and, between its records, the command rows,
+// the file stamps and the last state it wrote in memory; it reads them again
+// only when another connection has committed since. The program makes one
+// per run and hands it to the menu and every command.
 #pragma once
 
 #include <cstdint>
@@ -14,11 +18,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/history_database.h"
+#include "platform/history_rows.h"
 
 namespace vardun {
 
@@ -82,6 +88,9 @@ class History {
   // start control may rightly leave every file alone. The states are left
   // empty.
   std::vector<Entry> Ran() const;
+  // The numbers of the finished commands that changed files (those of
+  // Finished), without loading their states.
+  std::set<int> Changing() const;
   // Puts the files back to their state before the n-th last finished
   // command (1 = the last). The state it replaces is recorded as a command
   // of its own ("vardun undo"), so an undo can be undone. False when there
@@ -100,6 +109,8 @@ class History {
 
  private:
   struct Scan;
+  struct Stamped;
+  using Stamps = std::map<std::string, Stamped>;
   Scan ScanFiles() const;
   void StoreScan(HistoryDatabase& db, const Scan& scan) const;
   std::string StoreState(HistoryDatabase& db, const FileState& state) const;
@@ -113,11 +124,31 @@ class History {
   // when the game has no history yet.
   HistoryDatabase* Existing() const;
 
+  // What the history keeps in memory between its records, so that a record
+  // costs no reading back of what this connection wrote itself. Dropped
+  // whenever another connection has committed since (Follow).
+  void Follow(HistoryDatabase& db) const;
+  // The command rows, newest first, read and checked once.
+  const std::vector<CommandRow>& Rows(HistoryDatabase& db) const;
+  // The stamps that vouch for contents (the file_stamps rows whose content
+  // is stored with their size).
+  std::shared_ptr<const Stamps> KnownStamps(HistoryDatabase& db) const;
+  // After a record committed: the rows, stamps and state it wrote become
+  // the ones in memory.
+  void Kept(Scan& scan, const std::string& digest) const;
+  void KeepRow(const CommandRow& row) const;
+
   std::filesystem::path dir_;
   FileSystem* files_;
   mutable std::unique_ptr<HistoryDatabase> db_;
   // The command Begin recorded last, with its state before.
   std::optional<std::pair<int, FileState>> begun_;
+  mutable int64_t seenVersion_ = -1;
+  mutable std::optional<std::vector<CommandRow>> rows_;
+  mutable std::shared_ptr<const Stamps> stamps_;
+  // The state stored last with its digest: a command that changed nothing
+  // stores no state again.
+  mutable std::optional<std::pair<FileState, std::string>> stored_;
 };
 
 }  // namespace vardun

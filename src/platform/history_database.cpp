@@ -133,7 +133,19 @@ void HistoryDatabase::MakeTables() {
 }
 
 HistoryDatabase::~HistoryDatabase() {
+  sqlite3_finalize(dataVersion_);
   sqlite3_close_v2(db_);
+}
+
+int64_t HistoryDatabase::DataVersion() {
+  if (!dataVersion_ && sqlite3_prepare_v3(db_, "PRAGMA data_version", -1, SQLITE_PREPARE_PERSISTENT,
+                                          &dataVersion_, nullptr) != SQLITE_OK)
+    Fail("Lesen");
+  const int rc = sqlite3_step(dataVersion_);
+  const int64_t version = rc == SQLITE_ROW ? sqlite3_column_int64(dataVersion_, 0) : -1;
+  sqlite3_reset(dataVersion_);
+  if (rc != SQLITE_ROW) Fail("Lesen");
+  return version;
 }
 
 void HistoryDatabase::Fail(const std::string& doing) const {

@@ -73,6 +73,11 @@ class HistoryDatabase {
   }
 
   const std::filesystem::path& path() const { return path_; }
+  // A number that changes whenever another connection (of this process or
+  // another) has committed to the database since the last call; this
+  // connection's own commits leave it alone. Lets a reader keep rows in
+  // memory and read them again only when someone else wrote.
+  int64_t DataVersion();
   // The rows the last statement changed.
   int Changes() const;
   // Throws GameError naming the database and what SQLite says went wrong.
@@ -88,6 +93,7 @@ class HistoryDatabase {
 
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;
+  sqlite3_stmt* dataVersion_ = nullptr;  // prepared once, finalized before the close
 };
 
 }  // namespace vardun

@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -187,19 +189,29 @@ int SweepGameDir(const fs::path& gameDir) {
 }
 
 int SweepScratch(const fs::path& tmp) {
+  // The temporary folder is shared with every other program: its names are
+  // read straight from the directory and only those of scratch folders are
+  // looked at further.
   int removed = 0;
-  const std::string prefix = "vardun-scratch-";
-  std::error_code ec;
-  for (fs::directory_iterator it(tmp, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+  const std::string_view prefix = "vardun-scratch-";
+  DIR* d = ::opendir(tmp.c_str());
+  if (d == nullptr) return 0;
+  std::vector<std::string> stale;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view name = e->d_name;
+    if (name.substr(0, prefix.size()) != prefix) continue;
+    const fs::path path = tmp / name;
     struct stat st {};
-    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
       continue;
-    const long pid = PidAfter(name, prefix.size(), '-');
+    const long pid = PidAfter(std::string(name), prefix.size(), '-');
     if (pid < 0 || Alive(pid)) continue;
+    stale.emplace_back(name);
+  }
+  ::closedir(d);
+  for (const std::string& name : stale) {
     std::error_code rm;
-    if (fs::remove_all(it->path(), rm) > 0) ++removed;
+    if (fs::remove_all(tmp / name, rm) > 0) ++removed;
   }
   return removed;
 }

@@ -151,6 +151,12 @@ void MarkDirty(RecordFile::Shared& f, std::size_t from, std::size_t to) {
   auto it = d.upper_bound(from);
   if (it != d.begin()) {
     auto before = std::prev(it);
+    // The common case, records written one after another: the range before
+    // grows in place when it reaches no range after it.
+    if (before->second >= from && (it == d.end() || it->first > std::max(to, before->second))) {
+      before->second = std::max(to, before->second);
+      return;
+    }
     if (before->second >= from) {
       from = before->first;
       to = std::max(to, before->second);
@@ -167,9 +173,15 @@ void MarkDirty(RecordFile::Shared& f, std::size_t from, std::size_t to) {
 }  // namespace
 
 void FlushRecordFiles(const GameDir& dir) {
-  auto& pending = dir.state().pending;
-  while (!pending.empty()) {
-    auto f = std::static_pointer_cast<RecordFile::Shared>(pending.begin()->second);
+  SyncBatch batch(dir.fs());
+  WriteBackRecordFiles(dir, batch);
+  batch.SyncAll();
+  dir.state().pending.clear();
+}
+
+void WriteBackRecordFiles(const GameDir& dir, SyncBatch& batch) {
+  for (auto& [key, entry] : dir.state().pending) {
+    auto f = std::static_pointer_cast<RecordFile::Shared>(entry);
     // Changed ranges close together go out as one write: the unchanged bytes
     // between them are written back as they are, which costs less than a
     // call per record (a territory list changes a few bytes of many records).
@@ -182,9 +194,7 @@ void FlushRecordFiles(const GameDir& dir) {
       }
       WriteRange(*f, from, to);
     }
-    if (f->fs->Sync(f->fd) != 0)
-      throw GameFileError(FileMessage(f->name, "Schreibfehler (" + ErrnoText(errno) + ")"));
-    pending.erase(pending.begin());
+    batch.Add(f->fd, f->name);
   }
 }
 
@@ -385,7 +395,7 @@ bool RecordFile::Write(int32_t n, const ByteRecord& record) {
   ++file_->generation;
   if (deferred) {
     MarkDirty(*file_, offset, offset + recordLength_);
-    command->pending[file_.get()] = file_;
+    command->pending.try_emplace(file_.get(), file_);
   }
   return true;
 }

@@ -21,6 +21,8 @@
 
 namespace vardun {
 
+class SyncBatch;
+
 // A read-only view of one record's bytes with the little-endian field
 // readers; the record formats decode through it. It owns nothing: a view of a
 // record file's record (RecordFile::View) holds only until the next write to
@@ -227,6 +229,10 @@ class RecordFile {
 // range, then one sync per file). Throws GameFileError when the disk refuses;
 // what could not be written stays pending.
 void FlushRecordFiles(const GameDir& dir);
+// The first half of it, for a command's end: the changed ranges written and
+// every file added to `batch`; the caller syncs the batch and then clears
+// the command's pending files.
+void WriteBackRecordFiles(const GameDir& dir, SyncBatch& batch);
 // Forgets the command's changes that are not on the disk yet: the files'
 // bytes are read again (after a command that failed).
 void DiscardRecordFiles(const GameDir& dir);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -62,6 +63,7 @@ std::string ReadWholeFile(const GameDir& dir, const std::filesystem::path& path,
     throw GameFileError(FileMessage(name, "viel zu groß für eine Spieldatei"_cp));
   }
   std::string text;
+  text.reserve(static_cast<std::size_t>(st.size));
   char buf[65536];
   for (;;) {
     long got = fs.Read(fd, buf, sizeof buf);
@@ -235,6 +237,49 @@ void WritePendingText(const GameDir& dir, std::string_view name) {
     SyncDirectory(dir);
 }
 
+StagedTexts::StagedTexts() = default;
+StagedTexts::~StagedTexts() = default;
+StagedTexts::StagedTexts(StagedTexts&&) noexcept = default;
+
+StagedTexts StageTextFiles(const GameDir& dir, SyncBatch& batch) {
+  StagedTexts staged;
+  for (const auto& [key, p] : dir.state().texts) {
+    if (p.removed) continue;
+    auto version = std::make_unique<DurableFile>(dir.fs(), dir.root() / p.name);
+    version->Write(p.content);
+    version->Seal(batch, p.fresh);
+    staged.versions.emplace(key, std::move(version));
+  }
+  return staged;
+}
+
+void PlaceTextFiles(const GameDir& dir, StagedTexts& staged) {
+  GameDir::CommandState& command = dir.state();
+  auto& texts = command.texts;
+  if (texts.empty() && !command.newNames) return;
+  // In the order of the names; what could not be placed stays pending.
+  while (!texts.empty()) {
+    const PendingText& p = texts.begin()->second;
+    if (!p.removed) {
+      const auto v = staged.versions.find(texts.begin()->first);
+      if (v == staged.versions.end()) throw GameFileError(FileMessage(p.name, "nicht vorbereitet"));
+      v->second->Place();
+      dir.NoteRemoved(p.name);
+      dir.NoteCreated(p.name);
+    }
+    if (!p.replaces.empty() && (p.removed || p.replaces != p.name)) {
+      if (dir.fs().Remove(dir.root() / p.replaces) != 0 && errno != ENOENT)
+        Fail(p.replaces, "nicht zu löschen"_cp, errno);
+      dir.NoteRemoved(p.replaces);
+    }
+    texts.erase(texts.begin());
+  }
+  // One sync of the directory makes the renames, removals and the names
+  // the command's appends and record files made last.
+  SyncDirectory(dir);
+  command.newNames = false;
+}
+
 void FlushTextFiles(const GameDir& dir) {
   GameDir::CommandState& command = dir.state();
   auto& texts = command.texts;
@@ -252,6 +297,10 @@ void FlushTextFiles(const GameDir& dir) {
 
 void SyncAppendedText(const GameDir& dir) {
   for (const auto& [name, fd] : dir.state().appenders) SyncOrThrow(dir.fs(), fd, name);
+}
+
+void AddAppendedText(const GameDir& dir, SyncBatch& batch) {
+  for (const auto& [name, fd] : dir.state().appenders) batch.Add(fd, name);
 }
 
 // ---- reading ----
@@ -276,13 +325,32 @@ void TextReader::SkipLineEnd() {
   }
 }
 
-bool TextReader::ReadLine(std::string& line) {
+std::size_t TextReader::LineEnd() {
+  const std::size_t size = text_.size();
+  auto next = [&](char c) {
+    const void* hit = std::memchr(text_.data() + pos_, c, size - pos_);
+    return hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data())
+                          : size;
+  };
+  if (!searched_ || nextCr_ < pos_) nextCr_ = next('\r');
+  if (!searched_ || nextLf_ < pos_) nextLf_ = next('\n');
+  searched_ = true;
+  return std::min(nextCr_, nextLf_);
+}
+
+bool TextReader::ReadLineView(std::string_view& line) {
   if (AtEnd()) return false;
-  std::size_t end = pos_;
-  while (end < text_.size() && !IsLineEnd(text_[end])) ++end;
-  line.assign(text_, pos_, end - pos_);
+  const std::size_t end = LineEnd();
+  line = std::string_view(text_).substr(pos_, end - pos_);
   pos_ = end;
   SkipLineEnd();
+  return true;
+}
+
+bool TextReader::ReadLine(std::string& line) {
+  std::string_view view;
+  if (!ReadLineView(view)) return false;
+  line.assign(view);
   return true;
 }
 
@@ -304,8 +372,8 @@ std::optional<std::vector<std::string>> ReadTextLines(const GameDir& dir, std::s
   auto reader = TextReader::Open(dir, name);
   if (!reader) return std::nullopt;
   std::vector<std::string> lines;
-  std::string line;
-  while (reader->ReadLine(line)) lines.push_back(line);
+  std::string_view line;
+  while (reader->ReadLineView(line)) lines.emplace_back(line);
   return lines;
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@
 namespace vardun {
 
 class FileSystem;
+class DurableFile;
+class SyncBatch;
 
 // A text file read from start to end. The whole file is read when it is
 // opened. A line ends at CR LF, a bare LF or a bare CR; the last line may
@@ -38,6 +41,9 @@ class TextReader {
 
   // The rest of the current line; false at the end of the file.
   bool ReadLine(std::string& line);
+  // The same as a view into the reader's text, valid while the reader lives
+  // (no copy of the line).
+  bool ReadLineView(std::string_view& line);
   // One item: leading blanks are dropped, the item ends at a comma (which is
   // consumed) or at the end of its line (the line end is consumed too). An
   // empty line is an empty item. False at the end of the file.
@@ -47,9 +53,17 @@ class TextReader {
  private:
   // Consumes a line end at pos_, if there is one.
   void SkipLineEnd();
+  // Where the line that starts at pos_ ends: the next CR or LF, or the end.
+  std::size_t LineEnd();
 
   std::string text_;
   std::size_t pos_ = 0;
+  // The next CR and LF found at or after an earlier position (the text's
+  // size when there is none); searched again only once pos_ has passed
+  // them, so that a file is scanned once whatever its line ends.
+  std::size_t nextCr_ = 0;
+  std::size_t nextLf_ = 0;
+  bool searched_ = false;
 };
 
 // Every line of a text file; nullopt when the file does not exist.
@@ -160,5 +174,22 @@ void FlushTextFiles(const GameDir& dir);
 // Syncs the appended text of the running command's files. Throws
 // GameFileError when the disk refuses.
 void SyncAppendedText(const GameDir& dir);
+
+// The same in halves, for a command's end whose files are made durable
+// together (platform/command_files.h): AddAppendedText adds the appended
+// files to the batch; StageTextFiles writes every pending version to its
+// temporary file and adds it; once the batch is synced, PlaceTextFiles
+// renames them into place, removes what the command removed and syncs the
+// directory once. Each throws GameFileError when the disk refuses; what was
+// not placed stays pending.
+void AddAppendedText(const GameDir& dir, SyncBatch& batch);
+struct StagedTexts {
+  StagedTexts();
+  ~StagedTexts();
+  StagedTexts(StagedTexts&&) noexcept;
+  std::map<std::string, std::unique_ptr<DurableFile>> versions;  // by lower-case name
+};
+StagedTexts StageTextFiles(const GameDir& dir, SyncBatch& batch);
+void PlaceTextFiles(const GameDir& dir, StagedTexts& staged);
 
 }  // namespace vardun

@@ -208,6 +208,9 @@ void RenewSightRanges(Session& s, const OpenMap& map) {
     TerritoryList list(s.dir, realm);
     ArmyFile armies(s.dir, realm, FileAccess::kReadOnly);
     const int row = con.CursorRow();
+    // "S: " and the field number as the screen shows numbers, built in one
+    // buffer for the many fields of a realm.
+    std::string seenText;
     for (int i = 2; i <= armies.lastRecord(); ++i) {
       auto a = armies.Read(i);
       if (!a) continue;
@@ -216,7 +219,10 @@ void RenewSightRanges(Session& s, const OpenMap& map) {
       for (int r : SightFields(a->mapRecord.value())) {
         const SightRegistration seen = RegisterBuildingSight(list, map.land(), r);
         if (!seen.onMap) continue;
-        con.Print("S: " + NumScreen(seen.fieldNumber));
+        seenText.assign("S: ");
+        AppendNumText(seenText, seen.fieldNumber);
+        seenText += ' ';
+        con.Print(seenText);
         con.Locate(row, 6);
       }
     }

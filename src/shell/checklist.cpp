@@ -155,8 +155,7 @@ TurnChecklist ReadTurnChecklist(const History& history, std::optional<int> curre
   const std::vector<History::Entry> ran = history.Ran();
   // Which commands changed files matters only for counting back an undo.
   std::set<int> changed;
-  if (std::any_of(ran.begin(), ran.end(), IsUndo))
-    for (const History::Entry& e : history.Finished()) changed.insert(e.number);
+  if (std::any_of(ran.begin(), ran.end(), IsUndo)) changed = history.Changing();
   return TurnChecklist(ran, changed, currentTurn);
 }
 

@@ -37,7 +37,8 @@ bool RunAgain(Session& s, const MenuItem& item) {
   if (!s.settings.checklist) return true;
   std::optional<TurnChecklist> checklist;
   try {
-    checklist = ReadTurnChecklist(History(s.dir.root()), s.st.turnNumber);
+    std::optional<History> own;
+    checklist = ReadTurnChecklist(HistoryOf(s, own), s.st.turnNumber);
   } catch (const GameError&) {
     return true;
   }
@@ -68,6 +69,11 @@ bool RunAgain(Session& s, const MenuItem& item) {
 
 }  // namespace
 
+History& HistoryOf(Session& s, std::optional<History>& own) {
+  if (s.history) return *s.history;
+  return own.emplace(s.dir.root());
+}
+
 void NotBuiltNotice(Session& s, int item) {
   MenuNotice(s.con, Trim(MenuTable()[item].label) + ": dieser Befehl ist noch nicht eingebaut."_cp);
 }
@@ -90,7 +96,8 @@ void RunMenuItem(Session& s, int item) {
   if (!RunAgain(s, chosen)) return;
   // The state of the game before the command goes into the history; a
   // command that fails is taken back to it.
-  History history(s.dir.root());
+  std::optional<History> own;
+  History& history = HistoryOf(s, own);
   const int entry = history.Begin(Trim(chosen.label), s.st.turnNumber);
   s.st.commandCancelled = false;
   try {

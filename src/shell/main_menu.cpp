@@ -18,10 +18,11 @@ namespace {
 
 // The steps of the turn run so far, for the checklist marks; none when the
 // marks are off (`checklist = false`, the original screen).
-std::set<TurnStep> StepsDone(const Session& s) {
+std::set<TurnStep> StepsDone(Session& s) {
   if (!s.settings.checklist) return {};
   try {
-    const TurnChecklist checklist = ReadTurnChecklist(History(s.dir.root()), s.st.turnNumber);
+    std::optional<History> own;
+    const TurnChecklist checklist = ReadTurnChecklist(HistoryOf(s, own), s.st.turnNumber);
     std::set<TurnStep> done;
     for (const StepRun& run : checklist.runs()) done.insert(run.step);
     return done;
@@ -109,7 +110,8 @@ void UndoLastCommand(Session& s) {
   if (key != "j" && key != "J") return;
   std::string said;
   try {
-    History history(s.dir.root());
+    std::optional<History> own;
+    History& history = HistoryOf(s, own);
     const auto finished = history.Finished();
     if (!finished.empty() && history.Undo(1))
       said = "Das Spiel steht wieder wie vor \"" + Trim(finished.front().label) + "\".";

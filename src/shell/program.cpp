@@ -96,9 +96,12 @@ int RunProgram(const ProgramOptions& options) {
     return kExitStartFailed;
   }
   // A command the last run left unfinished (killed, crashed) is taken back.
+  // One history for the whole run: the menu's marks, every command and "U"
+  // use it, so its connection and the rows it read stay open between them.
+  History history(gameDir);
   std::string interrupted;
   try {
-    if (auto label = History(gameDir).Recover())
+    if (auto label = history.Recover())
       interrupted = "Der Befehl \"" + Cp437ToUtf8(*label) +
                     "\" wurde unterbrochen; das Spiel steht wieder wie vor dem Befehl.";
   } catch (const GameError& e) {
@@ -187,6 +190,7 @@ int RunProgram(const ProgramOptions& options) {
   Console con(*backend);
   con.SetSound(settings.sound);
   Session session{con, state, settings, dir, rng};
+  session.history = &history;
 
   int status = kExitOk;
   std::string failure;  // printed once the terminal is the user's again

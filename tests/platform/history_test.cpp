@@ -431,5 +431,106 @@ TEST(History, AnOutsideEditBetweenCommandsIsSeen) {
   EXPECT_EQ(t.ReadText("zug.A"), "A\r\n201,7,7\r\n");
 }
 
+// One history kept for a whole run, as the program keeps it: the stamps it
+// holds in memory vouch for a file only while the file keeps them, so an edit
+// between two commands (size kept, old modification time put back) is in
+// the next command's state before, and undoing that command brings the edit
+// back, not the version the history last wrote.
+TEST(History, OneHistoryForTheRunSeesAnOutsideEditBetweenCommands) {
+  TempGameDir t;
+  WriteGame(t);
+  History history(t.dir().root());
+  history.End(history.Begin("Test", 3));
+  WaitPastTheTick();
+  history.End(history.Begin("Test", 3));  // zug.A settled: taken from its stamp now
+  struct stat st {};
+  ASSERT_EQ(::stat(t.Path("zug.A").c_str(), &st), 0);
+  const std::string edit = "A\r\n201,7,7\r\n";
+  RewriteInPlace(t.Path("zug.A"), edit);
+  const timespec times[2] = {st.st_atim, st.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, t.Path("zug.A").c_str(), times, 0), 0);
+  WaitPastTheTick();
+  const int entry = history.Begin("Schreibt", 3);
+  t.WriteText("zug.A", "A\r\n");
+  t.WriteText("bericht.A", "neu\r\n");
+  history.End(entry);
+  ASSERT_FALSE(history.Finished().empty());
+  EXPECT_EQ(history.Finished().front().before.at("zug.A"), Key(edit));
+  ASSERT_TRUE(history.Undo(1));
+  EXPECT_EQ(t.ReadText("zug.A"), edit);
+  EXPECT_EQ(t.ReadText("bericht.A"), "alt\r\n");
+}
+
+// An outside program run inside a command (an editor: the command's files
+// are flushed before it) writes a settled file in place and puts its time
+// back; the command's state after has what it wrote.
+TEST(History, AnOutsideProgramInsideACommandIsRecorded) {
+  TempGameDir t;
+  WriteGame(t);
+  History history(t.dir().root());
+  WaitPastTheTick();
+  history.End(history.Begin("Test", 3));
+  const int entry = history.Begin("Editieren", 3);
+  const std::string edit = "A\r\n201,5,5\r\n";
+  {
+    CommandFiles files(t.dir());
+    AppendTextLines(t.dir(), "bericht.A", {"vom Befehl"});
+    FlushGameFiles(t.dir());
+    struct stat st {};
+    ASSERT_EQ(::stat(t.Path("zug.A").c_str(), &st), 0);
+    RewriteInPlace(t.Path("zug.A"), edit);
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, t.Path("zug.A").c_str(), times, 0), 0);
+    files.Commit();
+  }
+  history.End(entry);
+  const std::vector<History::Entry> finished = history.Finished();
+  ASSERT_FALSE(finished.empty());
+  const History::Entry& e = finished.front();
+  EXPECT_EQ(e.after.at("zug.A"), Key(edit));
+  EXPECT_EQ(e.after.at("bericht.A"), Key("alt\r\nvom Befehl\r\n"));
+  EXPECT_EQ(e.before.at("zug.A"), Key("A\r\n201,1,2\r\n"));
+}
+
+// The rows one history keeps in memory follow what another connection
+// commits (another program's command, an undo on the command line): the
+// next read sees the new command, the next command takes the number after
+// it, and a row changed on the disk since is found as damage, not trusted
+// from memory.
+TEST(History, TheRowsKeptInMemoryFollowAnotherConnection) {
+  TempGameDir t;
+  WriteGame(t);
+  History mine(t.dir().root());
+  mine.End(mine.Begin("Erster", 3));
+  ASSERT_EQ(mine.Ran().size(), 1u);
+  {
+    History other(t.dir().root());
+    const int entry = other.Begin("Anderer", 3);
+    t.WriteText("bericht.A", "anders\r\n");
+    other.End(entry);
+  }
+  ASSERT_EQ(mine.Ran().size(), 2u);
+  EXPECT_EQ(mine.Ran().front().label, "Anderer");
+  EXPECT_EQ(mine.Changing(), (std::set<int>{mine.Ran().front().number}));
+  const int next = mine.Begin("Dritter", 3);
+  EXPECT_EQ(next, mine.Ran().back().number + 2);
+  mine.End(next);
+  EXPECT_EQ(History(t.dir().root()).Ran().front().label, "Dritter");
+  // Undone by another connection: this one takes the state from the disk.
+  ASSERT_TRUE(History(t.dir().root()).Undo(1));
+  EXPECT_EQ(t.ReadText("bericht.A"), "alt\r\n");
+  EXPECT_EQ(mine.Ran().front().label, "vardun undo 1");
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((t.dir().root() / kHistoryFolder / kHistoryDatabase).c_str(), &db),
+            SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "UPDATE commands SET label = 'Falsch' WHERE label = 'Erster'", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  EXPECT_THROW(mine.Ran(), GameError);
+  EXPECT_THROW(mine.Begin("Vierter", 3), GameError);
+}
+
 }  // namespace
 }  // namespace vardun

@@ -54,6 +54,30 @@ TEST(TextReader, AcceptsEveryLineEnd) {
   EXPECT_EQ(Lines("\r\n"), V{""});
   // The DOS end-of-file mark after the last line is no line of its own.
   EXPECT_EQ(Lines("a\r\nb\r\n\x1a"), (V{"a", "b"}));
+  // Line ends of one kind far from those of the other, and runs of them.
+  EXPECT_EQ(Lines("a\rb\rc\n\nd\r\n"), (V{"a", "b", "c", "", "d"}));
+  EXPECT_EQ(Lines("x\n\n\ny\r"), (V{"x", "", "", "y"}));
+  EXPECT_EQ(Lines("\r\r\n\n\rz"), (V{"", "", "", "", "z"}));
+}
+
+TEST(TextReader, LinesAndItemsTakeTurns) {
+  // An item moves the reader on; the next line starts where it stopped.
+  TextReader r("p,q\rr\ns,t\r\nu");
+  std::string s;
+  std::string_view v;
+  ASSERT_TRUE(r.ReadItem(s));
+  EXPECT_EQ(s, "p");
+  ASSERT_TRUE(r.ReadLineView(v));
+  EXPECT_EQ(v, "q");
+  ASSERT_TRUE(r.ReadLine(s));
+  EXPECT_EQ(s, "r");
+  ASSERT_TRUE(r.ReadItem(s));
+  EXPECT_EQ(s, "s");
+  ASSERT_TRUE(r.ReadItem(s));
+  EXPECT_EQ(s, "t");
+  ASSERT_TRUE(r.ReadLineView(v));
+  EXPECT_EQ(v, "u");
+  EXPECT_FALSE(r.ReadLineView(v));
 }
 
 TEST(TextReader, ItemsEndAtACommaOrTheLineEnd) {

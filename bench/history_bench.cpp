@@ -1,0 +1,167 @@
+// The history's cost per command in the large game, with one History for the
+// whole run as the program keeps it: a command that changes nothing against
+// the goal of at most 1 ms beyond its own work (it has none), and a command
+// that rewrites one game file of K bytes against 1 ms plus hashing those K
+// bytes and writing them (write, fsync, rename with plain calls, twice: the
+// file and its content in the history). Each prints its time, its goal and
+// the ratio, and the history's syncs per command.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/command_files.h"
+#include "platform/file_system.h"
+#include "platform/game_dir.h"
+#include "platform/history.h"
+#include "platform/sha256.h"
+#include "platform/text_file.h"
+#include "worldgen/new_game.h"
+
+namespace {
+
+using namespace vardun;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+struct LargeGame {
+  LargeGame() {
+    std::string pattern = (fs::temp_directory_path() / "vardun-history-bench-XXXXXX").string();
+    root = ::mkdtemp(pattern.data());
+    NewGameOptions opt;
+    opt.seed = 18;
+    opt.size = GameSize::kLarge;
+    GenerateGame(root / "spiel", opt);
+  }
+  ~LargeGame() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  fs::path game() const { return root / "spiel"; }
+  fs::path root;
+};
+
+// Hashing and writing `bytes` with plain calls: what a command that changes
+// them cannot do without.
+double KBytesFloor(const fs::path& scratch, const std::string& bytes) {
+  const auto start = Clock::now();
+  benchmark::DoNotOptimize(Sha256Hex(bytes));
+  for (int copy = 0; copy < 2; ++copy) {
+    const fs::path tmp = scratch / ("k" + std::to_string(copy) + ".tmp");
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) continue;
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+    std::rename(tmp.c_str(), (scratch / ("k" + std::to_string(copy))).c_str());
+  }
+  return Ms(start, Clock::now());
+}
+
+void Report(benchmark::State& state, const char* what, double ms, double goal, long syncs) {
+  const double n = static_cast<double>(state.iterations());
+  std::printf("  %-44s %7.3f ms, goal at most %6.3f ms: %5.2fx of the goal, %4.1f history syncs\n",
+              what, ms, goal, goal > 0 ? ms / goal : 0.0, static_cast<double>(syncs) / n);
+  state.counters["ms"] = ms;
+  state.counters["goal_ms"] = goal;
+  state.counters["x_goal"] = goal > 0 ? ms / goal : 0.0;
+  state.counters["history_syncs"] = static_cast<double>(syncs) / n;
+}
+
+long HistorySyncs(const FaultyFileSystem& counter) {
+  long n = 0;
+  for (const auto& [name, count] : counter.SyncsByName())
+    if (name == ".verlauf" || name.rfind("verlauf.db", 0) == 0) n += count;
+  return n;
+}
+
+// Begin, End and Prune of a command that writes nothing, as RunMenuItem does
+// them around it.
+void BM_HistoryIdleCommand(benchmark::State& state) {
+  LargeGame large;
+  FaultyFileSystem counter;  // fails nothing: counts
+  UseProgramFileSystem(&counter);
+  {
+    History history(large.game());
+    history.End(history.Begin("vorher", 1));  // the first state stores every content
+    const GameDir dir(large.game());
+    const long syncsBefore = HistorySyncs(counter);
+    double ms = 0;
+    for (auto _ : state) {
+      const auto start = Clock::now();
+      const int entry = history.Begin(" ( 3) R\x81stkontrolle ", 1);
+      {
+        CommandFiles files(dir);
+        files.Commit();
+      }
+      history.End(entry);
+      history.Prune(1, 2);
+      ms += Ms(start, Clock::now());
+    }
+    Report(state, "a command that changes nothing", ms / static_cast<double>(state.iterations()),
+           1.0, HistorySyncs(counter) - syncsBefore);
+  }
+  UseProgramFileSystem(nullptr);
+}
+BENCHMARK(BM_HistoryIdleCommand)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// A command that rewrites one text file of K bytes (alternately two
+// contents, so each is new to the state but stored once), with the history's
+// record around it, against 1 ms plus hashing and writing the K bytes.
+void BM_HistoryCommandWritingKBytes(benchmark::State& state) {
+  LargeGame large;
+  const auto k = static_cast<std::size_t>(state.range(0));
+  std::string lines[2];
+  for (int v = 0; v < 2; ++v)
+    while (lines[v].size() < k)
+      lines[v] += "Zeile " + std::to_string(v) + " " + std::string(70, 'x') + "\r\n";
+  FaultyFileSystem counter;
+  UseProgramFileSystem(&counter);
+  {
+    History history(large.game());
+    history.End(history.Begin("vorher", 1));
+    const GameDir dir(large.game());
+    const long syncsBefore = HistorySyncs(counter);
+    double ms = 0, floor = 0;
+    int round = 0;
+    for (auto _ : state) {
+      const std::string& text = lines[round++ % 2];
+      const auto start = Clock::now();
+      const int entry = history.Begin(" (16) RRW ", 1);
+      {
+        CommandFiles files(dir);
+        std::vector<std::string> asLines;
+        std::size_t at = 0;
+        for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+          asLines.push_back(text.substr(at, end - at));
+        WriteTextFile(dir, "bench.txt", asLines);
+        files.Commit();
+      }
+      history.End(entry);
+      history.Prune(1, 2);
+      ms += Ms(start, Clock::now());
+      floor += KBytesFloor(large.root, text);
+    }
+    const double n = static_cast<double>(state.iterations());
+    const std::string what = "a command that writes " + std::to_string(k / 1024) + " KiB";
+    Report(state, what.c_str(), ms / n, 1.0 + floor / n, HistorySyncs(counter) - syncsBefore);
+  }
+  UseProgramFileSystem(nullptr);
+}
+BENCHMARK(BM_HistoryCommandWritingKBytes)
+    ->Arg(4 << 10)
+    ->Arg(64 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
+
+}  // namespace
