@@ -66,13 +66,6 @@ void ByteRecord::SetSingle(std::size_t offset, float value) {
   SetInt32(offset, static_cast<int32_t>(std::bit_cast<uint32_t>(value)));
 }
 
-double ByteRecord::Double(std::size_t offset) const {
-  assert(offset + 8 <= size_);
-  uint64_t u = 0;
-  for (int i = 7; i >= 0; --i) u = (u << 8) | data()[offset + static_cast<std::size_t>(i)];
-  return std::bit_cast<double>(u);
-}
-
 void ByteRecord::SetDouble(std::size_t offset, double value) {
   assert(offset + 8 <= size_);
   auto u = std::bit_cast<uint64_t>(value);
@@ -83,11 +76,6 @@ void ByteRecord::SetText(std::size_t offset, std::size_t width, std::string_view
   assert(offset + width <= size_);
   for (std::size_t i = 0; i < width; ++i)
     data()[offset + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : uint8_t{' '};
-}
-
-std::vector<uint8_t> ByteRecord::Raw(std::size_t offset, std::size_t width) const {
-  assert(offset + width <= size_);
-  return std::vector<uint8_t>(data() + offset, data() + offset + width);
 }
 
 void ByteRecord::SetRaw(std::size_t offset, const std::vector<uint8_t>& raw) {
@@ -374,9 +362,15 @@ int32_t RecordFile::recordCount() const {
 }
 
 std::optional<ByteRecord> RecordFile::Read(int32_t n) const {
+  const auto view = View(n);
+  if (!view) return std::nullopt;
+  return ByteRecord(*view);
+}
+
+std::optional<RecordView> RecordFile::View(int32_t n) const {
   if (!Has(n)) return std::nullopt;
   const std::size_t offset = static_cast<std::size_t>(n - 1) * recordLength_;
-  return ByteRecord(file_->bytes.data() + offset, recordLength_);
+  return RecordView(file_->bytes.data() + offset, recordLength_);
 }
 
 bool RecordFile::Write(int32_t n, const ByteRecord& record) {
