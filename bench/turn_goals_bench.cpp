@@ -55,6 +55,9 @@ double CpuSeconds(int who) {
 
 struct Samples {
   std::vector<double> floor, here, hereCpu, program, programCpu;
+  // Per step: its seconds in one process and as its own program, a sample a
+  // round each.
+  std::map<std::string, std::vector<double>> hereStep, programStep;
 };
 
 double Spread(const std::vector<double>& v) {
@@ -111,7 +114,10 @@ void TurnGoals(benchmark::State& state) {
         double cpu = CpuSeconds(RUSAGE_SELF);
         auto start = Clock::now();
         for (const fs::path& step : steps) {
-          if (const int status = RunStepHere(work / "game", step); status != kExitOk) {
+          const auto stepStart = Clock::now();
+          const int status = RunStepHere(work / "game", step);
+          s.hereStep[step.stem().string()].push_back(Since(stepStart));
+          if (status != kExitOk) {
             state.SkipWithError((g.name + ", step " + step.stem().string() +
                                  " in this process: status " + std::to_string(status))
                                     .c_str());
@@ -127,7 +133,10 @@ void TurnGoals(benchmark::State& state) {
         cpu = CpuSeconds(RUSAGE_CHILDREN);
         start = Clock::now();
         for (const fs::path& step : steps) {
-          if (const int status = RunStepProgram(vardun, work / "game", step); status != kExitOk) {
+          const auto stepStart = Clock::now();
+          const int status = RunStepProgram(vardun, work / "game", step);
+          s.programStep[step.stem().string()].push_back(Since(stepStart));
+          if (status != kExitOk) {
             state.SkipWithError((g.name + ", step " + step.stem().string() +
                                  " as its own program: status " + std::to_string(status))
                                     .c_str());
@@ -167,6 +176,18 @@ void TurnGoals(benchmark::State& state) {
     state.counters[prefix + "_program"] = floor > 0 ? program / floor : 0.0;
   }
 
+  // The large game step by step: what starting a program per step adds.
+  {
+    const Samples& s = samples["large"];
+    std::printf("  the large game's steps (ms), in one process / as a program:");
+    int column = 0;
+    for (const auto& [step, here] : s.hereStep) {
+      if (column++ % 3 == 0) std::printf("\n   ");
+      std::printf(" %-18s %5.1f /%6.1f", step.c_str(), 1e3 * Median(here),
+                  1e3 * Median(s.programStep.at(step)));
+    }
+    std::printf("\n");
+  }
   const Samples& large = samples["large"];
   const double floor = Median(large.floor);
   const double hereRatio = floor > 0 ? Median(large.here) / floor : 0;
