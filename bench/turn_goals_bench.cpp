@@ -25,6 +25,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
@@ -176,6 +178,17 @@ void TurnGoals(benchmark::State& state) {
     state.counters[prefix + "_program"] = floor > 0 ? program / floor : 0.0;
   }
 
+  // The grown game must fight the large game's battles, no more: its added
+  // armies stand where no army of another realm comes.
+  for (const char* log : {"kampf.log", "erob.log"}) {
+    const auto text = [&](const char* game) {
+      std::ifstream in(root.path() / game / "here0" / "game" / log, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    if (text("large") != text("armies"))
+      std::printf("  the grown game's %s differs from the large game's: its armies took part\n",
+                  log);
+  }
   // The large game step by step: what starting a program per step adds.
   {
     const Samples& s = samples["large"];
