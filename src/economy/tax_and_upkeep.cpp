@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,16 +91,59 @@ float UnitUpkeep(int line) {
   return Single(rate / 10.0);
 }
 
+// What the accounts take from a field of the map. The run writes no field:
+// each record is read once, when an account first needs it.
+struct FieldDues {
+  bool onMap = false;  // land.dat holds the record
+  int fieldNumber = 0;
+  char owner = ' ';
+  int16_t terrain = 0;
+  int roadEdges = 0;
+  int bridgeEdges = 0;
+};
+
+class MapDues {
+ public:
+  explicit MapDues(const LandFile& land) : land_(land), slots_(kMapRecords + 1) {}
+  const FieldDues& At(MapRecordNo r) {
+    if (!r.onMap()) {
+      outside_ = Read(r);
+      return outside_;
+    }
+    std::optional<FieldDues>& slot = slots_[static_cast<std::size_t>(r.value())];
+    if (!slot) slot = Read(r);
+    return *slot;
+  }
+
+ private:
+  FieldDues Read(MapRecordNo r) const {
+    FieldDues d;
+    if (const auto m = land_.Read(r)) {
+      d.onMap = true;
+      d.fieldNumber = m->fieldNumber.value();
+      d.owner = m->owner;
+      d.terrain = m->terrain;
+      d.roadEdges = EdgeCount(m->roads);
+      d.bridgeEdges = EdgeCount(m->bridges);
+    }
+    return d;
+  }
+
+  const LandFile& land_;
+  std::vector<std::optional<FieldDues>> slots_;
+  FieldDues outside_;  // the last record asked for beyond 1..kMapRecords
+};
+
 // The text of a building's income and upkeep lines, before padding.
-std::string BuildingText(const BuildingRecord& b, const LandFile& land) {
+std::string BuildingText(const BuildingRecord& b, MapDues& map) {
   const BuildingKind* kind = FindBuildingKind(b.kind);
-  const auto field = land.Read(b.mapRecord);
-  const int fieldNumber = field ? field->fieldNumber.value() : 0;
+  const FieldDues& field = map.At(b.mapRecord);
+  const int fieldNumber = field.onMap ? field.fieldNumber : 0;
   return std::string(kind ? kind->name : "") + " " + TrimBlank(b.name) + " auf " +
          FieldNo4(fieldNumber) + ":";
 }
 
-std::vector<std::string> RealmAccount(Session& s, const LandFile& land, RealmLetter realm) {
+std::vector<std::string> RealmAccount(Session& s, MapDues& map, RealmLetter realm) {
   std::vector<std::string> out;
   out.push_back("Steuereinnahmen:");
   out.push_back(std::string(37, '-'));
@@ -116,11 +160,11 @@ std::vector<std::string> RealmAccount(Session& s, const LandFile& land, RealmLet
     for (int i = 2; i <= last; ++i) {
       const auto entry = territory.Read(i);
       if (!entry) continue;
-      const auto m = land.Read(entry->mapRecord);
-      if (!m || m->owner != realm.value()) continue;
-      if (m->terrain >= 0 && m->terrain <= 7) ++fields[static_cast<std::size_t>(m->terrain)];
-      roads += EdgeCount(m->roads);
-      bridges += EdgeCount(m->bridges);
+      const FieldDues& m = map.At(entry->mapRecord);
+      if (!m.onMap || m.owner != realm.value()) continue;
+      if (m.terrain >= 0 && m.terrain <= 7) ++fields[static_cast<std::size_t>(m.terrain)];
+      roads += m.roadEdges;
+      bridges += m.bridgeEdges;
     }
   }
   int32_t balance = 0;
@@ -144,7 +188,7 @@ std::vector<std::string> RealmAccount(Session& s, const LandFile& land, RealmLet
         if (!b || !b->buildMonths.finished) continue;
         const BuildingAccount* account = AccountOf(b->kind);
         if (!account) continue;  // a building lost by conquest ("-") earns and costs nothing
-        finished.emplace_back(BuildingText(*b, land), account);
+        finished.emplace_back(BuildingText(*b, map), account);
       }
     }
     for (const auto& [text, account] : finished) {
@@ -219,13 +263,14 @@ void TaxAndUpkeep(Session& s) {
   s.con.Color(colour::kText);
   s.con.Cls();
   const LandFile land(s.dir);
+  MapDues map(land);
   for (RealmLetter realm : RealmRange(s.st)) {
     s.con.PrintLine();
     s.con.PrintLine();
     s.con.PrintLine("Reich " + realm.text());
     // The whole account is put together first; steuer.x is then replaced in
     // one step, so a failed run leaves last run's file as it was.
-    WriteTextFile(s.dir, TaxReportFileName(realm), RealmAccount(s, land, realm));
+    WriteTextFile(s.dir, TaxReportFileName(realm), RealmAccount(s, map, realm));
   }
 }
 

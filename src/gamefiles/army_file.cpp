@@ -2,7 +2,7 @@
 
 namespace vardun {
 
-ArmyFileHeader ArmyFileHeader::FromBytes(const ByteRecord& b) {
+ArmyFileHeader ArmyFileHeader::FromBytes(RecordView b) {
   ArmyFileHeader h;
   h.lastRecord = b.Int16(0);
   for (std::size_t i = 0; i < 2; ++i) h.reserved1[i] = b.Byte(2 + i);
@@ -20,12 +20,12 @@ ByteRecord ArmyFileHeader::ToBytes() const {
   return b;
 }
 
-ArmyRecord ArmyRecord::FromBytes(const ByteRecord& b) {
+ArmyRecord ArmyRecord::FromBytes(RecordView b) {
   ArmyRecord a;
   a.number = b.Int16(0);
   a.mapRecord = MapRecordNo(b.Int16(2));
   a.count = b.Int32(4);
-  a.kind = b.Text(8, kKindWidth);
+  b.TextInto(8, kKindWidth, a.kind);
   a.leaders = b.Int16(11);
   a.movePoints = b.Int16(13);
   a.stepCounter = b.Int16(15);
@@ -97,7 +97,7 @@ std::span<const int> ArmyFile::ArmiesOn(MapRecordNo r) const {
   if (!byMapRecord_.IsCurrent(raw().generation()))
     byMapRecord_.Build(raw().generation(), lastRecord(),
                        [this](int k) -> std::optional<MapRecordNo> {
-                         auto bytes = file_.ReadData(k);
+                         const auto bytes = file_.ViewData(k);
                          if (!bytes) return std::nullopt;
                          return MapRecordNo(bytes->Int16(2));
                        });

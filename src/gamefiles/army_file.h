@@ -27,7 +27,7 @@ struct ArmyFileHeader {
   double treasury = 0;                 // 4-11: the realm's treasury (IEEE double)
   std::array<uint8_t, 8> reserved2{};  // 12-19: kept as read
 
-  static ArmyFileHeader FromBytes(const ByteRecord& bytes);
+  static ArmyFileHeader FromBytes(RecordView bytes);
   ByteRecord ToBytes() const;
   friend bool operator==(const ArmyFileHeader&, const ArmyFileHeader&) = default;
 };
@@ -48,7 +48,7 @@ struct ArmyRecord {
   int16_t bonus = 0;        // 17-18: movement bonus in percent; 0 counts as 100
   uint8_t reserved = 0;     // 19: kept as read
 
-  static ArmyRecord FromBytes(const ByteRecord& bytes);
+  static ArmyRecord FromBytes(RecordView bytes);
   ByteRecord ToBytes() const;
   friend bool operator==(const ArmyRecord&, const ArmyRecord&) = default;
 };

@@ -13,7 +13,7 @@ void ThrowFullFile(std::string_view name) {
 }
 
 int16_t CountedRecordFile::storedLastRecord() const {
-  auto header = file_.Read(1);
+  const auto header = file_.View(1);
   return header ? header->Int16(0) : int16_t{0};
 }
 

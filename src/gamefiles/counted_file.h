@@ -13,6 +13,7 @@
 
 #include "platform/game_dir.h"
 #include "platform/record_file.h"
+#include "platform/typed_record_file.h"
 
 namespace vardun {
 
@@ -50,6 +51,11 @@ class CountedRecordFile {
 
   // Data record i: nullopt unless 2 <= i <= the file's last whole record.
   std::optional<ByteRecord> ReadData(int i) const;
+  // The same in place (RecordFile::View: read at once, never kept).
+  std::optional<RecordView> ViewData(int i) const {
+    if (i < 2) return std::nullopt;
+    return file_.View(i);
+  }
   // Writes data record i; false (nothing written) for i below 2, so no data
   // record can ever land on the header.
   [[nodiscard]] bool WriteData(int i, const ByteRecord& record);
@@ -89,6 +95,11 @@ class CountedFile {
 
   // Data record i (2 or above, within the file), or nullopt.
   std::optional<R> Read(int i) const {
+    if constexpr (DecodesViews<R>) {
+      const auto view = file_.ViewData(i);
+      if (!view) return std::nullopt;
+      return R::FromBytes(*view);
+    }
     auto bytes = file_.ReadData(i);
     if (!bytes) return std::nullopt;
     return R::FromBytes(*bytes);

@@ -2,7 +2,7 @@
 
 namespace vardun {
 
-MapRecord MapRecord::FromBytes(const ByteRecord& b) {
+MapRecord MapRecord::FromBytes(RecordView b) {
   MapRecord m;
   m.fieldNumber = FieldNumber(b.Int16(0));
   m.owner = b.Char(2);
@@ -18,13 +18,13 @@ MapRecord MapRecord::FromBytes(const ByteRecord& b) {
 }
 
 std::optional<FieldHead> ReadFieldHead(const LandFile& land, MapRecordNo r) {
-  auto bytes = land.raw().Read(RecordIndexOf(r));
+  const auto bytes = land.raw().View(RecordIndexOf(r));
   if (!bytes) return std::nullopt;
   return FieldHead{FieldNumber(bytes->Int16(0)), bytes->Char(2)};
 }
 
 std::optional<std::string> ReadArmyLetters(const LandFile& land, MapRecordNo r) {
-  auto bytes = land.raw().Read(RecordIndexOf(r));
+  const auto bytes = land.raw().View(RecordIndexOf(r));
   if (!bytes) return std::nullopt;
   return bytes->Text(16, MapRecord::kArmiesWidth);
 }

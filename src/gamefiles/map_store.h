@@ -55,7 +55,7 @@ struct MapRecord {
   // the record is written.
   std::string armies = std::string(kArmiesWidth, ' ');
 
-  static MapRecord FromBytes(const ByteRecord& bytes);
+  static MapRecord FromBytes(RecordView bytes);
   ByteRecord ToBytes() const;
 
   // True when a realm owns the field: the owner byte is "A" or above.
@@ -99,7 +99,7 @@ struct IndexFormat {
   static constexpr const char* kFileName = kIndexFile;
   static constexpr int32_t kFirstWritable = 1;
   static constexpr int32_t kLastWritable = 32767;
-  static MapRecordNo Decode(const ByteRecord& b) { return MapRecordNo(b.Int16(0)); }
+  static MapRecordNo Decode(RecordView b) { return MapRecordNo(b.Int16(0)); }
   static ByteRecord Encode(MapRecordNo r) {
     ByteRecord b(kLength);
     b.SetInt16(0, r.stored());

@@ -2,7 +2,7 @@
 
 namespace vardun {
 
-TerritoryHeader TerritoryHeader::FromBytes(const ByteRecord& b) {
+TerritoryHeader TerritoryHeader::FromBytes(RecordView b) {
   TerritoryHeader h;
   h.lastRecord = b.Int16(0);
   h.reserved = {b.Byte(2), b.Byte(3)};
@@ -17,7 +17,7 @@ ByteRecord TerritoryHeader::ToBytes() const {
   return b;
 }
 
-TerritoryRecord TerritoryRecord::FromBytes(const ByteRecord& b) {
+TerritoryRecord TerritoryRecord::FromBytes(RecordView b) {
   return {MapRecordNo(b.Int16(0)), b.Char(2), b.Char(3)};
 }
 

@@ -30,7 +30,7 @@ struct TerritoryHeader {
   int16_t lastRecord = 0;             // 0-1
   std::array<uint8_t, 2> reserved{};  // 2-3: kept as read
 
-  static TerritoryHeader FromBytes(const ByteRecord& bytes);
+  static TerritoryHeader FromBytes(RecordView bytes);
   ByteRecord ToBytes() const;
   friend bool operator==(const TerritoryHeader&, const TerritoryHeader&) = default;
 };
@@ -41,7 +41,7 @@ struct TerritoryRecord {
   char seenOwner = '1';   // 2: owner letter as last seen, "1" = no owner
   char reportMark = '0';  // 3: "0", "1" or "2"
 
-  static TerritoryRecord FromBytes(const ByteRecord& bytes);
+  static TerritoryRecord FromBytes(RecordView bytes);
   ByteRecord ToBytes() const;
   friend bool operator==(const TerritoryRecord&, const TerritoryRecord&) = default;
 };

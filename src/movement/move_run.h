@@ -16,6 +16,7 @@
 #include "gamefiles/order_file.h"
 #include "gamefiles/realm.h"
 #include "gamefiles/report_file.h"
+#include "movement/sighting_lines.h"
 #include "platform/game_names.h"
 #include "rules/territory_list.h"
 
@@ -43,13 +44,13 @@ struct MoveRun {
   TerritoryLists territories;
   // Per watching realm (index letter - 'A'): the sighting lines appended to
   // sichtung.x by this run, in order.
-  std::array<std::vector<std::string>, 26> sightings;
+  std::array<SightingLines, 26> sightings;
   // The order files as a week's sighting pass and the crossing pass after it
   // see them: made by the sighting pass, ended by the crossing pass, before
   // the battles that rewrite order files.
   std::optional<OrderLookups> orders;
 
-  std::vector<std::string>& SightingsOf(RealmLetter r) {
+  SightingLines& SightingsOf(RealmLetter r) {
     return sightings[static_cast<std::size_t>(r.value() - 'A')];
   }
 

@@ -5,11 +5,15 @@
 // during the week (from the sighting lines of this run) and hands them on too.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "gamefiles/army_file.h"
 #include "movement/battles.h"
 #include "movement/move_run.h"
+#include "movement/sighting_lines.h"
 
 namespace vardun {
 
@@ -29,6 +33,8 @@ void CrossingPass(MoveRun& run);
 
 // The kreuz.log lines (pairs) of one realm made from its sighting lines for
 // week w; the lines need not be sorted.
+std::vector<std::string> CrossingPairs(char realm, std::span<const std::string_view> lines,
+                                       int week);
 std::vector<std::string> CrossingPairs(char realm, const std::vector<std::string>& lines, int week);
 
 // The crossings among kreuz.log's pairs of realm L: the pairs whose armies
@@ -38,7 +44,12 @@ std::vector<Meeting> CrossingMeetings(RealmLetter realm, const std::vector<std::
 
 // CrossingMeetings of CrossingPairs of the lines, the same meetings in the
 // same order, without making the pairs that cannot be crossings.
+std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, std::span<const std::string_view> lines,
+                                        int week);
 std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, const std::vector<std::string>& lines,
                                         int week);
+// The same for a realm's lines of this run, which keep the order of the
+// lines the last call took: the lines added since are sorted and merged in.
+std::vector<Meeting> CrossingMeetingsOf(RealmLetter realm, SightingLines& lines, int week);
 
 }  // namespace vardun

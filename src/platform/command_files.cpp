@@ -1,5 +1,6 @@
 #include "platform/command_files.h"
 
+#include "platform/durable_file.h"
 #include "platform/file_system.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
@@ -29,15 +30,30 @@ CommandFiles::CommandFiles(const GameDir& dir) : dir_(dir) {
   if (st.depth++ == 0) st.listed = false;
 }
 
+namespace {
+
+// Everything the command holds reaches the disk as one durability point:
+// the changed records are written in place and the new text versions to
+// their temporary files, the writeback of all of them (and of the appended
+// lines) is started, then each is synced; only then are the new versions
+// renamed into place and the directory synced once. When it returns,
+// everything the command did lasts; when it throws, no new version has
+// replaced a file before every file was on the disk.
+void WriteGameFiles(const GameDir& dir) {
+  SyncBatch batch(dir.fs());
+  AddAppendedText(dir, batch);
+  WriteBackRecordFiles(dir, batch);
+  StagedTexts staged = StageTextFiles(dir, batch);
+  batch.SyncAll();
+  dir.state().pending.clear();
+  PlaceTextFiles(dir, staged);
+}
+
+}  // namespace
+
 void CommandFiles::Commit() {
   committed_ = true;
-  if (dir_.state().depth == 1) {
-    // Appended lines, changed records, whole text files, then the directory
-    // once: when Commit returns, everything the command did lasts.
-    SyncAppendedText(dir_);
-    FlushRecordFiles(dir_);
-    FlushTextFiles(dir_);
-  }
+  if (dir_.state().depth == 1) WriteGameFiles(dir_);
 }
 
 CommandFiles::~CommandFiles() {
@@ -52,9 +68,7 @@ CommandFiles::~CommandFiles() {
 }
 
 void FlushGameFiles(const GameDir& dir) {
-  SyncAppendedText(dir);
-  FlushRecordFiles(dir);
-  FlushTextFiles(dir);
+  WriteGameFiles(dir);
   Release(dir);
 }
 

@@ -5,12 +5,13 @@
 // in memory (platform/text_file.h), so that a command opening a file per army
 // or per field pays no listing or reload for it, a text file rewritten after
 // every battle reaches the disk once, and the command's writes reach the
-// disk together. Commit (the command returned) syncs the appended report and
-// letter lines, writes the changed records back (one write per group of
-// changed ranges at most 4 KiB apart, one sync per file), then each pending
-// text file through the durable write, and syncs the directory once when a
-// name is new, renamed or removed; any refusal of the disk, a sync's too,
-// fails the command. A scope left without Commit (the command failed)
+// disk together. Commit (the command returned) is one durability point: it
+// writes the changed records back (one write per group of changed ranges at
+// most 4 KiB apart) and each pending text file to its temporary file, starts
+// the writeback of all of them and of the appended report and letter lines,
+// syncs each, then renames the new versions into place and syncs the
+// directory once when a name is new, renamed or removed; any refusal of the
+// disk, a sync's too, fails the command. A scope left without Commit (the command failed)
 // forgets the changes not yet written. FlushGameFiles does the write-back
 // before an outside program runs.
 #pragma once

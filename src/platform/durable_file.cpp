@@ -82,7 +82,17 @@ void DurableFile::Write(std::string_view bytes) {
   }
 }
 
-void DurableFile::Commit(bool fresh) {
+void SyncBatch::Add(int fd, std::string name) {
+  fs_.StartWriteback(fd);
+  files_.emplace_back(fd, std::move(name));
+}
+
+void SyncBatch::SyncAll() {
+  for (const auto& [fd, name] : files_) SyncOrThrow(fs_, fd, name);
+  files_.clear();
+}
+
+void DurableFile::Seal(SyncBatch& batch, bool fresh) {
   if (fd_ < 0)
     throw GameFileError(FileMessage(target_.filename().string(), "bereits abgeschlossen"));
   // The permissions of the file replaced, when it is one (lstat: a link's
@@ -90,12 +100,24 @@ void DurableFile::Commit(bool fresh) {
   FileInfo st;
   const bool replacesFile = !fresh && fs_.StatLink(target_, st) == 0 && st.regular;
   fs_.ChmodOpen(fd_, replacesFile ? st.mode : 0644);
+  batch.Add(fd_, target_.filename().string());
+}
+
+void DurableFile::Commit(bool fresh) {
+  SyncBatch batch(fs_);
+  Seal(batch, fresh);
   try {
-    SyncOrThrow(fs_, fd_, target_.filename().string());
+    batch.SyncAll();
   } catch (...) {
     Discard();
     throw;
   }
+  Place();
+}
+
+void DurableFile::Place() {
+  if (fd_ < 0)
+    throw GameFileError(FileMessage(target_.filename().string(), "bereits abgeschlossen"));
   fs_.Close(fd_);
   fd_ = -1;
   if (fs_.Rename(temp_, target_) != 0) {

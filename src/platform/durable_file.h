@@ -9,10 +9,29 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vardun {
 
 class FileSystem;
+
+// The files of one durability point (a command's end): each file's writeback
+// is started as it is added, and SyncAll then syncs them one after another,
+// so that the disk works on all of them at once instead of one sync waiting
+// for the next file's writes to begin. The descriptors stay their owners'.
+class SyncBatch {
+ public:
+  explicit SyncBatch(FileSystem& fs) : fs_(fs) {}
+  void Add(int fd, std::string name);
+  // Syncs every file added; throws GameFileError naming the first one the
+  // disk refused.
+  void SyncAll();
+
+ private:
+  FileSystem& fs_;
+  std::vector<std::pair<int, std::string>> files_;
+};
 
 // A new version of the file at `target`, being written. Without Commit the
 // temporary file is removed again and the file stays as it was.
@@ -32,6 +51,11 @@ class DurableFile {
   // never followed. The folder is not synced: SyncFolder once after the
   // renames of a group. Throws GameFileError; the file is as before then.
   void Commit(bool fresh = false);
+  // Commit in two halves, for a group of files made durable together: Seal
+  // sets the permissions and adds the new version to `batch`; after the
+  // batch's SyncAll, Place renames it over the target. Throws GameFileError.
+  void Seal(SyncBatch& batch, bool fresh = false);
+  void Place();
 
   const std::filesystem::path& target() const { return target_; }
   const std::filesystem::path& temp() const { return temp_; }

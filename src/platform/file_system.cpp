@@ -68,6 +68,7 @@ class SystemFiles : public FileSystem {
     return ::pwrite(fd, buf, n, static_cast<off_t>(offset));
   }
   int Sync(int fd) override { return ::fsync(fd); }
+  void StartWriteback(int fd) override { ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
   int Truncate(int fd, int64_t size) override { return ::ftruncate(fd, static_cast<off_t>(size)); }
   int Stat(int fd, FileInfo& info) override {
     struct stat st {};
@@ -244,6 +245,10 @@ long FaultyFileSystem::Write(int fd, const void* buf, std::size_t n) {
 long FaultyFileSystem::PWrite(int fd, const void* buf, std::size_t n, int64_t offset) {
   if (Fails(Call::kWrite, NameOf(fd))) return -1;
   return SystemFileSystem().PWrite(fd, buf, n, offset);
+}
+
+void FaultyFileSystem::StartWriteback(int fd) {
+  SystemFileSystem().StartWriteback(fd);
 }
 
 int FaultyFileSystem::Sync(int fd) {

@@ -43,6 +43,11 @@ class FileSystem {
   virtual long Write(int fd, const void* buf, std::size_t n) = 0;
   virtual long PWrite(int fd, const void* buf, std::size_t n, int64_t offset) = 0;
   virtual int Sync(int fd) = 0;
+  // Starts writing the file's dirty pages to the disk without waiting
+  // (sync_file_range SYNC_FILE_RANGE_WRITE): a hint before the Sync of
+  // several files, so that their writes overlap. Makes nothing durable and
+  // reports nothing; the Sync after it does.
+  virtual void StartWriteback(int fd) { (void)fd; }
   // ftruncate: the file ends at `size`.
   virtual int Truncate(int fd, int64_t size) = 0;
   virtual int Stat(int fd, FileInfo& info) = 0;
@@ -136,6 +141,8 @@ class FaultyFileSystem : public FileSystem {
   long Write(int fd, const void* buf, std::size_t n) override;
   long PWrite(int fd, const void* buf, std::size_t n, int64_t offset) override;
   int Sync(int fd) override;
+  // Passed on uncounted: a hint that cannot lose a byte.
+  void StartWriteback(int fd) override;
   int Truncate(int fd, int64_t size) override;
   int Stat(int fd, FileInfo& info) override;
   int StatPath(const std::filesystem::path& path, FileInfo& info) override;

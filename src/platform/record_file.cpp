@@ -66,13 +66,6 @@ void ByteRecord::SetSingle(std::size_t offset, float value) {
   SetInt32(offset, static_cast<int32_t>(std::bit_cast<uint32_t>(value)));
 }
 
-double ByteRecord::Double(std::size_t offset) const {
-  assert(offset + 8 <= size_);
-  uint64_t u = 0;
-  for (int i = 7; i >= 0; --i) u = (u << 8) | data()[offset + static_cast<std::size_t>(i)];
-  return std::bit_cast<double>(u);
-}
-
 void ByteRecord::SetDouble(std::size_t offset, double value) {
   assert(offset + 8 <= size_);
   auto u = std::bit_cast<uint64_t>(value);
@@ -83,11 +76,6 @@ void ByteRecord::SetText(std::size_t offset, std::size_t width, std::string_view
   assert(offset + width <= size_);
   for (std::size_t i = 0; i < width; ++i)
     data()[offset + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : uint8_t{' '};
-}
-
-std::vector<uint8_t> ByteRecord::Raw(std::size_t offset, std::size_t width) const {
-  assert(offset + width <= size_);
-  return std::vector<uint8_t>(data() + offset, data() + offset + width);
 }
 
 void ByteRecord::SetRaw(std::size_t offset, const std::vector<uint8_t>& raw) {
@@ -185,9 +173,15 @@ void MarkDirty(RecordFile::Shared& f, std::size_t from, std::size_t to) {
 }  // namespace
 
 void FlushRecordFiles(const GameDir& dir) {
-  auto& pending = dir.state().pending;
-  while (!pending.empty()) {
-    auto f = std::static_pointer_cast<RecordFile::Shared>(pending.begin()->second);
+  SyncBatch batch(dir.fs());
+  WriteBackRecordFiles(dir, batch);
+  batch.SyncAll();
+  dir.state().pending.clear();
+}
+
+void WriteBackRecordFiles(const GameDir& dir, SyncBatch& batch) {
+  for (auto& [key, entry] : dir.state().pending) {
+    auto f = std::static_pointer_cast<RecordFile::Shared>(entry);
     // Changed ranges close together go out as one write: the unchanged bytes
     // between them are written back as they are, which costs less than a
     // call per record (a territory list changes a few bytes of many records).
@@ -200,9 +194,7 @@ void FlushRecordFiles(const GameDir& dir) {
       }
       WriteRange(*f, from, to);
     }
-    if (f->fs->Sync(f->fd) != 0)
-      throw GameFileError(FileMessage(f->name, "Schreibfehler (" + ErrnoText(errno) + ")"));
-    pending.erase(pending.begin());
+    batch.Add(f->fd, f->name);
   }
 }
 
@@ -370,9 +362,15 @@ int32_t RecordFile::recordCount() const {
 }
 
 std::optional<ByteRecord> RecordFile::Read(int32_t n) const {
+  const auto view = View(n);
+  if (!view) return std::nullopt;
+  return ByteRecord(*view);
+}
+
+std::optional<RecordView> RecordFile::View(int32_t n) const {
   if (!Has(n)) return std::nullopt;
   const std::size_t offset = static_cast<std::size_t>(n - 1) * recordLength_;
-  return ByteRecord(file_->bytes.data() + offset, recordLength_);
+  return RecordView(file_->bytes.data() + offset, recordLength_);
 }
 
 bool RecordFile::Write(int32_t n, const ByteRecord& record) {

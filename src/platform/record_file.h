@@ -21,9 +21,72 @@
 
 namespace vardun {
 
-// The bytes of one record with little-endian field access. Offsets and widths
-// come from the record layouts, never from file contents; a field outside the
+class SyncBatch;
+
+// A read-only view of one record's bytes with the little-endian field
+// readers; the record formats decode through it. It owns nothing: a view of a
+// record file's record (RecordFile::View) holds only until the next write to
+// that file, so it is read at once and never kept. Offsets and widths come
+// from the record layouts, never from file contents; a field outside the
 // record is a programming error (checked by assert).
+class RecordView {
+ public:
+  constexpr RecordView() = default;
+  constexpr RecordView(const uint8_t* bytes, std::size_t length) : data_(bytes), size_(length) {}
+
+  std::size_t size() const { return size_; }
+  const uint8_t* data() const { return data_; }
+
+  uint8_t Byte(std::size_t offset) const {
+    assert(offset < size_);
+    return data_[offset];
+  }
+  // A one-byte text field as its character.
+  char Char(std::size_t offset) const { return static_cast<char>(Byte(offset)); }
+  int16_t Int16(std::size_t offset) const {
+    assert(offset + 2 <= size_);
+    const uint8_t* b = data_ + offset;
+    return static_cast<int16_t>(static_cast<uint16_t>(b[0] | (b[1] << 8)));
+  }
+  int32_t Int32(std::size_t offset) const {
+    assert(offset + 4 <= size_);
+    const uint8_t* b = data_ + offset;
+    return static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 |
+                                uint32_t{b[3]} << 24);
+  }
+  float Single(std::size_t offset) const {
+    return std::bit_cast<float>(static_cast<uint32_t>(Int32(offset)));
+  }
+  double Double(std::size_t offset) const {
+    assert(offset + 8 <= size_);
+    uint64_t u = 0;
+    for (std::size_t i = 8; i-- > 0;) u = (u << 8) | data_[offset + i];
+    return std::bit_cast<double>(u);
+  }
+  // The `width` bytes of a text field exactly as stored (blanks included).
+  std::string Text(std::size_t offset, std::size_t width) const {
+    assert(offset + width <= size_);
+    return std::string(data_ + offset, data_ + offset + width);
+  }
+  // The same into `out`, reusing its storage (a decoder's default text).
+  void TextInto(std::size_t offset, std::size_t width, std::string& out) const {
+    assert(offset + width <= size_);
+    out.resize(width);
+    std::copy(data_ + offset, data_ + offset + width, out.begin());
+  }
+  // Copies `width` raw bytes (for reserved ranges kept unchanged).
+  std::vector<uint8_t> Raw(std::size_t offset, std::size_t width) const {
+    assert(offset + width <= size_);
+    return std::vector<uint8_t>(data_ + offset, data_ + offset + width);
+  }
+
+ private:
+  const uint8_t* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+// The bytes of one record, owned, with the same readers as RecordView and
+// the writers.
 class ByteRecord {
  public:
   ByteRecord() = default;
@@ -32,58 +95,43 @@ class ByteRecord {
   explicit ByteRecord(std::vector<uint8_t> bytes);
   // A copy of `length` bytes from `bytes`.
   ByteRecord(const uint8_t* bytes, std::size_t length);
+  explicit ByteRecord(RecordView view) : ByteRecord(view.data(), view.size()) {}
 
   std::size_t size() const { return size_; }
   // A copy of the bytes.
   std::vector<uint8_t> bytes() const { return std::vector<uint8_t>(data(), data() + size_); }
   const uint8_t* data() const { return size_ <= kInline ? inline_.data() : heap_.data(); }
+  RecordView view() const { return RecordView(data(), size_); }
+  // A record is read wherever a view is (the decoders take views).
+  operator RecordView() const { return view(); }
 
   // The readers are inline: the decoders of every record call them per field.
-  uint8_t Byte(std::size_t offset) const {
-    assert(offset < size_);
-    return data()[offset];
-  }
+  uint8_t Byte(std::size_t offset) const { return view().Byte(offset); }
   void SetByte(std::size_t offset, uint8_t value);
-  // A one-byte text field as its character.
-  char Char(std::size_t offset) const { return static_cast<char>(Byte(offset)); }
+  char Char(std::size_t offset) const { return view().Char(offset); }
   void SetChar(std::size_t offset, char c) { SetByte(offset, static_cast<uint8_t>(c)); }
-
-  int16_t Int16(std::size_t offset) const {
-    assert(offset + 2 <= size_);
-    const uint8_t* b = data() + offset;
-    return static_cast<int16_t>(static_cast<uint16_t>(b[0] | (b[1] << 8)));
-  }
+  int16_t Int16(std::size_t offset) const { return view().Int16(offset); }
   void SetInt16(std::size_t offset, int16_t value);
-  int32_t Int32(std::size_t offset) const {
-    assert(offset + 4 <= size_);
-    const uint8_t* b = data() + offset;
-    return static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 |
-                                uint32_t{b[3]} << 24);
-  }
+  int32_t Int32(std::size_t offset) const { return view().Int32(offset); }
   void SetInt32(std::size_t offset, int32_t value);
-  float Single(std::size_t offset) const {
-    return std::bit_cast<float>(static_cast<uint32_t>(Int32(offset)));
-  }
+  float Single(std::size_t offset) const { return view().Single(offset); }
   void SetSingle(std::size_t offset, float value);
-  double Double(std::size_t offset) const;
+  double Double(std::size_t offset) const { return view().Double(offset); }
   void SetDouble(std::size_t offset, double value);
 
-  // The `width` bytes of a text field exactly as stored (blanks included).
   std::string Text(std::size_t offset, std::size_t width) const {
-    assert(offset + width <= size_);
-    return std::string(data() + offset, data() + offset + width);
+    return view().Text(offset, width);
   }
-  // The same into `out`, reusing its storage (a decoder's default text).
   void TextInto(std::size_t offset, std::size_t width, std::string& out) const {
-    assert(offset + width <= size_);
-    out.resize(width);
-    std::copy(data() + offset, data() + offset + width, out.begin());
+    view().TextInto(offset, width, out);
   }
   // Stores `text` left-justified, padded with blanks, cut to `width`.
   void SetText(std::size_t offset, std::size_t width, std::string_view text);
 
   // Copies `width` raw bytes (for reserved ranges kept unchanged).
-  std::vector<uint8_t> Raw(std::size_t offset, std::size_t width) const;
+  std::vector<uint8_t> Raw(std::size_t offset, std::size_t width) const {
+    return view().Raw(offset, width);
+  }
   void SetRaw(std::size_t offset, const std::vector<uint8_t>& raw);
 
   friend bool operator==(const ByteRecord& a, const ByteRecord& b);
@@ -135,6 +183,10 @@ class RecordFile {
   // Record n, or nullopt for 0, a negative number or one past the last whole
   // record. Nothing is read from or written to the file for an invalid n.
   std::optional<ByteRecord> Read(int32_t n) const;
+  // Record n in place, without a copy: nullopt as for Read. The view holds
+  // until the next write to the file through any handle (a write past the
+  // end may move the bytes), so it is read at once and never kept.
+  std::optional<RecordView> View(int32_t n) const;
 
   // Writes record n. A number past the end extends the file (records between
   // are zero bytes). Returns false, writing nothing, for n below 1 or a record
@@ -177,6 +229,10 @@ class RecordFile {
 // range, then one sync per file). Throws GameFileError when the disk refuses;
 // what could not be written stays pending.
 void FlushRecordFiles(const GameDir& dir);
+// The first half of it, for a command's end: the changed ranges written and
+// every file added to `batch`; the caller syncs the batch and then clears
+// the command's pending files.
+void WriteBackRecordFiles(const GameDir& dir, SyncBatch& batch);
 // Forgets the command's changes that are not on the disk yet: the files'
 // bytes are read again (after a command that failed).
 void DiscardRecordFiles(const GameDir& dir);

@@ -2,15 +2,36 @@
 
 #include <openssl/evp.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace vardun {
 
+namespace {
+
+// The digest is looked up in the crypto library once, and each thread keeps
+// one context: a lookup per hash costs more than hashing a history row.
+const EVP_MD* Sha256Digest() {
+  static EVP_MD* const md = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  return md;
+}
+
+EVP_MD_CTX* ThreadContext() {
+  thread_local const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> ctx(EVP_MD_CTX_new(),
+                                                                            &EVP_MD_CTX_free);
+  return ctx.get();
+}
+
+}  // namespace
+
 std::string Sha256Hex(std::string_view bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1 ||
-      length != 32)
+  const EVP_MD* md = Sha256Digest();
+  EVP_MD_CTX* ctx = ThreadContext();
+  if (!md || !ctx || EVP_DigestInit_ex2(ctx, md, nullptr) != 1 ||
+      EVP_DigestUpdate(ctx, bytes.data(), bytes.size()) != 1 ||
+      EVP_DigestFinal_ex(ctx, digest, &length) != 1 || length != 32)
     throw std::runtime_error("SHA-256 nicht verfügbar");
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out(64, '0');

@@ -237,6 +237,49 @@ void WritePendingText(const GameDir& dir, std::string_view name) {
     SyncDirectory(dir);
 }
 
+StagedTexts::StagedTexts() = default;
+StagedTexts::~StagedTexts() = default;
+StagedTexts::StagedTexts(StagedTexts&&) noexcept = default;
+
+StagedTexts StageTextFiles(const GameDir& dir, SyncBatch& batch) {
+  StagedTexts staged;
+  for (const auto& [key, p] : dir.state().texts) {
+    if (p.removed) continue;
+    auto version = std::make_unique<DurableFile>(dir.fs(), dir.root() / p.name);
+    version->Write(p.content);
+    version->Seal(batch, p.fresh);
+    staged.versions.emplace(key, std::move(version));
+  }
+  return staged;
+}
+
+void PlaceTextFiles(const GameDir& dir, StagedTexts& staged) {
+  GameDir::CommandState& command = dir.state();
+  auto& texts = command.texts;
+  if (texts.empty() && !command.newNames) return;
+  // In the order of the names; what could not be placed stays pending.
+  while (!texts.empty()) {
+    const PendingText& p = texts.begin()->second;
+    if (!p.removed) {
+      const auto v = staged.versions.find(texts.begin()->first);
+      if (v == staged.versions.end()) throw GameFileError(FileMessage(p.name, "nicht vorbereitet"));
+      v->second->Place();
+      dir.NoteRemoved(p.name);
+      dir.NoteCreated(p.name);
+    }
+    if (!p.replaces.empty() && (p.removed || p.replaces != p.name)) {
+      if (dir.fs().Remove(dir.root() / p.replaces) != 0 && errno != ENOENT)
+        Fail(p.replaces, "nicht zu löschen"_cp, errno);
+      dir.NoteRemoved(p.replaces);
+    }
+    texts.erase(texts.begin());
+  }
+  // One sync of the directory makes the renames, removals and the names
+  // the command's appends and record files made last.
+  SyncDirectory(dir);
+  command.newNames = false;
+}
+
 void FlushTextFiles(const GameDir& dir) {
   GameDir::CommandState& command = dir.state();
   auto& texts = command.texts;
@@ -254,6 +297,10 @@ void FlushTextFiles(const GameDir& dir) {
 
 void SyncAppendedText(const GameDir& dir) {
   for (const auto& [name, fd] : dir.state().appenders) SyncOrThrow(dir.fs(), fd, name);
+}
+
+void AddAppendedText(const GameDir& dir, SyncBatch& batch) {
+  for (const auto& [name, fd] : dir.state().appenders) batch.Add(fd, name);
 }
 
 // ---- reading ----

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@
 namespace vardun {
 
 class FileSystem;
+class DurableFile;
+class SyncBatch;
 
 // A text file read from start to end. The whole file is read when it is
 // opened. A line ends at CR LF, a bare LF or a bare CR; the last line may
@@ -171,5 +174,22 @@ void FlushTextFiles(const GameDir& dir);
 // Syncs the appended text of the running command's files. Throws
 // GameFileError when the disk refuses.
 void SyncAppendedText(const GameDir& dir);
+
+// The same in halves, for a command's end whose files are made durable
+// together (platform/command_files.h): AddAppendedText adds the appended
+// files to the batch; StageTextFiles writes every pending version to its
+// temporary file and adds it; once the batch is synced, PlaceTextFiles
+// renames them into place, removes what the command removed and syncs the
+// directory once. Each throws GameFileError when the disk refuses; what was
+// not placed stays pending.
+void AddAppendedText(const GameDir& dir, SyncBatch& batch);
+struct StagedTexts {
+  StagedTexts();
+  ~StagedTexts();
+  StagedTexts(StagedTexts&&) noexcept;
+  std::map<std::string, std::unique_ptr<DurableFile>> versions;  // by lower-case name
+};
+StagedTexts StageTextFiles(const GameDir& dir, SyncBatch& batch);
+void PlaceTextFiles(const GameDir& dir, StagedTexts& staged);
 
 }  // namespace vardun

@@ -5,6 +5,7 @@
 // record struct with `kLength`, `FromBytes` and `ToBytes`.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,13 @@ constexpr int32_t RecordIndexOf(Number n) {
     return static_cast<int32_t>(n.value());
 }
 
+// A record struct that decodes from a view of the stored bytes: a typed
+// file decodes it in place, without copying the record first.
+template <class R>
+concept DecodesViews = requires(RecordView v) {
+  { R::FromBytes(v) } -> std::same_as<R>;
+};
+
 // The usual format: the record struct is its own codec. Derive from it and
 // override what differs: `kFileName` for a file of fixed name, the range of
 // record numbers a write may use.
@@ -38,6 +46,7 @@ struct CodecOf {
   using Number = N;
   static constexpr std::size_t kLength = R::kLength;
   static R Decode(const ByteRecord& bytes) { return R::FromBytes(bytes); }
+  static R Decode(RecordView bytes) requires DecodesViews<R> { return R::FromBytes(bytes); }
   static ByteRecord Encode(const R& record) { return record.ToBytes(); }
   static constexpr int32_t kFirstWritable = 1;
   static constexpr int32_t kLastWritable = std::numeric_limits<int16_t>::max();
@@ -72,6 +81,11 @@ class TypedRecordFile {
   bool Has(Number n) const { return file_.Has(RecordIndexOf(n)); }
 
   std::optional<Record> Read(Number n) const {
+    if constexpr (requires(RecordView v) { Format::Decode(v); }) {
+      const auto view = file_.View(RecordIndexOf(n));
+      if (!view) return std::nullopt;
+      return Format::Decode(*view);
+    }
     auto bytes = file_.Read(RecordIndexOf(n));
     if (!bytes) return std::nullopt;
     return Format::Decode(*bytes);

@@ -112,5 +112,47 @@ TEST(CrossingPass, MeetingsOfTheLinesAreThoseOfAllPairs) {
   EXPECT_GT(found, 20u);  // the lines make crossings
 }
 
+// A run's lines grow week by week; the crossing pass of each week reuses the
+// order its pass of the week before left and sorts only the lines added since.
+// Its meetings must be those of sorting all the lines anew, whatever the
+// lines: repeats, weeks out of turn, shifted columns, short lines, equal
+// lines, and a week whose pass was left out.
+TEST(CrossingPass, KeptOrderGivesTheMeetingsOfAFreshSort) {
+  std::mt19937 rng(29);
+  const char realms[] = {'B', 'B', 'C', 'x'};
+  const int numbers[] = {201, 202, 1201, -5};
+  std::size_t found = 0;
+  for (int round = 0; round < 200; ++round) {
+    SightingLines kept;
+    std::vector<std::string> all;
+    const bool skipWeek2 = round % 5 == 0;
+    for (int week = 0; week <= 4; ++week) {
+      const int count = static_cast<int>(rng() % 30);
+      for (int n = 0; n < count; ++n) {
+        // Mostly this week's lines, some with another week's digit.
+        const int w = rng() % 8 == 0 ? static_cast<int>(rng() % 5) : week;
+        std::string line =
+            SightingLine(Army(numbers[rng() % 4], 1000, "K", 3), 510 + static_cast<int>(rng() % 2),
+                         realms[rng() % 4], Army(numbers[rng() % 4], 500, "R", 0),
+                         510 + static_cast<int>(rng() % 2), w);
+        if (rng() % 10 == 0) line.resize(rng() % line.size());
+        if (rng() % 10 == 0 && !all.empty()) line = all[rng() % all.size()];
+        all.push_back(line);
+        kept.Add(line);
+      }
+      if (week == 0 || (skipWeek2 && week == 2)) continue;
+      const auto fresh = CrossingMeetingsOf(*RealmLetter::From('A'), all, week);
+      const auto reused = CrossingMeetingsOf(*RealmLetter::From('A'), kept, week);
+      ASSERT_EQ(reused.size(), fresh.size()) << round << " " << week;
+      found += fresh.size();
+      for (std::size_t i = 0; i < fresh.size(); ++i) {
+        EXPECT_EQ(reused[i].crossingFirst, fresh[i].crossingFirst) << round << " " << week;
+        EXPECT_EQ(reused[i].crossingSecond, fresh[i].crossingSecond) << round << " " << week;
+      }
+    }
+  }
+  EXPECT_GT(found, 20u);
+}
+
 }  // namespace
 }  // namespace vardun
