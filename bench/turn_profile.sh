@@ -40,7 +40,7 @@ vardun=$build/vardun
 run_step() { "$vardun" --game-dir "$dir" --events "$1" --seed 18 >/dev/null 2>&1; }
 
 if [ "$mode" = perf ]; then
-  perf record -q --call-graph dwarf,16384 -F 1999 -o "$out/perf.data" -- bash -c '
+  perf record -q --call-graph dwarf,16384 -F 4999 -o "$out/perf.data" -- bash -c '
     for e in "$2"/*.events; do "$1" --game-dir "$3" --events "$e" --seed 18 >/dev/null 2>&1; done
   ' turn "$vardun" "$scripts" "$dir" 2>/dev/null
   echo "== processor samples by library (self)"

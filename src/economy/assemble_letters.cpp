@@ -42,6 +42,8 @@ class Letter {
     text_ += line;
     text_ += "\r\n";
   }
+  // The rest of a text file, as its lines ended by CR LF.
+  void CopyRest(TextReader& reader) { reader.AppendRestAsCrLfLines(text_); }
   void Finish() { file_.Write(text_); }
 
  private:
@@ -60,8 +62,7 @@ bool CopyLines(const GameDir& dir, std::string_view name, Letter& letter,
   auto reader = TextReader::Open(dir, name);
   if (!reader) return false;
   for (std::string_view line : before) letter.WriteLine(line);
-  std::string_view line;
-  while (reader->ReadLineView(line)) letter.WriteLine(line);
+  letter.CopyRest(*reader);
   return true;
 }
 
