@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
@@ -39,7 +40,7 @@ TEST(LineSort, ByteOrderOfUnsignedCodePage437Bytes) {
                                              "\xC9"}));
 }
 
-TEST(LineSort, ViewsComeOutInTheOrderOfTheLines) {
+TEST(LineSort, LinesAndViewsComeOutInByteOrder) {
   // Lines of a few bytes (NUL and bytes above 127 among them) and lengths
   // around the 16 bytes compared as numbers: prefixes of one another, equal
   // lines and lines that differ only after the 16th byte.
@@ -52,12 +53,16 @@ TEST(LineSort, ViewsComeOutInTheOrderOfTheLines) {
     for (std::size_t k = 0; k < length; ++k) line += alphabet[random() % alphabet.size()];
     lines.push_back(line);
   }
+  // The order the lines must come in: byte by byte, as LineBefore says.
+  std::vector<std::string> want = lines;
+  std::stable_sort(want.begin(), want.end(), LineBefore);
   std::vector<std::string_view> views(lines.begin(), lines.end());
   SortLineViews(views);
   std::vector<std::string> sorted = lines;
   SortLines(sorted);
-  ASSERT_EQ(views.size(), sorted.size());
-  for (std::size_t i = 0; i < sorted.size(); ++i) ASSERT_EQ(views[i], sorted[i]) << i;
+  EXPECT_EQ(sorted, want);
+  ASSERT_EQ(views.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) ASSERT_EQ(views[i], want[i]) << i;
 }
 
 TEST(LineSort, LineBeforeComparesBytesAsUnsigned) {
