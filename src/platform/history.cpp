@@ -104,7 +104,9 @@ struct History::Scan {
 History::History(fs::path gameDir, FileSystem* files)
     : dir_(std::move(gameDir)), files_(files ? files : &ProgramFileSystem()) {}
 
-History::~History() = default;
+History::~History() {
+  if (clockFd_ >= 0) ::close(clockFd_);
+}
 
 HistoryDatabase* History::Existing() const {
   if (db_) return db_.get();
@@ -184,7 +186,7 @@ History::Scan History::ScanFiles() const {
   std::optional<FsMoment> moment;
   if (db) {
     Follow(*db);
-    moment = TakeFsMoment(dir_ / kHistoryFolder / kClockFile);
+    moment = TakeFsMoment(dir_ / kHistoryFolder / kClockFile, clockFd_);
     if (moment) scan.known = KnownStamps(*db);
   }
   if (!scan.known) scan.known = std::make_shared<const Stamps>();

@@ -134,6 +134,7 @@ void HistoryDatabase::MakeTables() {
 
 HistoryDatabase::~HistoryDatabase() {
   sqlite3_finalize(dataVersion_);
+  for (auto& [sql, kept] : kept_) sqlite3_finalize(kept.stmt);
   sqlite3_close_v2(db_);
 }
 
@@ -187,8 +188,17 @@ void HistoryDatabase::Exec(const char* sql) {
   }
 }
 
+void HistoryDatabase::Begin() {
+  Statement(*this, "BEGIN IMMEDIATE", kKeep).Run();
+}
+
 void HistoryDatabase::Commit() {
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  int rc = SQLITE_OK;
+  {
+    Statement commit(*this, "COMMIT", kKeep);
+    rc = sqlite3_step(commit.stmt_);
+  }
+  if (rc != SQLITE_DONE) {
     const HistoryDatabase& self = *this;
     try {
       self.Fail("Schreiben");
@@ -207,7 +217,28 @@ HistoryDatabase::Statement::Statement(HistoryDatabase& db, const char* sql) : db
   if (sqlite3_prepare_v2(db.db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) db.Fail("Lesen");
 }
 
+HistoryDatabase::Statement::Statement(HistoryDatabase& db, const char* sql, KeepPrepared)
+    : db_(db) {
+  Kept& kept = db.kept_[sql];
+  if (kept.inUse) {
+    if (sqlite3_prepare_v2(db.db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) db.Fail("Lesen");
+    return;
+  }
+  if (!kept.stmt && sqlite3_prepare_v3(db.db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &kept.stmt,
+                                       nullptr) != SQLITE_OK)
+    db.Fail("Lesen");
+  stmt_ = kept.stmt;
+  kept.inUse = true;
+  kept_ = &kept.inUse;
+}
+
 HistoryDatabase::Statement::~Statement() {
+  if (kept_) {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    *kept_ = false;
+    return;
+  }
   sqlite3_finalize(stmt_);
 }
 

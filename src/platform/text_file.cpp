@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -345,6 +346,41 @@ bool TextReader::ReadLineView(std::string_view& line) {
   pos_ = end;
   SkipLineEnd();
   return true;
+}
+
+namespace {
+
+// True when the text is lines each ended by CR LF and holds no other CR or
+// LF: then it reads as itself line by line.
+bool IsCrLfText(std::string_view t) {
+  if (t.empty()) return true;
+  if (t.size() < 2 || t[t.size() - 2] != '\r' || t.back() != '\n') return false;
+  const char* const begin = t.data();
+  const char* const end = begin + t.size();
+  const auto next = [end](const char* p, char c) {
+    return static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)));
+  };
+  for (const char* p = begin; (p = next(p, '\n')) != nullptr; ++p)
+    if (p == begin || p[-1] != '\r') return false;
+  for (const char* p = begin; (p = next(p, '\r')) != nullptr; ++p)
+    if (p + 1 == end || p[1] != '\n') return false;
+  return true;
+}
+
+}  // namespace
+
+void TextReader::AppendRestAsCrLfLines(std::string& out) {
+  const std::string_view rest = std::string_view(text_).substr(std::min(pos_, text_.size()));
+  if (IsCrLfText(rest)) {
+    out.append(rest);
+    pos_ = text_.size();
+    return;
+  }
+  std::string_view line;
+  while (ReadLineView(line)) {
+    out.append(line);
+    out.append("\r\n");
+  }
 }
 
 bool TextReader::ReadLine(std::string& line) {
