@@ -84,7 +84,7 @@ void Sightings(Console& con, const GameDir& dir, const GameTables& tables, Realm
   // The lines are sorted as views into the reader's text.
   std::vector<std::string_view> lines;
   for (std::string_view line; reader->ReadLineView(line);) lines.push_back(line);
-  std::stable_sort(lines.begin(), lines.end(), LineBefore);
+  SortLineViews(lines);
   con.PrintLines(lines);
   con.PrintLine();
   con.PrintLine("Array ausgenutzt:" + NumText(static_cast<long long>(lines.size())) + " " +

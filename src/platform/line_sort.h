@@ -19,6 +19,12 @@ bool LineBefore(std::string_view a, std::string_view b);
 // Sorts the lines in place; stable.
 void SortLines(std::vector<std::string>& lines);
 
+// Sorts views of lines in the same order. Equal lines are the same bytes, so
+// the views come out as SortLines puts the lines, whatever the order of
+// equal ones. Faster for many lines: the first 16 bytes of each are compared
+// as two numbers.
+void SortLineViews(std::vector<std::string_view>& lines);
+
 // Sorts the lines of a text file of the game directory in place, through the
 // crash-safe replacement (the file holds the old or the sorted version at
 // every moment). False when the file does not exist.
