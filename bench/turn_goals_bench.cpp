@@ -61,6 +61,9 @@ struct Samples {
   // Per step: its seconds in one process and as its own program, a sample a
   // round each.
   std::map<std::string, std::vector<double>> hereStep, programStep;
+  // A run that opens the menu and ends (an empty events file) on the game
+  // as the turn left it: the fixed cost of every step, without its command.
+  std::vector<double> idleHere, idleProgram;
 };
 
 double Spread(const std::vector<double>& v) {
@@ -94,6 +97,8 @@ void TurnGoals(benchmark::State& state) {
       CopyGame(root.path() / g.name / "original", fs::path(keep) / g.name);
   }
 
+  const fs::path idle = root.path() / "menu-only.events";
+  std::ofstream(idle) << "# the main menu, nothing chosen\n";
   const std::string loadBefore = LoadAverage();
   std::map<std::string, Samples> samples;
   for (auto _ : state) {
@@ -143,6 +148,16 @@ void TurnGoals(benchmark::State& state) {
         floorSample("b");
         if (!play(!hereFirst)) return;
         floorSample("c");
+        for (int k = 0; k < 3; ++k) {
+          const fs::path played = dir / ("here" + round) / "game";
+          auto t = Clock::now();
+          if (RunStepHere(played, idle) != kExitOk) return state.SkipWithError("the menu alone");
+          s.idleHere.push_back(Since(t));
+          t = Clock::now();
+          if (RunStepProgram(vardun, played, idle) != kExitOk)
+            return state.SkipWithError("the menu alone as a program");
+          s.idleProgram.push_back(Since(t));
+        }
       }
     }
   }
@@ -194,7 +209,8 @@ void TurnGoals(benchmark::State& state) {
       std::printf(" %-18s %5.1f /%6.1f", step.c_str(), 1e3 * Median(here),
                   1e3 * Median(s.programStep.at(step)));
     }
-    std::printf("\n");
+    std::printf("\n    a run that only opens the menu: %.1f / %.1f\n", 1e3 * Median(s.idleHere),
+                1e3 * Median(s.idleProgram));
   }
   const Samples& large = samples["large"];
   const double floor = Median(large.floor);

@@ -56,8 +56,13 @@ else
     if [ "$name" = "$step" ]; then
       valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" -q \
         "$vardun" --game-dir "$dir" --events "$e" --seed 18 >/dev/null
+      # Inclusive instructions per function, each function once (the
+      # annotation lists it per file too), without the file names.
       callgrind_annotate --inclusive=yes "$out/callgrind.out" 2>/dev/null |
-        sed -n '/file:function/,$p' | grep -v "^ *[0-9,]* ([0-9.%]*) *[./a-z_]*/" | head -50
+        sed -n '/file:function/,$p' | tail -n +3 |
+        sed -E 's/^( *[0-9,]+ +\( *[0-9.]+%\)) +[^ :]*:/\1  /; s/ \[[^]]*\]$//' |
+        awk '{ key = $0; sub(/^ *[0-9,]+ +\( *[0-9.]+%\) +/, "", key); if (!seen[key]++) print }' |
+        cut -c1-160 | head -60
       echo "callgrind data: $out/callgrind.out"
       exit 0
     fi

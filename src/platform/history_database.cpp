@@ -104,11 +104,18 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::Open(const fs::path& gameDir, 
   if (rc != SQLITE_OK) out->Fail("Öffnen");
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyMilliseconds);
+  // FULL: every commit is one sync of the log (its header once more when the
+  // log starts anew). NORMAL would sync only at the fold: a command's
+  // "running" mark could then be lost in a power cut after its first write
+  // to a game file, and the command could not be taken back.
   out->Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
-  // The log is folded into the database when the last connection closes;
-  // its file and the shared memory's are then emptied, not removed: the
-  // history is opened several times per command, and making two files anew
-  // each time costs more than keeping them.
+  // The log is folded into the database when the last connection closes
+  // (and by SQLite's auto-checkpoint), never per command; its file and the
+  // shared memory's are then emptied, not removed: every program run and
+  // every command-line verb opens the history, and making two files anew
+  // each time costs more than keeping them. Leaving the log unfolded at the
+  // close costs more still: the next open rebuilds the log's index from the
+  // whole log (the large turn took about a third more processor time).
   int keep = 1;
   sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
   out->Exec("PRAGMA journal_size_limit=0");
