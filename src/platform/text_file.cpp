@@ -393,8 +393,12 @@ bool TextReader::ReadLine(std::string& line) {
 bool TextReader::ReadItem(std::string& item) {
   if (AtEnd()) return false;
   while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
-  std::size_t end = pos_;
-  while (end < text_.size() && text_[end] != ',' && !IsLineEnd(text_[end])) ++end;
+  // The item ends at the first comma before the line's end.
+  const std::size_t lineEnd = LineEnd();
+  const void* comma = std::memchr(text_.data() + pos_, ',', lineEnd - pos_);
+  const std::size_t end =
+      comma != nullptr ? static_cast<std::size_t>(static_cast<const char*>(comma) - text_.data())
+                       : lineEnd;
   item.assign(text_, pos_, end - pos_);
   pos_ = end;
   if (pos_ < text_.size() && text_[pos_] == ',')
