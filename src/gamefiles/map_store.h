@@ -76,13 +76,19 @@ struct LandFormat : CodecOf<MapRecord, MapRecordNo> {
 };
 using LandFile = TypedRecordFile<LandFormat>;
 
-// The first fields of a map record, read without decoding the rest (the
-// sightings look at every field in sight): its field number and owner.
+// The first fields of a map record, all but the army letters, read without
+// decoding those (the movement and the sightings look at every field in
+// reach): as MapRecord.
 struct FieldHead {
   FieldNumber fieldNumber;
   char owner = ' ';
-  // As MapRecord::HasOwner.
+  int16_t terrain = 0;
+  int16_t rivers = 0;
+  int16_t roads = 0;
+  int16_t bridges = 0;
+  // As MapRecord::HasOwner and MapRecord::InPlay.
   bool HasOwner() const { return static_cast<uint8_t>(owner) >= 'A'; }
+  bool InPlay() const { return fieldNumber.value() > 0; }
 };
 // Record r's head; nullopt when land.dat has no record r (as LandFile::Read).
 std::optional<FieldHead> ReadFieldHead(const LandFile& land, MapRecordNo r);
