@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "gamefiles/hex.h"
 #include "gamefiles/map_numbers.h"
@@ -95,6 +96,16 @@ std::optional<FieldHead> ReadFieldHead(const LandFile& land, MapRecordNo r);
 // Record r's army letters alone (MapRecord::armies, the 20 stored bytes);
 // nullopt when land.dat has no record r.
 std::optional<std::string> ReadArmyLetters(const LandFile& land, MapRecordNo r);
+// The same as the 20 stored bytes, without a string.
+using ArmyLetterBytes = std::array<char, MapRecord::kArmiesWidth>;
+std::optional<ArmyLetterBytes> ReadArmyLetterBytes(const LandFile& land, MapRecordNo r);
+// The letters without blanks and control characters at both ends (as
+// TrimBlank of them): a view into `letters`.
+std::string_view TrimmedArmyLetters(const ArmyLetterBytes& letters);
+// Writes the army letters of map record r, every other byte of the record as
+// stored; false (nothing written) when r is no record of the map or of
+// land.dat.
+[[nodiscard]] bool WriteArmyLetters(LandFile& land, MapRecordNo r, const ArmyLetterBytes& letters);
 
 // index.dat: record n holds the land.dat record number of field number n
 // (field numbers 1 to 32767).
