@@ -87,6 +87,12 @@ class RealmMove {
   }
 
   void OrderLine(const RouteOrder& order);
+  // The realm's report lines of the week go to bericht.x in one write, when
+  // its orders are done (nothing else writes the realm's report meanwhile).
+  void WriteReport() {
+    if (!reportLines_.empty()) report_.WriteText(reportLines_);
+    reportLines_.clear();
+  }
 
  private:
   int FieldNumber(int r) const {
@@ -95,7 +101,8 @@ class RealmMove {
   }
   void Message(const std::string& text) {
     con_.PrintLine(text);
-    report_.WriteLine(text);
+    reportLines_ += text;
+    reportLines_ += "\r\n";
   }
   // A loss of count x r / divisor men; reported when it is not 0, with the
   // text `what` makes.
@@ -202,6 +209,7 @@ class RealmMove {
   // None when the realm has no army file (none is created for it).
   ArmyFile* armies_;
   ReportFile& report_;
+  std::string reportLines_;
   std::unordered_map<int, int> lastOf_;
 };
 
@@ -294,6 +302,7 @@ void MoveRealm(MoveRun& run, RealmLetter realm, ConquestFile& conquests) {
       con.PrintLine(line);
       if (IsOrderLine(line)) move.OrderLine(RouteOrder(line));
     }
+    move.WriteReport();
   }
   WaterCheck(run, realm);
 }
