@@ -56,15 +56,32 @@ std::vector<OrderLine> OrderFile::OrderLines() const {
   return out;
 }
 
+OrderFile ParseOrderFile(TextReader reader) {
+  OrderFile file;
+  reader.ReadItem(file.heading1);
+  reader.ReadItem(file.heading2);
+  std::string line;
+  while (reader.ReadLine(line)) file.lines.push_back(line);
+  return file;
+}
+
 std::optional<OrderFile> ReadOrderFile(const GameDir& dir, std::string_view name) {
   auto reader = TextReader::Open(dir, name);
   if (!reader) return std::nullopt;
-  OrderFile file;
-  reader->ReadItem(file.heading1);
-  reader->ReadItem(file.heading2);
-  std::string line;
-  while (reader->ReadLine(line)) file.lines.push_back(line);
-  return file;
+  return ParseOrderFile(std::move(*reader));
+}
+
+const TextReader* OrderTexts::Of(RealmLetter realm) {
+  Slot& slot = files_[static_cast<std::size_t>(realm.value() - 'A')];
+  if (!slot.read) {
+    slot.read = true;
+    slot.text = TextReader::Open(dir_, OrderFileName(realm));
+  }
+  return slot.text ? &*slot.text : nullptr;
+}
+
+void OrderTexts::Forget() {
+  for (Slot& slot : files_) slot = Slot{};
 }
 
 namespace {
@@ -115,7 +132,16 @@ const FoundOrder& OrderLookups::Find(RealmLetter realm, int armyNumber) {
   File& file = files_[static_cast<std::size_t>(realm.value() - 'A')];
   if (!file.read) {
     file.read = true;
-    file.lines = ReadTextLines(dir_, OrderFileName(realm));
+    if (texts_) {
+      if (const TextReader* text = texts_->Of(realm)) {
+        TextReader reader = *text;
+        std::vector<std::string>& lines = file.lines.emplace();
+        std::string line;
+        while (reader.ReadLine(line)) lines.push_back(line);
+      }
+    } else {
+      file.lines = ReadTextLines(dir_, OrderFileName(realm));
+    }
     if (file.lines)
       for (std::size_t i = 0; i < file.lines->size(); ++i)
         if (const auto n = LineArmyNumber((*file.lines)[i])) file.firstLine.emplace(*n, i);

@@ -287,8 +287,9 @@ int WeeklyAllowance(int movePoints, int bonus) {
 void MoveRealm(MoveRun& run, RealmLetter realm, ConquestFile& conquests) {
   Console& con = run.s.con;
   WeekHeader(con, " Woche" + NumScreen(run.week) + "Reich " + realm.text());
-  const auto orders = ReadOrderFile(run.s.dir, realm);
-  if (!orders) return;
+  const TextReader* text = run.orderTexts.Of(realm);
+  if (!text) return;
+  const std::optional<OrderFile> orders = ParseOrderFile(*text);
   {
     RealmMove move(run, realm, conquests);
     con.Color(colour::kPrompt);
