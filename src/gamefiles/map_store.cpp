@@ -17,19 +17,6 @@ MapRecord MapRecord::FromBytes(RecordView b) {
   return m;
 }
 
-std::optional<FieldHead> ReadFieldHead(const LandFile& land, MapRecordNo r) {
-  const auto bytes = land.raw().View(RecordIndexOf(r));
-  if (!bytes) return std::nullopt;
-  FieldHead head;
-  head.fieldNumber = FieldNumber(bytes->Int16(0));
-  head.owner = bytes->Char(2);
-  head.terrain = bytes->Int16(4);
-  head.rivers = bytes->Int16(6);
-  head.roads = bytes->Int16(10);
-  head.bridges = bytes->Int16(12);
-  return head;
-}
-
 std::optional<std::string> ReadArmyLetters(const LandFile& land, MapRecordNo r) {
   const auto bytes = land.raw().View(RecordIndexOf(r));
   if (!bytes) return std::nullopt;

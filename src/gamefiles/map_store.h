@@ -92,7 +92,19 @@ struct FieldHead {
   bool InPlay() const { return fieldNumber.value() > 0; }
 };
 // Record r's head; nullopt when land.dat has no record r (as LandFile::Read).
-std::optional<FieldHead> ReadFieldHead(const LandFile& land, MapRecordNo r);
+// Inline, so that a caller reads only the fields it uses.
+inline std::optional<FieldHead> ReadFieldHead(const LandFile& land, MapRecordNo r) {
+  const auto bytes = land.raw().View(RecordIndexOf(r));
+  if (!bytes) return std::nullopt;
+  FieldHead head;
+  head.fieldNumber = FieldNumber(bytes->Int16(0));
+  head.owner = bytes->Char(2);
+  head.terrain = bytes->Int16(4);
+  head.rivers = bytes->Int16(6);
+  head.roads = bytes->Int16(10);
+  head.bridges = bytes->Int16(12);
+  return head;
+}
 // Record r's army letters alone (MapRecord::armies, the 20 stored bytes);
 // nullopt when land.dat has no record r.
 std::optional<std::string> ReadArmyLetters(const LandFile& land, MapRecordNo r);

@@ -67,7 +67,16 @@ struct RouteOrder {
 // written at p; returns the end.
 char* PutNumText(char* p, long long value) {
   if (value >= 0) *p++ = ' ';
-  return std::to_chars(p, p + 24, value).ptr;
+  if (value < 0 || value > 99999) return std::to_chars(p, p + 24, value).ptr;
+  // A field number: a few digits, written directly.
+  char digits[5];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  while (n > 0) *p++ = digits[--n];
+  return p;
 }
 
 class RealmMove {
