@@ -124,6 +124,9 @@ class OrderLookups {
   // The same, the files' texts taken from `texts` (which must hold while
   // this lasts).
   OrderLookups(const GameDir& dir, OrderTexts& texts) : dir_(dir), texts_(&texts) {}
+  // The kept lines are views into the kept texts: not copied or moved.
+  OrderLookups(const OrderLookups&) = delete;
+  OrderLookups& operator=(const OrderLookups&) = delete;
   // As FindOrderLine, from the kept file. The answer is kept too (a pass
   // asks for the same army many times) and stays valid while this lasts.
   const FoundOrder& Find(RealmLetter realm, int armyNumber);
@@ -131,7 +134,9 @@ class OrderLookups {
  private:
   struct File {
     bool read = false;
-    std::optional<std::vector<std::string>> lines;  // nullopt: no order file
+    std::optional<TextReader> text;  // nullopt: no order file
+    // Its lines, views into `text` (the reader keeps the text where it is).
+    std::vector<std::string_view> lines;
     std::unordered_map<int, std::size_t> firstLine;
     // The answers given so far; a map's elements stay where they are when it
     // grows, so the references handed out hold.

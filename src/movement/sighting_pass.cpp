@@ -252,6 +252,7 @@ void SightingPass(MoveRun& run) {
     // `unshown` on. Most meetings end at the order lookups and show nothing,
     // so waiting for the next one that does leaves more lines out.
     SightingLines& lines = run.SightingsOf(l);
+    lines.ReserveForPass();
     const std::size_t first = lines.size();
     std::size_t unshown = first;
     const auto show = [&] {
