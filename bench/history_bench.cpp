@@ -4,7 +4,9 @@
 // that rewrites one game file of K bytes against 1 ms plus hashing those K
 // bytes and writing them (write, fsync, rename with plain calls, twice: the
 // file and its content in the history). Each prints its time, its goal and
-// the ratio, and the history's syncs per command.
+// the ratio, and the history's syncs per command. A program run's own cost
+// (the database opened, the rows read for Recover and the menu, the log
+// folded in at the close) is shown beside them.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -69,8 +71,13 @@ double KBytesFloor(const fs::path& scratch, const std::string& bytes) {
 
 void Report(benchmark::State& state, const char* what, double ms, double goal, long syncs) {
   const double n = static_cast<double>(state.iterations());
-  std::printf("  %-44s %7.3f ms, goal at most %6.3f ms: %5.2fx of the goal, %4.1f history syncs\n",
-              what, ms, goal, goal > 0 ? ms / goal : 0.0, static_cast<double>(syncs) / n);
+  if (goal > 0)
+    std::printf(
+        "  %-46s %7.3f ms, goal at most %6.3f ms: %5.2fx of the goal, %4.1f history syncs\n", what,
+        ms, goal, ms / goal, static_cast<double>(syncs) / n);
+  else
+    std::printf("  %-46s %7.3f ms (no goal of its own), %4.1f history syncs\n", what, ms,
+                static_cast<double>(syncs) / n);
   state.counters["ms"] = ms;
   state.counters["goal_ms"] = goal;
   state.counters["x_goal"] = goal > 0 ? ms / goal : 0.0;
@@ -113,6 +120,44 @@ void BM_HistoryIdleCommand(benchmark::State& state) {
   UseProgramFileSystem(nullptr);
 }
 BENCHMARK(BM_HistoryIdleCommand)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// What a program run costs the history besides its commands: the database
+// opened, the rows read and checked for Recover and the menu's marks, the
+// connection closed (the log folded into the database), with one command
+// that changes nothing in between, as a step of the turn run headless
+// makes it; against the idle command alone.
+void BM_HistoryOfAProgramRun(benchmark::State& state) {
+  LargeGame large;
+  {
+    History first(large.game());
+    for (int i = 0; i < 40; ++i) first.End(first.Begin(" ( 3) R\x81stkontrolle ", 1));
+  }
+  FaultyFileSystem counter;
+  UseProgramFileSystem(&counter);
+  const GameDir dir(large.game());
+  const long syncsBefore = HistorySyncs(counter);
+  double ms = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    {
+      History history(large.game());
+      benchmark::DoNotOptimize(history.Recover());
+      benchmark::DoNotOptimize(history.Ran().size());
+      const int entry = history.Begin(" ( 3) R\x81stkontrolle ", 1);
+      {
+        CommandFiles files(dir);
+        files.Commit();
+      }
+      history.End(entry);
+      history.Prune(1, 2);
+    }
+    ms += Ms(start, Clock::now());
+  }
+  Report(state, "a program run with a command changing nothing",
+         ms / static_cast<double>(state.iterations()), 0, HistorySyncs(counter) - syncsBefore);
+  UseProgramFileSystem(nullptr);
+}
+BENCHMARK(BM_HistoryOfAProgramRun)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // A command that rewrites one text file of K bytes (alternately two
 // contents, so each is new to the state but stored once), with the history's

@@ -66,8 +66,9 @@ long long GameBytes(const std::filesystem::path& gameDir);
 int RunStepHere(const std::filesystem::path& gameDir, const std::filesystem::path& events);
 
 // One step as its own program (`vardun --game-dir G --events E --seed 18`,
-// output to /dev/null), as tests/turn/whole_turn/run_turn.sh starts it; its
-// exit status, or -1 when it could not be started.
+// output to /dev/null), as tests/turn/whole_turn/run_turn.sh starts it
+// (without its screen dump); its exit status, or -1 when it could not be
+// started.
 int RunStepProgram(const std::filesystem::path& vardun, const std::filesystem::path& gameDir,
                    const std::filesystem::path& events);
 

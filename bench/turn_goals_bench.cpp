@@ -2,15 +2,16 @@
 // games (small, standard, large and the large game grown to about 4,800
 // armies), in one run so that the ratios come from the same moments: each
 // round copies every game with `cp -r` and reads the copy with `cat` (the
-// floor, three times a round), plays the scripted turn 1 in this process (the twenty steps one
-// after the other, as the menu runs them), and plays it once more with the
-// program `vardun` started anew for every step, as
-// tests/turn/whole_turn/run_turn.sh does. The games and the three runs are
-// interleaved round by round; the table gives the medians, their spread
-// (+- half the range from the smallest to the largest, in percent of the
-// median) and the load average
+// floor, three times a round), plays the scripted turn 1 in this process
+// (the steps one after the other, as the menu runs them), and plays it once
+// more with the program `vardun` started anew for every step, as
+// tests/turn/whole_turn/run_turn.sh does. The games and the runs are
+// interleaved round by round, the two turns taking turns at going first.
+// The table gives the medians, their spread (+- half the range from the
+// smallest to the largest, in percent of the median) and the load average
 // before and after, so a reader sees how noisy the run was. Goals: the large
-// game in one process within 15x of its floor, headless within 25x.
+// game in one process within 15x of its floor, a program per step within
+// 25x.
 //
 //   build/default/vardun_bench --benchmark_filter=TurnGoals
 //   VARDUN_BENCH_ROUNDS=9 (default 5); VARDUN_BENCH_GAMES=DIR keeps the four
@@ -25,6 +26,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
@@ -55,6 +58,12 @@ double CpuSeconds(int who) {
 
 struct Samples {
   std::vector<double> floor, here, hereCpu, program, programCpu;
+  // Per step: its seconds in one process and as its own program, a sample a
+  // round each.
+  std::map<std::string, std::vector<double>> hereStep, programStep;
+  // A run that opens the menu and ends (an empty events file) on the game
+  // as the turn left it: the fixed cost of every step, without its command.
+  std::vector<double> idleHere, idleProgram;
 };
 
 double Spread(const std::vector<double>& v) {
@@ -88,6 +97,8 @@ void TurnGoals(benchmark::State& state) {
       CopyGame(root.path() / g.name / "original", fs::path(keep) / g.name);
   }
 
+  const fs::path idle = root.path() / "menu-only.events";
+  std::ofstream(idle) << "# the main menu, nothing chosen\n";
   const std::string loadBefore = LoadAverage();
   std::map<std::string, Samples> samples;
   for (auto _ : state) {
@@ -106,37 +117,47 @@ void TurnGoals(benchmark::State& state) {
         };
         floorSample("a");
 
-        fs::path work = dir / ("here" + round);
-        CopyGame(dir / "original", work);
-        double cpu = CpuSeconds(RUSAGE_SELF);
-        auto start = Clock::now();
-        for (const fs::path& step : steps) {
-          if (const int status = RunStepHere(work / "game", step); status != kExitOk) {
-            state.SkipWithError((g.name + ", step " + step.stem().string() +
-                                 " in this process: status " + std::to_string(status))
-                                    .c_str());
-            return;
+        // One turn on a new copy of the game, in this process or a program
+        // per step; false (the benchmark skipped) when a step failed.
+        const auto play = [&](bool here) {
+          const fs::path work = dir / ((here ? "here" : "program") + round);
+          CopyGame(dir / "original", work);
+          const int who = here ? RUSAGE_SELF : RUSAGE_CHILDREN;
+          const double cpu = CpuSeconds(who);
+          const auto start = Clock::now();
+          for (const fs::path& step : steps) {
+            const auto stepStart = Clock::now();
+            const int status = here ? RunStepHere(work / "game", step)
+                                    : RunStepProgram(vardun, work / "game", step);
+            (here ? s.hereStep : s.programStep)[step.stem().string()].push_back(Since(stepStart));
+            if (status != kExitOk) {
+              state.SkipWithError((g.name + ", step " + step.stem().string() +
+                                   (here ? " in this process" : " as its own program") +
+                                   ": status " + std::to_string(status))
+                                      .c_str());
+              return false;
+            }
           }
-        }
-        s.here.push_back(Since(start));
-        s.hereCpu.push_back(CpuSeconds(RUSAGE_SELF) - cpu);
+          (here ? s.here : s.program).push_back(Since(start));
+          (here ? s.hereCpu : s.programCpu).push_back(CpuSeconds(who) - cpu);
+          return true;
+        };
+        // The two ways take turns at going first.
+        const bool hereFirst = r % 2 == 0;
+        if (!play(hereFirst)) return;
         floorSample("b");
-
-        work = dir / ("program" + round);
-        CopyGame(dir / "original", work);
-        cpu = CpuSeconds(RUSAGE_CHILDREN);
-        start = Clock::now();
-        for (const fs::path& step : steps) {
-          if (const int status = RunStepProgram(vardun, work / "game", step); status != kExitOk) {
-            state.SkipWithError((g.name + ", step " + step.stem().string() +
-                                 " as its own program: status " + std::to_string(status))
-                                    .c_str());
-            return;
-          }
-        }
-        s.program.push_back(Since(start));
-        s.programCpu.push_back(CpuSeconds(RUSAGE_CHILDREN) - cpu);
+        if (!play(!hereFirst)) return;
         floorSample("c");
+        for (int k = 0; k < 3; ++k) {
+          const fs::path played = dir / ("here" + round) / "game";
+          auto t = Clock::now();
+          if (RunStepHere(played, idle) != kExitOk) return state.SkipWithError("the menu alone");
+          s.idleHere.push_back(Since(t));
+          t = Clock::now();
+          if (RunStepProgram(vardun, played, idle) != kExitOk)
+            return state.SkipWithError("the menu alone as a program");
+          s.idleProgram.push_back(Since(t));
+        }
       }
     }
   }
@@ -167,6 +188,30 @@ void TurnGoals(benchmark::State& state) {
     state.counters[prefix + "_program"] = floor > 0 ? program / floor : 0.0;
   }
 
+  // The grown game must fight the large game's battles, no more: its added
+  // armies stand where no army of another realm comes.
+  for (const char* log : {"kampf.log", "erob.log"}) {
+    const auto text = [&](const char* game) {
+      std::ifstream in(root.path() / game / "here0" / "game" / log, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    if (text("large") != text("armies"))
+      std::printf("  the grown game's %s differs from the large game's: its armies took part\n",
+                  log);
+  }
+  // The large game step by step: what starting a program per step adds.
+  {
+    const Samples& s = samples["large"];
+    std::printf("  the large game's steps (ms), in one process / as a program:");
+    int column = 0;
+    for (const auto& [step, here] : s.hereStep) {
+      if (column++ % 3 == 0) std::printf("\n   ");
+      std::printf(" %-18s %5.1f /%6.1f", step.c_str(), 1e3 * Median(here),
+                  1e3 * Median(s.programStep.at(step)));
+    }
+    std::printf("\n    a run that only opens the menu: %.1f / %.1f\n", 1e3 * Median(s.idleHere),
+                1e3 * Median(s.idleProgram));
+  }
   const Samples& large = samples["large"];
   const double floor = Median(large.floor);
   const double hereRatio = floor > 0 ? Median(large.here) / floor : 0;

@@ -40,7 +40,7 @@ vardun=$build/vardun
 run_step() { "$vardun" --game-dir "$dir" --events "$1" --seed 18 >/dev/null 2>&1; }
 
 if [ "$mode" = perf ]; then
-  perf record -q --call-graph dwarf,16384 -F 1999 -o "$out/perf.data" -- bash -c '
+  perf record -q --call-graph dwarf,16384 -F 4999 -o "$out/perf.data" -- bash -c '
     for e in "$2"/*.events; do "$1" --game-dir "$3" --events "$e" --seed 18 >/dev/null 2>&1; done
   ' turn "$vardun" "$scripts" "$dir" 2>/dev/null
   echo "== processor samples by library (self)"
@@ -56,8 +56,13 @@ else
     if [ "$name" = "$step" ]; then
       valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" -q \
         "$vardun" --game-dir "$dir" --events "$e" --seed 18 >/dev/null
+      # Inclusive instructions per function, each function once (the
+      # annotation lists it per file too), without the file names.
       callgrind_annotate --inclusive=yes "$out/callgrind.out" 2>/dev/null |
-        sed -n '/file:function/,$p' | grep -v "^ *[0-9,]* ([0-9.%]*) *[./a-z_]*/" | head -50
+        sed -n '/file:function/,$p' | tail -n +3 |
+        sed -E 's/^( *[0-9,]+ +\( *[0-9.]+%\)) +[^ :]*:/\1  /; s/ \[[^]]*\]$//' |
+        awk '{ key = $0; sub(/^ *[0-9,]+ +\( *[0-9.]+%\) +/, "", key); if (!seen[key]++) print }' |
+        cut -c1-160 | head -60
       echo "callgrind data: $out/callgrind.out"
       exit 0
     fi

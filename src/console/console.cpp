@@ -137,16 +137,24 @@ void Console::PrintAt(int row, int col, std::string_view text) {
   Print(text);
 }
 
+void Console::ClearRows(int first, int last) {
+  // Blanks in the foreground's colour without its blink bit, as PutCell
+  // writes them.
+  const Cell blank{' ', static_cast<uint8_t>(fg_ & 15), static_cast<uint8_t>(bg_ & 15), false};
+  for (int r = first; r <= last; ++r) {
+    Cell* row = RowCells(r);
+    std::fill(row, row + kScreenCols, blank);
+  }
+}
+
 void Console::Cls() {
-  for (int r = top_; r <= bottom_; ++r)
-    for (int c = 1; c <= kScreenCols; ++c) PutCell(r, c, ' ', fg_ & 15, bg_);
+  ClearRows(top_, bottom_);
   row_ = top_;
   col_ = 1;
 }
 
 void Console::ClearScreen() {
-  for (int r = 1; r <= kScreenRows; ++r)
-    for (int c = 1; c <= kScreenCols; ++c) PutCell(r, c, ' ', fg_ & 15, bg_);
+  ClearRows(1, kScreenRows);
   row_ = top_;
   col_ = 1;
 }

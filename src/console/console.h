@@ -111,6 +111,8 @@ class Console {
   template <typename Line>
   void PrintEach(std::span<const Line> lines);
   void Present();
+  // Fills screen rows first..last with blanks in the current colours.
+  void ClearRows(int first, int last);
   void NewLine();
   void ScrollWindow();
   void PutChar(uint8_t ch);

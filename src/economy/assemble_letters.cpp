@@ -42,6 +42,8 @@ class Letter {
     text_ += line;
     text_ += "\r\n";
   }
+  // The rest of a text file, as its lines ended by CR LF.
+  void CopyRest(TextReader& reader) { reader.AppendRestAsCrLfLines(text_); }
   void Finish() { file_.Write(text_); }
 
  private:
@@ -60,8 +62,7 @@ bool CopyLines(const GameDir& dir, std::string_view name, Letter& letter,
   auto reader = TextReader::Open(dir, name);
   if (!reader) return false;
   for (std::string_view line : before) letter.WriteLine(line);
-  std::string_view line;
-  while (reader->ReadLineView(line)) letter.WriteLine(line);
+  letter.CopyRest(*reader);
   return true;
 }
 
@@ -83,7 +84,7 @@ void Sightings(Console& con, const GameDir& dir, const GameTables& tables, Realm
   // The lines are sorted as views into the reader's text.
   std::vector<std::string_view> lines;
   for (std::string_view line; reader->ReadLineView(line);) lines.push_back(line);
-  std::stable_sort(lines.begin(), lines.end(), LineBefore);
+  SortLineViews(lines);
   con.PrintLines(lines);
   con.PrintLine();
   con.PrintLine("Array ausgenutzt:" + NumText(static_cast<long long>(lines.size())) + " " +

@@ -9,7 +9,6 @@
 
 #include "console/session.h"
 #include "gamefiles/building_file.h"
-#include "gamefiles/field_snapshot.h"
 #include "gamefiles/hex.h"
 #include "gamefiles/map_store.h"
 #include "gamefiles/realm.h"
@@ -31,8 +30,9 @@ const char* const kTerrainNames[8] = {"Wueste  ", "Wasser  ", "Hochland", "Tiefl
 
 const char* const kHeading = " Nr.  Topogr.  R  F S B   NO   O    SO   SW   W    NW";
 
-// The fields are read from a snapshot: the report writes no field.
-std::string FieldLine(FieldSnapshot& fields, const TerritoryList& known, const MapRecord& field,
+// A neighbour is shown by its field number alone, read from the head of its
+// map record.
+std::string FieldLine(const OpenMap& map, const TerritoryList& known, const MapRecord& field,
                       int r) {
   std::string line;
   line.reserve(64);
@@ -53,7 +53,8 @@ std::string FieldLine(FieldSnapshot& fields, const TerritoryList& known, const M
     const int n = HexNeighbour(r, d);
     std::optional<int> neighbour;
     if (n >= 1 && n <= kMapRecords && known.Find(n) != 0)
-      if (const FieldSnapshot::Field& f = fields.At(n); f.onMap) neighbour = f.number;
+      if (const auto head = ReadFieldHead(map.land(), MapRecordNo(n)))
+        neighbour = head->fieldNumber.value();
     if (neighbour) {
       AppendFieldNo4(line, *neighbour);
       line += ' ';
@@ -100,8 +101,8 @@ std::optional<std::string> BuildingLine(OwnersBuildings& owners, const MapRecord
   return line;
 }
 
-void ReportRealm(Session& s, const OpenMap& map, FieldSnapshot& fields, OwnersBuildings& owners,
-                 RealmLetter realm, char mode) {
+void ReportRealm(Session& s, const OpenMap& map, OwnersBuildings& owners, RealmLetter realm,
+                 char mode) {
   Console& con = s.con;
   con.PrintLine();
   con.PrintLine();
@@ -122,7 +123,7 @@ void ReportRealm(Session& s, const OpenMap& map, FieldSnapshot& fields, OwnersBu
     if (mode == kSightReportNew && entry.reportMark != kMarkNew) continue;
     auto field = map.Read(entry.mapRecord);
     if (!field) continue;
-    lines.push_back(FieldLine(fields, *known, *field, entry.mapRecord.value()));
+    lines.push_back(FieldLine(map, *known, *field, entry.mapRecord.value()));
     if (field->building > 0) {
       if (auto line = BuildingLine(owners, *field, entry.mapRecord.value()))
         lines.push_back(std::move(*line));
@@ -144,9 +145,8 @@ void SightReport(Session& s, char mode) {
   s.con.Color(colour::kText);
   s.con.Cls();
   const OpenMap map(s.dir);
-  FieldSnapshot fields(map);
   OwnersBuildings owners(s.dir);
-  for (RealmLetter realm : RealmRange(s.st)) ReportRealm(s, map, fields, owners, realm, mode);
+  for (RealmLetter realm : RealmRange(s.st)) ReportRealm(s, map, owners, realm, mode);
 }
 
 }  // namespace vardun

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,12 +21,20 @@ namespace {
 // the seen owner and the mark as unsigned bytes. That is the byte order of
 // the lines "nnnnnoM" with the stored map record shifted into 0..65535 and
 // written with five digits, the order this command has always sorted by.
-bool SortsBefore(const TerritoryRecord& a, const TerritoryRecord& b) {
-  const auto key = [](const TerritoryRecord& e) {
-    return std::tuple(e.mapRecord.stored(), static_cast<unsigned char>(e.seenOwner),
-                      static_cast<unsigned char>(e.reportMark));
-  };
-  return key(a) < key(b);
+// The three make one 32-bit key in that order; the key holds the whole
+// entry, so entries of equal keys are equal and the sort need not be stable.
+uint32_t SortKey(const TerritoryRecord& e) {
+  const auto shifted = static_cast<uint16_t>(static_cast<uint16_t>(e.mapRecord.stored()) ^ 0x8000u);
+  return uint32_t{shifted} << 16 | uint32_t{static_cast<unsigned char>(e.seenOwner)} << 8 |
+         uint32_t{static_cast<unsigned char>(e.reportMark)};
+}
+
+TerritoryRecord FromSortKey(uint32_t key) {
+  TerritoryRecord e;
+  e.mapRecord = MapRecordNo(static_cast<int16_t>(static_cast<uint16_t>((key >> 16) ^ 0x8000u)));
+  e.seenOwner = static_cast<char>((key >> 8) & 0xFF);
+  e.reportMark = static_cast<char>(key & 0xFF);
+  return e;
 }
 
 // The entry as the game master sees it while the list is sorted: the map
@@ -60,17 +68,18 @@ void SortTerritoryFile(Session& s) {
     if (!s.dir.Exists(TerritoryFileName(realm))) continue;
     TerritoryList list(s.dir, realm);
     std::vector<std::string> shown;
-    std::vector<TerritoryRecord> sorted;
+    std::vector<uint32_t> keys;
     shown.reserve(list.entries().size());
-    sorted.reserve(list.entries().size());
+    keys.reserve(list.entries().size());
     for (const TerritoryRecord& entry : list.entries()) {
       shown.push_back(ShownLine(entry));
-      TerritoryRecord e = entry;
-      e.mapRecord = MapRecordNo(e.mapRecord.stored());  // as the file keeps it
-      sorted.push_back(e);
+      keys.push_back(SortKey(entry));  // the map record as the file keeps it
     }
     con.PrintLines(shown);
-    std::stable_sort(sorted.begin(), sorted.end(), SortsBefore);
+    std::sort(keys.begin(), keys.end());
+    std::vector<TerritoryRecord> sorted;
+    sorted.reserve(keys.size());
+    for (uint32_t key : keys) sorted.push_back(FromSortKey(key));
     list.Reorder(std::move(sorted));
   }
   con.ResetTextWindow();

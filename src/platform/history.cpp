@@ -99,12 +99,15 @@ struct History::Scan {
   std::map<std::string, std::string> fresh;  // contents not stored yet: key -> bytes
   std::shared_ptr<const Stamps> known;       // the stamps before
   Stamps settled;                            // and after
+  bool stamped = false;  // known are the history's stamps (the moment was taken)
 };
 
 History::History(fs::path gameDir, FileSystem* files)
     : dir_(std::move(gameDir)), files_(files ? files : &ProgramFileSystem()) {}
 
-History::~History() = default;
+History::~History() {
+  if (clockFd_ >= 0) ::close(clockFd_);
+}
 
 HistoryDatabase* History::Existing() const {
   if (db_) return db_.get();
@@ -163,7 +166,12 @@ std::shared_ptr<const History::Stamps> History::KnownStamps(HistoryDatabase& db)
 }
 
 void History::Kept(Scan& scan, const std::string& digest) const {
-  stamps_ = std::make_shared<const Stamps>(std::move(scan.settled));
+  // Without the moment no stamp was compared: the table keeps its rows, the
+  // memory reads them again.
+  if (scan.stamped)
+    stamps_ = std::make_shared<const Stamps>(std::move(scan.settled));
+  else
+    stamps_.reset();
   stored_ = {scan.state, digest};
 }
 
@@ -184,8 +192,11 @@ History::Scan History::ScanFiles() const {
   std::optional<FsMoment> moment;
   if (db) {
     Follow(*db);
-    moment = TakeFsMoment(dir_ / kHistoryFolder / kClockFile);
-    if (moment) scan.known = KnownStamps(*db);
+    moment = TakeFsMoment(dir_ / kHistoryFolder / kClockFile, clockFd_);
+    if (moment) {
+      scan.known = KnownStamps(*db);
+      scan.stamped = true;
+    }
   }
   if (!scan.known) scan.known = std::make_shared<const Stamps>();
   std::optional<HistoryDatabase::Statement> stored;
@@ -357,7 +368,10 @@ FileState History::Current() const {
   Scan scan = ScanFiles();
   if (!scan.fresh.empty() || scan.settled != *scan.known) {
     db.Transaction([&](HistoryDatabase& d) { StoreScan(d, scan); });
-    stamps_ = std::make_shared<const Stamps>(std::move(scan.settled));
+    if (scan.stamped)
+      stamps_ = std::make_shared<const Stamps>(std::move(scan.settled));
+    else
+      stamps_.reset();
   }
   return std::move(scan.state);
 }

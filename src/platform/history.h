@@ -149,6 +149,8 @@ class History {
   // The state stored last with its digest: a command that changed nothing
   // stores no state again.
   mutable std::optional<std::pair<FileState, std::string>> stored_;
+  // .verlauf/uhr, open for the file system's clock (-1 until the first scan).
+  mutable int clockFd_ = -1;
 };
 
 }  // namespace vardun

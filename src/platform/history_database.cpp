@@ -104,11 +104,18 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::Open(const fs::path& gameDir, 
   if (rc != SQLITE_OK) out->Fail("Öffnen");
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyMilliseconds);
+  // FULL: every commit is one sync of the log (its header once more when the
+  // log starts anew). NORMAL would sync only at the fold: a command's
+  // "running" mark could then be lost in a power cut after its first write
+  // to a game file, and the command could not be taken back.
   out->Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
-  // The log is folded into the database when the last connection closes;
-  // its file and the shared memory's are then emptied, not removed: the
-  // history is opened several times per command, and making two files anew
-  // each time costs more than keeping them.
+  // The log is folded into the database when the last connection closes
+  // (and by SQLite's auto-checkpoint), never per command; its file and the
+  // shared memory's are then emptied, not removed: every program run and
+  // every command-line verb opens the history, and making two files anew
+  // each time costs more than keeping them. Leaving the log unfolded at the
+  // close costs more still: the next open rebuilds the log's index from the
+  // whole log (the large turn took about a third more processor time).
   int keep = 1;
   sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
   out->Exec("PRAGMA journal_size_limit=0");
@@ -134,6 +141,7 @@ void HistoryDatabase::MakeTables() {
 
 HistoryDatabase::~HistoryDatabase() {
   sqlite3_finalize(dataVersion_);
+  for (auto& [sql, kept] : kept_) sqlite3_finalize(kept.stmt);
   sqlite3_close_v2(db_);
 }
 
@@ -187,8 +195,17 @@ void HistoryDatabase::Exec(const char* sql) {
   }
 }
 
+void HistoryDatabase::Begin() {
+  Statement(*this, "BEGIN IMMEDIATE", kKeep).Run();
+}
+
 void HistoryDatabase::Commit() {
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  int rc = SQLITE_OK;
+  {
+    Statement commit(*this, "COMMIT", kKeep);
+    rc = sqlite3_step(commit.stmt_);
+  }
+  if (rc != SQLITE_DONE) {
     const HistoryDatabase& self = *this;
     try {
       self.Fail("Schreiben");
@@ -207,7 +224,28 @@ HistoryDatabase::Statement::Statement(HistoryDatabase& db, const char* sql) : db
   if (sqlite3_prepare_v2(db.db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) db.Fail("Lesen");
 }
 
+HistoryDatabase::Statement::Statement(HistoryDatabase& db, const char* sql, KeepPrepared)
+    : db_(db) {
+  Kept& kept = db.kept_[sql];
+  if (kept.inUse) {
+    if (sqlite3_prepare_v2(db.db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) db.Fail("Lesen");
+    return;
+  }
+  if (!kept.stmt && sqlite3_prepare_v3(db.db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &kept.stmt,
+                                       nullptr) != SQLITE_OK)
+    db.Fail("Lesen");
+  stmt_ = kept.stmt;
+  kept.inUse = true;
+  kept_ = &kept.inUse;
+}
+
 HistoryDatabase::Statement::~Statement() {
+  if (kept_) {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    *kept_ = false;
+    return;
+  }
   sqlite3_finalize(stmt_);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,9 +34,17 @@ class HistoryDatabase {
 
   // A prepared statement, finalized with the scope. Step() is true while it
   // gives a row; every failure throws GameError.
+  // Marks a statement the connection keeps prepared (KeepPrepared): one the
+  // history runs for every command. Its SQL must be a string literal.
+  struct KeepPrepared {};
+  static constexpr KeepPrepared kKeep{};
+
   class Statement {
    public:
     Statement(HistoryDatabase& db, const char* sql);
+    // The connection's kept statement of `sql` (prepared at the first use,
+    // reset when this scope ends); a fresh one while it is in use already.
+    Statement(HistoryDatabase& db, const char* sql, KeepPrepared);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -52,8 +61,10 @@ class HistoryDatabase {
     std::string Blob(int column) const;
 
    private:
+    friend class HistoryDatabase;
     HistoryDatabase& db_;
     sqlite3_stmt* stmt_ = nullptr;
+    bool* kept_ = nullptr;  // the in-use mark of a kept statement
   };
 
   // Runs statements without results (several, separated by semicolons).
@@ -62,7 +73,7 @@ class HistoryDatabase {
   // fn returns, rolled back when it throws.
   template <typename Fn>
   void Transaction(Fn&& fn) {
-    Exec("BEGIN IMMEDIATE");
+    Begin();
     try {
       fn(*this);
     } catch (...) {
@@ -87,6 +98,7 @@ class HistoryDatabase {
 
  private:
   HistoryDatabase(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+  void Begin();
   void Commit();
   void Rollback() noexcept;
   void MakeTables();
@@ -94,6 +106,11 @@ class HistoryDatabase {
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;
   sqlite3_stmt* dataVersion_ = nullptr;  // prepared once, finalized before the close
+  struct Kept {
+    sqlite3_stmt* stmt = nullptr;
+    bool inUse = false;
+  };
+  std::map<std::string_view, Kept> kept_;  // by their SQL, a literal
 };
 
 }  // namespace vardun

@@ -46,7 +46,8 @@ void WriteCommand(HistoryDatabase& db, const CommandRow& r) {
   HistoryDatabase::Statement put(
       db,
       "INSERT OR REPLACE INTO commands(number, turn, label, started, ended, status, "
-      "state_before, state_after, row_check) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+      "state_before, state_after, row_check) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      HistoryDatabase::kKeep);
   put.Bind(1, r.number).Bind(2, r.turn).Bind(3, label).Bind(4, r.started);
   if (r.ended.empty())
     put.BindNull(5);

@@ -29,13 +29,26 @@ FileStamp StampOf(const struct stat& st) {
 }
 
 std::optional<FsMoment> TakeFsMoment(const std::filesystem::path& file) {
-  const int fd =
-      ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-  if (fd < 0) return std::nullopt;
+  int fd = -1;
+  const std::optional<FsMoment> m = TakeFsMoment(file, fd);
+  if (fd >= 0) ::close(fd);
+  return m;
+}
+
+std::optional<FsMoment> TakeFsMoment(const std::filesystem::path& file, int& fd) {
   struct stat st {};
-  const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::futimens(fd, nullptr) == 0 &&
-                  ::fstat(fd, &st) == 0;
-  ::close(fd);
+  if (fd < 0) {
+    fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) return std::nullopt;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      fd = -1;
+      return std::nullopt;
+    }
+  }
+  // The file's new times are the file system's clock now, whatever became
+  // of its name since it was opened.
+  const bool ok = ::futimens(fd, nullptr) == 0 && ::fstat(fd, &st) == 0;
   if (!ok) return std::nullopt;
   FsMoment m;
   m.device = static_cast<uint64_t>(st.st_dev);

@@ -40,6 +40,9 @@ struct FsMoment {
 // Sets the times of `file` (made when missing; never a link or a FIFO) to
 // now and returns them; nullopt when that fails (then no stamp is trusted).
 std::optional<FsMoment> TakeFsMoment(const std::filesystem::path& file);
+// The same on the clock file kept open in `fd` (opened by the first call,
+// -1 before it; the caller closes it): two calls instead of five per moment.
+std::optional<FsMoment> TakeFsMoment(const std::filesystem::path& file, int& fd);
 // True when the file's stamp was already settled at `moment`: same device,
 // mtime and ctime strictly older. A content read from it after the moment
 // then belongs to its stamp for as long as the stamp stays the same.

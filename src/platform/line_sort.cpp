@@ -1,6 +1,7 @@
 #include "platform/line_sort.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/text_file.h"
 
@@ -11,9 +12,54 @@ bool LineBefore(std::string_view a, std::string_view b) {
   return a.compare(b) < 0;
 }
 
+namespace {
+
+// Bytes from..from+7 of a line as a big-endian number, zeros past its end:
+// two lines differing there are ordered as their bytes are; on equal
+// numbers the whole lines decide.
+uint64_t Word(std::string_view s, std::size_t from) {
+  uint64_t w = 0;
+  for (std::size_t i = from; i < from + 8; ++i)
+    w = w << 8 | (i < s.size() ? static_cast<unsigned char>(s[i]) : 0u);
+  return w;
+}
+
+struct Keyed {
+  uint64_t first, second;
+  std::string_view line;
+  std::size_t at;  // the line's place before the sort
+};
+
+// The lines' places in sorted order. Equal lines are the same bytes, so
+// which of them comes first changes nothing.
+std::vector<Keyed> SortedOrder(const auto& lines) {
+  std::vector<Keyed> keyed;
+  keyed.reserve(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    keyed.push_back({Word(line, 0), Word(line, 8), line, i});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.first != b.first) return a.first < b.first;
+    if (a.second != b.second) return a.second < b.second;
+    return LineBefore(a.line, b.line);
+  });
+  return keyed;
+}
+
+}  // namespace
+
 void SortLines(std::vector<std::string>& lines) {
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const std::string& a, const std::string& b) { return LineBefore(a, b); });
+  const std::vector<Keyed> order = SortedOrder(lines);
+  std::vector<std::string> sorted;
+  sorted.reserve(lines.size());
+  for (const Keyed& k : order) sorted.push_back(std::move(lines[k.at]));
+  lines = std::move(sorted);
+}
+
+void SortLineViews(std::vector<std::string_view>& lines) {
+  const std::vector<Keyed> order = SortedOrder(lines);
+  for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = order[i].line;
 }
 
 bool SortTextFile(const GameDir& dir, std::string_view name) {

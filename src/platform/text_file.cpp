@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -347,6 +348,41 @@ bool TextReader::ReadLineView(std::string_view& line) {
   return true;
 }
 
+namespace {
+
+// True when the text is lines each ended by CR LF and holds no other CR or
+// LF: then it reads as itself line by line.
+bool IsCrLfText(std::string_view t) {
+  if (t.empty()) return true;
+  if (t.size() < 2 || t[t.size() - 2] != '\r' || t.back() != '\n') return false;
+  const char* const begin = t.data();
+  const char* const end = begin + t.size();
+  const auto next = [end](const char* p, char c) {
+    return static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)));
+  };
+  for (const char* p = begin; (p = next(p, '\n')) != nullptr; ++p)
+    if (p == begin || p[-1] != '\r') return false;
+  for (const char* p = begin; (p = next(p, '\r')) != nullptr; ++p)
+    if (p + 1 == end || p[1] != '\n') return false;
+  return true;
+}
+
+}  // namespace
+
+void TextReader::AppendRestAsCrLfLines(std::string& out) {
+  const std::string_view rest = std::string_view(text_).substr(std::min(pos_, text_.size()));
+  if (IsCrLfText(rest)) {
+    out.append(rest);
+    pos_ = text_.size();
+    return;
+  }
+  std::string_view line;
+  while (ReadLineView(line)) {
+    out.append(line);
+    out.append("\r\n");
+  }
+}
+
 bool TextReader::ReadLine(std::string& line) {
   std::string_view view;
   if (!ReadLineView(view)) return false;
@@ -357,8 +393,12 @@ bool TextReader::ReadLine(std::string& line) {
 bool TextReader::ReadItem(std::string& item) {
   if (AtEnd()) return false;
   while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
-  std::size_t end = pos_;
-  while (end < text_.size() && text_[end] != ',' && !IsLineEnd(text_[end])) ++end;
+  // The item ends at the first comma before the line's end.
+  const std::size_t lineEnd = LineEnd();
+  const void* comma = std::memchr(text_.data() + pos_, ',', lineEnd - pos_);
+  const std::size_t end =
+      comma != nullptr ? static_cast<std::size_t>(static_cast<const char*>(comma) - text_.data())
+                       : lineEnd;
   item.assign(text_, pos_, end - pos_);
   pos_ = end;
   if (pos_ < text_.size() && text_[pos_] == ',')

@@ -44,6 +44,9 @@ class TextReader {
   // The same as a view into the reader's text, valid while the reader lives
   // (no copy of the line).
   bool ReadLineView(std::string_view& line);
+  // Appends the rest of the text to `out` as the lines ReadLine gives, each
+  // ended by CR LF; a text already in that form is appended as it is.
+  void AppendRestAsCrLfLines(std::string& out);
   // One item: leading blanks are dropped, the item ends at a comma (which is
   // consumed) or at the end of its line (the line end is consumed too). An
   // empty line is an empty item. False at the end of the file.

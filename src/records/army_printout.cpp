@@ -1,6 +1,7 @@
 #include "records/army_printout.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,22 @@
 namespace vardun {
 
 std::string ArmyListLine(const OpenMap& map, const ArmyRecord& a) {
-  const int countWidth = std::max(7, static_cast<int>(Trim(NumText(a.count)).size()));
-  return Trim(NumText(a.number)) + " " + FieldNo4OfRecord(map, a.mapRecord) + std::string(9, ' ') +
-         RightAligned(a.count, countWidth) + " " + a.kind + RightAligned(a.leaders, 3) +
-         RightAligned(a.movePoints, 4);
+  // Built in one string: the number's digits (and sign), then the columns.
+  char digits[24];
+  const auto countEnd = std::to_chars(digits, digits + sizeof digits, a.count).ptr;
+  const int countWidth = std::max(7, static_cast<int>(countEnd - digits));
+  std::string line;
+  line.reserve(48);
+  line.append(digits, std::to_chars(digits, digits + sizeof digits, a.number).ptr);
+  line += ' ';
+  line += FieldNo4OfRecord(map, a.mapRecord);
+  line.append(9, ' ');
+  AppendRightAligned(line, a.count, countWidth);
+  line += ' ';
+  line += a.kind;
+  AppendRightAligned(line, a.leaders, 3);
+  AppendRightAligned(line, a.movePoints, 4);
+  return line;
 }
 
 void PrintArmies(Session& s) {

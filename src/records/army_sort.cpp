@@ -1,6 +1,8 @@
 #include "records/army_sort.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 #include <vector>
 
 #include "gamefiles/realm.h"
@@ -12,9 +14,19 @@
 namespace vardun {
 
 std::string ArmySortLine(const ArmyRecord& a) {
-  return Trim(NumText(a.number)) + FieldNo4(a.mapRecord.value()) + RightAligned(a.count, 6) +
-         a.kind + RightAligned(a.leaders, 3) + RightAligned(a.movePoints, 3) +
-         RightAligned(a.stepCounter, 3) + RightAligned(a.bonus, 3);
+  // Built in one string: the number's digits (and sign), then the columns.
+  char digits[24];
+  std::string line;
+  line.reserve(32);
+  line.append(digits, std::to_chars(digits, digits + sizeof digits, a.number).ptr);
+  AppendFieldNo4(line, a.mapRecord.value());
+  AppendRightAligned(line, a.count, 6);
+  line += a.kind;
+  AppendRightAligned(line, a.leaders, 3);
+  AppendRightAligned(line, a.movePoints, 3);
+  AppendRightAligned(line, a.stepCounter, 3);
+  AppendRightAligned(line, a.bonus, 3);
+  return line;
 }
 
 int SortArmyFile(ArmyFile& armies) {

@@ -1,9 +1,11 @@
 #include "records/construction.h"
 
 #include <array>
+#include <charconv>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/line_editor.h"
@@ -197,6 +199,21 @@ std::array<int, 19> SightFields(int r) {
   return f;
 }
 
+// "S: " and a field number as the screen shows numbers (NumScreen), in a
+// buffer of its own: it is printed for every field an army sees.
+struct SeenText {
+  explicit SeenText(int fieldNumber) {
+    char* p = text + 3;
+    if (fieldNumber >= 0) *p++ = ' ';
+    p = std::to_chars(p, text + sizeof text - 1, fieldNumber).ptr;
+    *p++ = ' ';
+    length = static_cast<std::size_t>(p - text);
+  }
+  std::string_view view() const { return {text, length}; }
+  char text[24] = {'S', ':', ' '};
+  std::size_t length = 0;
+};
+
 void RenewSightRanges(Session& s, const OpenMap& map) {
   Console& con = s.con;
   con.PrintLine();
@@ -208,9 +225,6 @@ void RenewSightRanges(Session& s, const OpenMap& map) {
     TerritoryList list(s.dir, realm);
     ArmyFile armies(s.dir, realm, FileAccess::kReadOnly);
     const int row = con.CursorRow();
-    // "S: " and the field number as the screen shows numbers, built in one
-    // buffer for the many fields of a realm.
-    std::string seenText;
     for (int i = 2; i <= armies.lastRecord(); ++i) {
       auto a = armies.Read(i);
       if (!a) continue;
@@ -219,10 +233,7 @@ void RenewSightRanges(Session& s, const OpenMap& map) {
       for (int r : SightFields(a->mapRecord.value())) {
         const SightRegistration seen = RegisterBuildingSight(list, map.land(), r);
         if (!seen.onMap) continue;
-        seenText.assign("S: ");
-        AppendNumText(seenText, seen.fieldNumber);
-        seenText += ' ';
-        con.Print(seenText);
+        con.Print(SeenText(seen.fieldNumber).view());
         con.Locate(row, 6);
       }
     }

@@ -148,5 +148,24 @@ TEST_F(SightReportTest, SortOrdersByMapRecordAsANumberAndKeepsOwnersAndMarks) {
             std::string::npos);
 }
 
+TEST_F(SightReportTest, SortPutsANegativeMapRecordFirstAndHighBytesAfterTheLetters) {
+  // A damaged list: a negative map record sorts first, owner and mark bytes
+  // above 127 after the letters; equal entries stay.
+  rig.state().realmRange.Set(rig.state().realmRange.first(), 'B');
+  WriteList('B', {{MapRecordNo(57), '\x8e', '0'},
+                  {MapRecordNo(57), 'B', '\x81'},
+                  {MapRecordNo(-5), 'C', '1'},
+                  {MapRecordNo(57), 'B', '1'},
+                  {MapRecordNo(-5), 'C', '1'},
+                  {MapRecordNo(-32768), 'A', '0'}});
+  ASSERT_TRUE(rig.Run([&] { SortTerritoryFile(rig.session()); }));
+  EXPECT_EQ(ReadList('B'), (std::vector<TerritoryRecord>{{MapRecordNo(-32768), 'A', '0'},
+                                                         {MapRecordNo(-5), 'C', '1'},
+                                                         {MapRecordNo(-5), 'C', '1'},
+                                                         {MapRecordNo(57), 'B', '1'},
+                                                         {MapRecordNo(57), 'B', '\x81'},
+                                                         {MapRecordNo(57), '\x8e', '0'}}));
+}
+
 }  // namespace
 }  // namespace vardun

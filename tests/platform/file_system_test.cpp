@@ -238,6 +238,35 @@ TEST(CommandFiles, ARefusedSyncFailsTheCommand) {
   }
 }
 
+// A command's end is one durability point: every file it wrote is synced
+// before the first new version is renamed over its file, so a sync the disk
+// refuses for the last of them leaves every text file as it was (the
+// records written in place are the history's to take back), and no
+// temporary file stays behind.
+TEST(CommandFiles, NoNewVersionReplacesAFileBeforeEveryFileIsSynced) {
+  TempGameDir t;
+  t.WriteBytes("reich.A", std::vector<uint8_t>(4, '1'));
+  t.WriteText("zug.A", "alt\r\n");
+  t.WriteText("zug.B", "alt\r\n");
+  FaultyFileSystem fs;
+  t.UseFileSystem(fs);
+  // The syncs: reich.A, then the new versions of zug.A and zug.B.
+  fs.Fail(Call::kSync, "", EIO, 2);
+  {
+    CommandFiles command(t.dir());
+    ASSERT_TRUE(RecordFile(t.dir(), "reich.A", 4).Write(1, ByteRecord(std::vector<uint8_t>(4))));
+    WriteTextFile(t.dir(), "zug.A", {"neu"});
+    WriteTextFile(t.dir(), "zug.B", {"neu"});
+    EXPECT_THROW(command.Commit(), GameFileError);
+  }
+  fs.Heal();
+  EXPECT_EQ(fs.Calls(Call::kSync), 3);
+  EXPECT_EQ(t.ReadText("zug.A"), "alt\r\n");
+  EXPECT_EQ(t.ReadText("zug.B"), "alt\r\n");
+  for (const auto& e : std::filesystem::directory_iterator(t.dir().root()))
+    EXPECT_EQ(e.path().filename().string().find(".neu."), std::string::npos) << e.path();
+}
+
 // What a command wrote is synced before Commit returns, its new names by
 // one sync of the directory; a command that changed nothing syncs nothing.
 TEST(CommandFiles, CommitSyncsTheAppendedTextAndTheNewNames) {

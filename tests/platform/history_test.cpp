@@ -170,6 +170,39 @@ TEST(History, AKillAtAnyMomentIsTakenBackAtTheNextStart) {
   EXPECT_GE(recovered, kRuns - 1);
 }
 
+// A kill after the command's files were all synced and renamed into place,
+// before the history recorded the state after (the child ends right after
+// the commit): the command is still marked running, and the next start puts
+// the records, the appended lines and the replaced and new text files back.
+TEST(History, AKillBetweenTheRenamesAndTheRecordAfterIsTakenBack) {
+  TempGameDir t;
+  WriteGame(t);
+  const FileState before = History(t.dir().root()).Current();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    History history(t.dir().root());
+    history.Begin("Steuern", 3);
+    const GameDir dir(t.dir().root());
+    CommandFiles command(dir);
+    RecordFile land(dir, "land.dat", 36);
+    if (!land.Write(7, ByteRecord(std::vector<uint8_t>(36, 9)))) _exit(3);
+    AppendTextLines(dir, "bericht.A", {"Zeile"});
+    WriteTextFile(dir, "zug.A", {"A", "neu"});
+    WriteTextFile(dir, "brief.A", {"neu"});
+    command.Commit();
+    _exit(0);  // as killed: no End
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(t.Has("brief.A"));  // the command's files did reach the disk
+  History next(t.dir().root());
+  EXPECT_EQ(next.Recover(), std::optional<std::string>("Steuern"));
+  EXPECT_EQ(next.Current(), before);
+  EXPECT_FALSE(t.Has("brief.A"));
+  EXPECT_EQ(t.ReadText("zug.A"), "A\r\n201,1,2\r\n");
+}
+
 // The start of a program after a killed one: the message on standard error
 // (headless), the game as before the command, then the menu as usual.
 TEST(History, TheNextProgramSaysSoAndRestores) {

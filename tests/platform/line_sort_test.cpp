@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "support/temp_dir.h"
 
 namespace vardun {
@@ -32,6 +38,31 @@ TEST(LineSort, ByteOrderOfUnsignedCodePage437Bytes) {
                                              "\x81"
                                              "ber",
                                              "\xC9"}));
+}
+
+TEST(LineSort, LinesAndViewsComeOutInByteOrder) {
+  // Lines of a few bytes (NUL and bytes above 127 among them) and lengths
+  // around the 16 bytes compared as numbers: prefixes of one another, equal
+  // lines and lines that differ only after the 16th byte.
+  std::mt19937 random(7);
+  const std::string alphabet("\0ab\x81\xff ", 6);
+  std::vector<std::string> lines;
+  for (int i = 0; i < 3000; ++i) {
+    std::string line(random() % 3 == 0 ? "0123456789abcdef" : "");
+    const std::size_t length = random() % 21;
+    for (std::size_t k = 0; k < length; ++k) line += alphabet[random() % alphabet.size()];
+    lines.push_back(line);
+  }
+  // The order the lines must come in: byte by byte, as LineBefore says.
+  std::vector<std::string> want = lines;
+  std::stable_sort(want.begin(), want.end(), LineBefore);
+  std::vector<std::string_view> views(lines.begin(), lines.end());
+  SortLineViews(views);
+  std::vector<std::string> sorted = lines;
+  SortLines(sorted);
+  EXPECT_EQ(sorted, want);
+  ASSERT_EQ(views.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) ASSERT_EQ(views[i], want[i]) << i;
 }
 
 TEST(LineSort, LineBeforeComparesBytesAsUnsigned) {

@@ -60,6 +60,47 @@ TEST(TextReader, AcceptsEveryLineEnd) {
   EXPECT_EQ(Lines("\r\r\n\n\rz"), (V{"", "", "", "", "z"}));
 }
 
+TEST(TextReader, TheRestAsCrLfLines) {
+  // Every line of the rest ended by CR LF, as ReadLine reads them.
+  const struct {
+    const char* text;
+    const char* want;
+  } cases[] = {
+      {"", ""},
+      {"a\r\nb\r\n", "a\r\nb\r\n"},
+      {"a\r\n\r\n", "a\r\n\r\n"},
+      {"a\nb", "a\r\nb\r\n"},
+      {"a\rb\r\n", "a\r\nb\r\n"},
+      {"a\r\nb", "a\r\nb\r\n"},
+      {"x\r", "x\r\n"},
+      {"\n", "\r\n"},
+      {"\r\n\n\r", "\r\n\r\n\r\n"},
+      {"a\r\nb\r\n\x1a", "a\r\nb\r\n"},
+      // Longer lines, line ends at every place of an eight-byte word, and
+      // bytes above 127 (the umlauts of code page 437).
+      {"0123456789abcdef\r\n01234567\r\n\x84\x94\x81\x84\x94\x81\x84\x94\r\n",
+       "0123456789abcdef\r\n01234567\r\n\x84\x94\x81\x84\x94\x81\x84\x94\r\n"},
+      {"0123456789abcdef\r\n0123456\n0123456789\r\n",
+       "0123456789abcdef\r\n0123456\r\n0123456789\r\n"},
+      {"0123456\r0123456789abcdef\r\n", "0123456\r\n0123456789abcdef\r\n"},
+      {"\x8e\x99\x9a\xe1\x0d\x0a\x0b\x0c\x01\r\n", "\x8e\x99\x9a\xe1\r\n\x0b\x0c\x01\r\n"},
+  };
+  for (const auto& c : cases) {
+    TextReader r(c.text);
+    std::string out = "<";
+    r.AppendRestAsCrLfLines(out);
+    EXPECT_EQ(out, std::string("<") + c.want) << c.text;
+    EXPECT_TRUE(r.AtEnd());
+  }
+  // After a line read, only the rest is appended.
+  TextReader r("kopf\r\nzwei\ndrei\r\n");
+  std::string_view first;
+  ASSERT_TRUE(r.ReadLineView(first));
+  std::string out;
+  r.AppendRestAsCrLfLines(out);
+  EXPECT_EQ(out, "zwei\r\ndrei\r\n");
+}
+
 TEST(TextReader, LinesAndItemsTakeTurns) {
   // An item moves the reader on; the next line starts where it stopped.
   TextReader r("p,q\rr\ns,t\r\nu");
