@@ -29,7 +29,7 @@ inline std::string SightingFileName(RealmLetter r) {
 
 struct MoveRun {
   MoveRun(Session& session, OpenMap& openMap)
-      : s(session), map(openMap), territories(session.dir) {}
+      : s(session), map(openMap), territories(session.dir), orderTexts(session.dir) {}
 
   // The realm's army file, opened on first use and kept for the run; nullptr
   // when the realm has none (none is created). Other handles of the same
@@ -45,6 +45,9 @@ struct MoveRun {
   // Per watching realm (index letter - 'A'): the sighting lines appended to
   // sichtung.x by this run, in order.
   std::array<SightingLines, 26> sightings;
+  // The order files' texts from one week's battles (which rewrite them) to
+  // the next week's: the week's movement and its two passes read them.
+  OrderTexts orderTexts;
   // The order files as a week's sighting pass and the crossing pass after it
   // see them: made by the sighting pass, ended by the crossing pass, before
   // the battles that rewrite order files.

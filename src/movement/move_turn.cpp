@@ -146,6 +146,7 @@ void Weeks(Session& s) {
     SightingPass(run);
     CrossingPass(run);
     ResolveBattles(s, map, week);
+    run.orderTexts.Forget();  // the battles rewrite order files
     ApplyConquests(run);
   }
 }

@@ -234,7 +234,7 @@ void SightingPass(MoveRun& run) {
   ArmySnapshot snapshot(run);
   FieldSnapshot fields(run.map);
   const Piece week = WeekPiece(run.week);
-  OrderLookups& orders = run.orders.emplace(run.s.dir);
+  OrderLookups& orders = run.orders.emplace(run.s.dir, run.orderTexts);
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.PrintLine();
     con.Color(colour::kPrompt);
@@ -252,6 +252,7 @@ void SightingPass(MoveRun& run) {
     // `unshown` on. Most meetings end at the order lookups and show nothing,
     // so waiting for the next one that does leaves more lines out.
     SightingLines& lines = run.SightingsOf(l);
+    lines.ReserveForPass();
     const std::size_t first = lines.size();
     std::size_t unshown = first;
     const auto show = [&] {
@@ -595,7 +596,7 @@ void CrossingPass(MoveRun& run) {
   // the pairs of the last realm checked, which is what it holds at the end.
   std::optional<RealmLetter> last;
   std::vector<Kept> lastKept;
-  if (!run.orders) run.orders.emplace(run.s.dir);
+  if (!run.orders) run.orders.emplace(run.s.dir, run.orderTexts);
   OrderLookups& orders = *run.orders;
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.Print(l.text());
