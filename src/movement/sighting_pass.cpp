@@ -234,7 +234,7 @@ void SightingPass(MoveRun& run) {
   ArmySnapshot snapshot(run);
   FieldSnapshot fields(run.map);
   const Piece week = WeekPiece(run.week);
-  OrderLookups& orders = run.orders.emplace(run.s.dir, run.orderTexts);
+  OrderLookups& orders = run.orders;
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.PrintLine();
     con.Color(colour::kPrompt);
@@ -596,8 +596,7 @@ void CrossingPass(MoveRun& run) {
   // the pairs of the last realm checked, which is what it holds at the end.
   std::optional<RealmLetter> last;
   std::vector<Kept> lastKept;
-  if (!run.orders) run.orders.emplace(run.s.dir, run.orderTexts);
-  OrderLookups& orders = *run.orders;
+  OrderLookups& orders = run.orders;
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.Print(l.text());
     if (!run.s.dir.Exists(SightingFileName(l))) continue;
@@ -617,7 +616,6 @@ void CrossingPass(MoveRun& run) {
     CreateEmptyTextFile(run.s.dir, kCrossingFile);
     TextAppender(run.s.dir, kCrossingFile).Write(scratch);
   }
-  run.orders.reset();
   con.PrintLine();
 }
 
