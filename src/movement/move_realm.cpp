@@ -40,16 +40,14 @@ std::optional<int> ArmyNumberOf(double value) {
 // written at p; returns the end.
 char* PutNumText(char* p, long long value) {
   if (value >= 0) *p++ = ' ';
-  if (value < 0 || value > 99999) return std::to_chars(p, p + 24, value).ptr;
-  // A field number: a few digits, written directly.
-  char digits[5];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value > 0);
-  while (n > 0) *p++ = digits[--n];
-  return p;
+  return std::to_chars(p, p + 24, value).ptr;
+}
+
+// The length of that text.
+std::size_t NumTextLength(long long value) {
+  if (value >= 0 && value <= 9999) return value <= 9 ? 2 : value <= 99 ? 3 : value <= 999 ? 4 : 5;
+  char text[32];
+  return static_cast<std::size_t>(PutNumText(text, value) - text);
 }
 
 class RealmMove {
@@ -167,14 +165,14 @@ class RealmMove {
     char shown[64];
     std::size_t length = 0;
     while (count > 0) {
+      const int number = seen[--count];
+      // "S: ", the number and a blank; made only when it reaches further.
+      if (3 + NumTextLength(number) + 1 <= length) continue;
       char text[32] = {'S', ':', ' '};
-      char* end = PutNumText(text + 3, seen[--count]);
+      char* end = PutNumText(text + 3, number);
       *end++ = ' ';
-      const auto size = static_cast<std::size_t>(end - text);
-      if (size > length) {
-        std::copy(text + length, end, shown + length);
-        length = size;
-      }
+      std::copy(text + length, end, shown + length);
+      length = static_cast<std::size_t>(end - text);
     }
     if (length > 0) {
       con_.Locate(con_.CursorRow(), 7);
