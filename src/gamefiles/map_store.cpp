@@ -32,6 +32,13 @@ std::optional<ArmyLetterBytes> ReadArmyLetterBytes(const LandFile& land, MapReco
 }
 
 std::string_view TrimmedArmyLetters(const ArmyLetterBytes& letters) {
+  // Most fields have no army: twenty blanks, told at once.
+  static constexpr ArmyLetterBytes kBlank = [] {
+    ArmyLetterBytes b{};
+    b.fill(' ');
+    return b;
+  }();
+  if (letters == kBlank) return {};
   std::size_t from = 0, to = letters.size();
   while (to > from && static_cast<uint8_t>(letters[to - 1]) <= 32) --to;
   while (from < to && static_cast<uint8_t>(letters[from]) <= 32) ++from;

@@ -84,6 +84,14 @@ void OrderTexts::Forget() {
   for (Slot& slot : files_) slot = Slot{};
 }
 
+void OrderTexts::Forget(RealmLetter realm) {
+  files_[static_cast<std::size_t>(realm.value() - 'A')] = Slot{};
+}
+
+void OrderLookups::Forget(RealmLetter realm) {
+  files_[static_cast<std::size_t>(realm.value() - 'A')] = File{};
+}
+
 namespace {
 
 // The army number word 1 of an order line names, when it is a whole number

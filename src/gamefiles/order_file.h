@@ -103,6 +103,8 @@ class OrderTexts {
   // has none. Valid until Forget.
   const TextReader* Of(RealmLetter realm);
   void Forget();
+  // Forgets one realm's file (after it was rewritten).
+  void Forget(RealmLetter realm);
 
  private:
   struct Slot {
@@ -130,6 +132,9 @@ class OrderLookups {
   // As FindOrderLine, from the kept file. The answer is kept too (a pass
   // asks for the same army many times) and stays valid while this lasts.
   const FoundOrder& Find(RealmLetter realm, int armyNumber);
+  // Forgets one realm's file and answers (after the file was rewritten); a
+  // reference Find gave for the realm no longer holds.
+  void Forget(RealmLetter realm);
 
  private:
   struct File {

@@ -10,6 +10,7 @@
 #include "gamefiles/hex.h"
 #include "gamefiles/order_file.h"
 #include "gamefiles/report_file.h"
+#include "movement/route_order.h"
 #include "platform/ascii.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
@@ -35,48 +36,18 @@ std::optional<int> ArmyNumberOf(double value) {
   return static_cast<int>(value);
 }
 
-// An order line's words as the movement reads them, views into the line.
-struct RouteOrder {
-  explicit RouteOrder(std::string_view line) : words(SplitLineViews(line)) {
-    actions = UpperAscii(std::string(words[7]));
-  }
-  double armyNumber() const { return WordValue(words[1]); }
-  std::string_view route() const { return words[3]; }
-  double count() const { return WordValue(words[4]); }
-  std::string_view kind() const { return words[5]; }
-  double carrier() const { return WordValue(words[8]); }
-  std::string_view targets() const { return words[9]; }
-  // As OrderLine::RouteDigit and OrderLine::ActionAt.
-  int RouteDigit(int s) const {
-    const std::string_view r = route();
-    if (s < 1 || static_cast<std::size_t>(s) > r.size()) return 0;
-    const char c = r[static_cast<std::size_t>(s - 1)];
-    return c >= '0' && c <= '9' ? c - '0' : 0;
-  }
-  char ActionAt(int s) const {
-    if (actions.size() == 1) return actions[0];
-    if (s < 1 || static_cast<std::size_t>(s) > actions.size()) return ' ';
-    return actions[static_cast<std::size_t>(s - 1)];
-  }
-
-  WordViews words;
-  std::string actions;  // word 7 in upper case
-};
-
 // The decimal text of a number with one leading blank when not negative,
 // written at p; returns the end.
 char* PutNumText(char* p, long long value) {
   if (value >= 0) *p++ = ' ';
-  if (value < 0 || value > 99999) return std::to_chars(p, p + 24, value).ptr;
-  // A field number: a few digits, written directly.
-  char digits[5];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value > 0);
-  while (n > 0) *p++ = digits[--n];
-  return p;
+  return std::to_chars(p, p + 24, value).ptr;
+}
+
+// The length of that text.
+std::size_t NumTextLength(long long value) {
+  if (value >= 0 && value <= 9999) return value <= 9 ? 2 : value <= 99 ? 3 : value <= 999 ? 4 : 5;
+  char text[32];
+  return static_cast<std::size_t>(PutNumText(text, value) - text);
 }
 
 class RealmMove {
@@ -194,14 +165,14 @@ class RealmMove {
     char shown[64];
     std::size_t length = 0;
     while (count > 0) {
+      const int number = seen[--count];
+      // "S: ", the number and a blank; made only when it reaches further.
+      if (3 + NumTextLength(number) + 1 <= length) continue;
       char text[32] = {'S', ':', ' '};
-      char* end = PutNumText(text + 3, seen[--count]);
+      char* end = PutNumText(text + 3, number);
       *end++ = ' ';
-      const auto size = static_cast<std::size_t>(end - text);
-      if (size > length) {
-        std::copy(text + length, end, shown + length);
-        length = size;
-      }
+      std::copy(text + length, end, shown + length);
+      length = static_cast<std::size_t>(end - text);
     }
     if (length > 0) {
       con_.Locate(con_.CursorRow(), 7);
@@ -223,7 +194,7 @@ class RealmMove {
 };
 
 void RealmMove::OrderLine(const RouteOrder& order) {
-  const double numberWord = order.armyNumber();
+  const double numberWord = order.armyNumber;
   const auto wanted = ArmyNumberOf(numberWord);
   const auto found = wanted ? lastOf_.find(*wanted) : lastOf_.end();
   const int i = found == lastOf_.end() ? 0 : found->second;
@@ -239,8 +210,8 @@ void RealmMove::OrderLine(const RouteOrder& order) {
   marcher.number = n;
   marcher.realm = realm_;
   marcher.kindWord = order.kind();
-  marcher.countWord = order.count();
-  marcher.aboard = order.carrier() > 0;
+  marcher.countWord = order.count;
+  marcher.aboard = order.carrier > 0;
   const TerrainCosts& terrain = BuiltInTables().terrain;
 
   // The list's count is written once the army's week is over.
@@ -296,9 +267,8 @@ int WeeklyAllowance(int movePoints, int bonus) {
 void MoveRealm(MoveRun& run, RealmLetter realm, ConquestFile& conquests) {
   Console& con = run.s.con;
   WeekHeader(con, " Woche" + NumScreen(run.week) + "Reich " + realm.text());
-  const TextReader* text = run.orderTexts.Of(realm);
-  if (!text) return;
-  const std::optional<OrderFile> orders = ParseOrderFile(*text);
+  const RealmOrders* orders = run.OrdersOf(realm);
+  if (!orders) return;
   {
     RealmMove move(run, realm, conquests);
     con.Color(colour::kPrompt);
@@ -306,11 +276,11 @@ void MoveRealm(MoveRun& run, RealmLetter realm, ConquestFile& conquests) {
     con.Print(" Reich " + realm.text() + " : ");
     con.Color(colour::kText);
     con.PrintLine();
-    con.PrintLine(orders->heading1);
-    con.PrintLine(orders->heading2);
-    for (const std::string& line : orders->lines) {
-      con.PrintLine(line);
-      if (IsOrderLine(line)) move.OrderLine(RouteOrder(line));
+    con.PrintLine(orders->file.heading1);
+    con.PrintLine(orders->file.heading2);
+    for (std::size_t i = 0; i < orders->file.lines.size(); ++i) {
+      con.PrintLine(orders->file.lines[i]);
+      if (const auto& order = orders->orders[i]) move.OrderLine(*order);
     }
     move.WriteReport();
   }
