@@ -97,9 +97,9 @@ std::span<const int> ArmyFile::ArmiesOn(MapRecordNo r) const {
   if (!byMapRecord_.IsCurrent(raw().generation()))
     byMapRecord_.Build(raw().generation(), lastRecord(),
                        [this](int k) -> std::optional<MapRecordNo> {
-                         const auto bytes = file_.ViewData(k);
-                         if (!bytes) return std::nullopt;
-                         return MapRecordNo(bytes->Int16(2));
+                         const auto head = ReadHead(k);
+                         if (!head) return std::nullopt;
+                         return head->mapRecord;
                        });
   return byMapRecord_.On(r);
 }

@@ -93,6 +93,19 @@ class ArmyFile : public CountedFile<ArmyFileHeader, ArmyRecord> {
   // write to the file.
   std::span<const int> ArmiesOn(MapRecordNo r) const;
 
+  // The first fields of army record i, read in place without decoding the
+  // rest (the passes over every army of a file): its number and its field.
+  struct Head {
+    int16_t number = 0;
+    MapRecordNo mapRecord;
+  };
+  // nullopt as for Read.
+  std::optional<Head> ReadHead(int i) const {
+    const auto bytes = file_.ViewData(i);
+    if (!bytes) return std::nullopt;
+    return Head{bytes->Int16(0), MapRecordNo(bytes->Int16(2))};
+  }
+
  private:
   mutable MapRecordIndex byMapRecord_;
 };

@@ -21,10 +21,13 @@ std::vector<BattleGroup> ReadBattleGroups(const GameDir& dir) {
 
 void AppendBattleGroup(const GameDir& dir, const BattleGroup& group) {
   TextAppender out(dir, kBattleFile);
-  out.WriteLine(group.firstLine);
-  out.WriteLine(group.firstOrder);
-  out.WriteLine(group.secondLine);
-  out.WriteLine(group.secondOrder);
+  std::string text;
+  for (const std::string* line :
+       {&group.firstLine, &group.firstOrder, &group.secondLine, &group.secondOrder}) {
+    text += *line;
+    text += "\r\n";
+  }
+  out.Write(text);
   out.Close();
 }
 

@@ -21,10 +21,12 @@ const FieldSnapshot::Field& FieldSnapshot::At(int r) {
 
 FieldSnapshot::Field FieldSnapshot::Read(int r) const {
   Field f;
-  if (const auto rec = map_.Read(MapRecordNo(r))) {
+  const auto head = ReadFieldHead(map_.land(), MapRecordNo(r));
+  const auto letters = ReadArmyLetterBytes(map_.land(), MapRecordNo(r));
+  if (head && letters) {
     f.onMap = true;
-    f.number = rec->fieldNumber.value();
-    f.letters = TrimBlank(rec->armies);
+    f.number = head->fieldNumber.value();
+    f.letters = TrimmedArmyLetters(*letters);
   }
   return f;
 }

@@ -4,32 +4,6 @@
 
 namespace vardun {
 
-int HexNeighbour(int r, HexDirection d) {
-  // Row parity by truncating division, as the record arithmetic is defined.
-  const int odd = (r / 100) % 2;
-  switch (d) {
-    case HexDirection::kNorthEast:
-      return r + odd - 100;
-    case HexDirection::kEast:
-      return r + 1;
-    case HexDirection::kSouthEast:
-      return r + odd + 100;
-    case HexDirection::kSouthWest:
-      return r + odd + 99;
-    case HexDirection::kWest:
-      return r - 1;
-    case HexDirection::kNorthWest:
-      return r + odd - 101;
-  }
-  return 0;
-}
-
-int HexNeighbourAt(int r, int digit) {
-  if (digit == 0) return r;
-  const std::optional<HexDirection> d = DirectionOfDigit(digit);
-  return d ? HexNeighbour(r, *d) : 0;
-}
-
 int HexDistance(int a, int b) {
   const int rowA = a / 100, colA = a % 100;
   const int rowB = b / 100, colB = b % 100;

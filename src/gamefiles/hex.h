@@ -50,7 +50,26 @@ constexpr std::optional<HexDirection> DirectionOfDigit(int digit) {
 // The neighbour of record r in direction d. The result is not clipped: at the
 // borders it can be 0, negative or above 10000, and each caller decides what
 // such a value means.
-int HexNeighbour(int r, HexDirection d);
+// (Inline: the movement and the sightings ask for millions of neighbours.)
+inline int HexNeighbour(int r, HexDirection d) {
+  // Row parity by truncating division, as the record arithmetic is defined.
+  const int odd = (r / 100) % 2;
+  switch (d) {
+    case HexDirection::kNorthEast:
+      return r + odd - 100;
+    case HexDirection::kEast:
+      return r + 1;
+    case HexDirection::kSouthEast:
+      return r + odd + 100;
+    case HexDirection::kSouthWest:
+      return r + odd + 99;
+    case HexDirection::kWest:
+      return r - 1;
+    case HexDirection::kNorthWest:
+      return r + odd - 101;
+  }
+  return 0;
+}
 inline MapRecordNo HexNeighbour(MapRecordNo r, HexDirection d) {
   return MapRecordNo(HexNeighbour(r.value(), d));
 }
@@ -58,7 +77,11 @@ inline MapRecordNo HexNeighbour(MapRecordNo r, HexDirection d) {
 // The neighbour in the direction a digit names (a route's digit, say): r
 // itself for 0, the neighbour for 1 to 12 (7 to 12 as 1 to 6), and 0 for
 // any other digit.
-int HexNeighbourAt(int r, int digit);
+inline int HexNeighbourAt(int r, int digit) {
+  if (digit == 0) return r;
+  const std::optional<HexDirection> d = DirectionOfDigit(digit);
+  return d ? HexNeighbour(r, *d) : 0;
+}
 inline MapRecordNo HexNeighbourAt(MapRecordNo r, int digit) {
   return MapRecordNo(HexNeighbourAt(r.value(), digit));
 }

@@ -17,16 +17,41 @@ MapRecord MapRecord::FromBytes(RecordView b) {
   return m;
 }
 
-std::optional<FieldHead> ReadFieldHead(const LandFile& land, MapRecordNo r) {
-  const auto bytes = land.raw().View(RecordIndexOf(r));
-  if (!bytes) return std::nullopt;
-  return FieldHead{FieldNumber(bytes->Int16(0)), bytes->Char(2)};
-}
-
 std::optional<std::string> ReadArmyLetters(const LandFile& land, MapRecordNo r) {
   const auto bytes = land.raw().View(RecordIndexOf(r));
   if (!bytes) return std::nullopt;
   return bytes->Text(16, MapRecord::kArmiesWidth);
+}
+
+std::optional<ArmyLetterBytes> ReadArmyLetterBytes(const LandFile& land, MapRecordNo r) {
+  const auto bytes = land.raw().View(RecordIndexOf(r));
+  if (!bytes) return std::nullopt;
+  ArmyLetterBytes out;
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = bytes->Char(16 + i);
+  return out;
+}
+
+std::string_view TrimmedArmyLetters(const ArmyLetterBytes& letters) {
+  // Most fields have no army: twenty blanks, told at once.
+  static constexpr ArmyLetterBytes kBlank = [] {
+    ArmyLetterBytes b{};
+    b.fill(' ');
+    return b;
+  }();
+  if (letters == kBlank) return {};
+  std::size_t from = 0, to = letters.size();
+  while (to > from && static_cast<uint8_t>(letters[to - 1]) <= 32) --to;
+  while (from < to && static_cast<uint8_t>(letters[from]) <= 32) ++from;
+  return std::string_view(letters.data() + from, to - from);
+}
+
+bool WriteArmyLetters(LandFile& land, MapRecordNo r, const ArmyLetterBytes& letters) {
+  if (!r.onMap()) return false;
+  const auto bytes = land.raw().View(RecordIndexOf(r));
+  if (!bytes) return false;
+  ByteRecord record(*bytes);
+  for (std::size_t i = 0; i < letters.size(); ++i) record.SetChar(16 + i, letters[i]);
+  return land.raw().Write(RecordIndexOf(r), record);
 }
 
 ByteRecord MapRecord::ToBytes() const {

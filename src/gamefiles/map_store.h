@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "gamefiles/hex.h"
 #include "gamefiles/map_numbers.h"
@@ -76,19 +77,47 @@ struct LandFormat : CodecOf<MapRecord, MapRecordNo> {
 };
 using LandFile = TypedRecordFile<LandFormat>;
 
-// The first fields of a map record, read without decoding the rest (the
-// sightings look at every field in sight): its field number and owner.
+// The first fields of a map record, all but the army letters, read without
+// decoding those (the movement and the sightings look at every field in
+// reach): as MapRecord.
 struct FieldHead {
   FieldNumber fieldNumber;
   char owner = ' ';
-  // As MapRecord::HasOwner.
+  int16_t terrain = 0;
+  int16_t rivers = 0;
+  int16_t roads = 0;
+  int16_t bridges = 0;
+  // As MapRecord::HasOwner and MapRecord::InPlay.
   bool HasOwner() const { return static_cast<uint8_t>(owner) >= 'A'; }
+  bool InPlay() const { return fieldNumber.value() > 0; }
 };
 // Record r's head; nullopt when land.dat has no record r (as LandFile::Read).
-std::optional<FieldHead> ReadFieldHead(const LandFile& land, MapRecordNo r);
+// Inline, so that a caller reads only the fields it uses.
+inline std::optional<FieldHead> ReadFieldHead(const LandFile& land, MapRecordNo r) {
+  const auto bytes = land.raw().View(RecordIndexOf(r));
+  if (!bytes) return std::nullopt;
+  FieldHead head;
+  head.fieldNumber = FieldNumber(bytes->Int16(0));
+  head.owner = bytes->Char(2);
+  head.terrain = bytes->Int16(4);
+  head.rivers = bytes->Int16(6);
+  head.roads = bytes->Int16(10);
+  head.bridges = bytes->Int16(12);
+  return head;
+}
 // Record r's army letters alone (MapRecord::armies, the 20 stored bytes);
 // nullopt when land.dat has no record r.
 std::optional<std::string> ReadArmyLetters(const LandFile& land, MapRecordNo r);
+// The same as the 20 stored bytes, without a string.
+using ArmyLetterBytes = std::array<char, MapRecord::kArmiesWidth>;
+std::optional<ArmyLetterBytes> ReadArmyLetterBytes(const LandFile& land, MapRecordNo r);
+// The letters without blanks and control characters at both ends (as
+// TrimBlank of them): a view into `letters`.
+std::string_view TrimmedArmyLetters(const ArmyLetterBytes& letters);
+// Writes the army letters of map record r, every other byte of the record as
+// stored; false (nothing written) when r is no record of the map or of
+// land.dat.
+[[nodiscard]] bool WriteArmyLetters(LandFile& land, MapRecordNo r, const ArmyLetterBytes& letters);
 
 // index.dat: record n holds the land.dat record number of field number n
 // (field numbers 1 to 32767).

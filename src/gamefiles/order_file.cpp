@@ -56,28 +56,53 @@ std::vector<OrderLine> OrderFile::OrderLines() const {
   return out;
 }
 
+OrderFile ParseOrderFile(TextReader reader) {
+  OrderFile file;
+  reader.ReadItem(file.heading1);
+  reader.ReadItem(file.heading2);
+  std::string line;
+  while (reader.ReadLine(line)) file.lines.push_back(line);
+  return file;
+}
+
 std::optional<OrderFile> ReadOrderFile(const GameDir& dir, std::string_view name) {
   auto reader = TextReader::Open(dir, name);
   if (!reader) return std::nullopt;
-  OrderFile file;
-  reader->ReadItem(file.heading1);
-  reader->ReadItem(file.heading2);
-  std::string line;
-  while (reader->ReadLine(line)) file.lines.push_back(line);
-  return file;
+  return ParseOrderFile(std::move(*reader));
+}
+
+const TextReader* OrderTexts::Of(RealmLetter realm) {
+  Slot& slot = files_[static_cast<std::size_t>(realm.value() - 'A')];
+  if (!slot.read) {
+    slot.read = true;
+    slot.text = TextReader::Open(dir_, OrderFileName(realm));
+  }
+  return slot.text ? &*slot.text : nullptr;
+}
+
+void OrderTexts::Forget() {
+  for (Slot& slot : files_) slot = Slot{};
+}
+
+void OrderTexts::Forget(RealmLetter realm) {
+  files_[static_cast<std::size_t>(realm.value() - 'A')] = Slot{};
+}
+
+void OrderLookups::Forget(RealmLetter realm) {
+  files_[static_cast<std::size_t>(realm.value() - 'A')] = File{};
 }
 
 namespace {
 
 // The army number word 1 of an order line names, when it is a whole number
 // an int holds.
-std::optional<int> LineArmyNumber(const std::string& line) {
+std::optional<int> LineArmyNumber(std::string_view line) {
   const double v = WordValue(LineWord(line, 1));
   if (v != std::floor(v) || v < -2147483648.0 || v > 2147483647.0) return std::nullopt;
   return static_cast<int>(v);
 }
 
-FoundOrder Outcome(const std::vector<std::string>* lines, std::optional<std::size_t> at,
+FoundOrder Outcome(const std::vector<std::string_view>* lines, std::optional<std::size_t> at,
                    int armyNumber) {
   FoundOrder found;
   if (!lines) {
@@ -90,41 +115,56 @@ FoundOrder Outcome(const std::vector<std::string>* lines, std::optional<std::siz
     found.line = NumText(armyNumber) + "      keine Bewegung notiert";
     return found;
   }
-  const std::string& line = (*lines)[*at];
-  const Words words = SplitLine(line);
+  const std::string_view line = (*lines)[*at];
+  const WordViews words = SplitLineViews(line);
   found.outcome = OrderOutcome::kFound;
   found.line = line;
   found.kindWord = words[5];
-  found.actionWord = UpperAscii(words[7]);
-  found.targetWord = UpperAscii(words[9]);
+  found.actionWord = UpperAscii(std::string(words[7]));
+  found.targetWord = UpperAscii(std::string(words[9]));
   return found;
+}
+
+// The lines of a text as views into it.
+std::vector<std::string_view> LineViews(TextReader& reader) {
+  std::vector<std::string_view> lines;
+  std::string_view line;
+  while (reader.ReadLineView(line)) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace
 
 FoundOrder FindOrderLine(const GameDir& dir, RealmLetter realm, int armyNumber) {
-  const auto lines = ReadTextLines(dir, OrderFileName(realm));
+  auto reader = TextReader::Open(dir, OrderFileName(realm));
+  if (!reader) return Outcome(nullptr, std::nullopt, armyNumber);
+  const std::vector<std::string_view> lines = LineViews(*reader);
   std::optional<std::size_t> at;
-  if (lines)
-    for (std::size_t i = 0; i < lines->size() && !at; ++i)
-      if (LineArmyNumber((*lines)[i]) == armyNumber) at = i;
-  return Outcome(lines ? &*lines : nullptr, at, armyNumber);
+  for (std::size_t i = 0; i < lines.size() && !at; ++i)
+    if (LineArmyNumber(lines[i]) == armyNumber) at = i;
+  return Outcome(&lines, at, armyNumber);
 }
 
 const FoundOrder& OrderLookups::Find(RealmLetter realm, int armyNumber) {
   File& file = files_[static_cast<std::size_t>(realm.value() - 'A')];
   if (!file.read) {
     file.read = true;
-    file.lines = ReadTextLines(dir_, OrderFileName(realm));
-    if (file.lines)
-      for (std::size_t i = 0; i < file.lines->size(); ++i)
-        if (const auto n = LineArmyNumber((*file.lines)[i])) file.firstLine.emplace(*n, i);
+    if (texts_) {
+      if (const TextReader* text = texts_->Of(realm)) file.text = *text;
+    } else {
+      file.text = TextReader::Open(dir_, OrderFileName(realm));
+    }
+    if (file.text) {
+      file.lines = LineViews(*file.text);
+      for (std::size_t i = 0; i < file.lines.size(); ++i)
+        if (const auto n = LineArmyNumber(file.lines[i])) file.firstLine.emplace(*n, i);
+    }
   }
   auto [answer, isNew] = file.found.try_emplace(armyNumber);
   if (isNew) {
     std::optional<std::size_t> at;
     if (auto it = file.firstLine.find(armyNumber); it != file.firstLine.end()) at = it->second;
-    answer->second = Outcome(file.lines ? &*file.lines : nullptr, at, armyNumber);
+    answer->second = Outcome(file.text ? &file.lines : nullptr, at, armyNumber);
   }
   return answer->second;
 }

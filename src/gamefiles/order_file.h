@@ -15,6 +15,7 @@
 #include "platform/format.h"
 #include "platform/game_dir.h"
 #include "platform/game_names.h"
+#include "platform/text_file.h"
 
 namespace vardun {
 
@@ -58,6 +59,9 @@ struct OrderFile {
   std::vector<OrderLine> OrderLines() const;
 };
 
+// An order file from its text, read as ReadOrderFile reads the file.
+OrderFile ParseOrderFile(TextReader reader);
+
 // Reads an order file: the two heading items (an item ends at a comma or at
 // the end of its line, leading blanks dropped), then line by line from where
 // the second item ended. nullopt when the file does not exist.
@@ -89,6 +93,28 @@ struct FoundOrder {
 // Reads the file.
 FoundOrder FindOrderLine(const GameDir& dir, RealmLetter realm, int armyNumber);
 
+// The order files' texts while none of them changes (the movement from one
+// week's battles to the next week's): each file is read on its first use and
+// kept until Forget, which the writer of an order file calls.
+class OrderTexts {
+ public:
+  explicit OrderTexts(const GameDir& dir) : dir_(dir) {}
+  // A reader at the start of the realm's order file; nullptr when the realm
+  // has none. Valid until Forget.
+  const TextReader* Of(RealmLetter realm);
+  void Forget();
+  // Forgets one realm's file (after it was rewritten).
+  void Forget(RealmLetter realm);
+
+ private:
+  struct Slot {
+    bool read = false;
+    std::optional<TextReader> text;
+  };
+  const GameDir& dir_;
+  std::array<Slot, 26> files_;
+};
+
 // The order files of the realms as one pass of lookups sees them (the battle
 // checks of a week's sighting pass, or of its crossing pass): each file is
 // read on its first lookup and kept with its first line per army number.
@@ -97,20 +123,32 @@ FoundOrder FindOrderLine(const GameDir& dir, RealmLetter realm, int armyNumber);
 class OrderLookups {
  public:
   explicit OrderLookups(const GameDir& dir) : dir_(dir) {}
+  // The same, the files' texts taken from `texts` (which must hold while
+  // this lasts).
+  OrderLookups(const GameDir& dir, OrderTexts& texts) : dir_(dir), texts_(&texts) {}
+  // The kept lines are views into the kept texts: not copied or moved.
+  OrderLookups(const OrderLookups&) = delete;
+  OrderLookups& operator=(const OrderLookups&) = delete;
   // As FindOrderLine, from the kept file. The answer is kept too (a pass
   // asks for the same army many times) and stays valid while this lasts.
   const FoundOrder& Find(RealmLetter realm, int armyNumber);
+  // Forgets one realm's file and answers (after the file was rewritten); a
+  // reference Find gave for the realm no longer holds.
+  void Forget(RealmLetter realm);
 
  private:
   struct File {
     bool read = false;
-    std::optional<std::vector<std::string>> lines;  // nullopt: no order file
+    std::optional<TextReader> text;  // nullopt: no order file
+    // Its lines, views into `text` (the reader keeps the text where it is).
+    std::vector<std::string_view> lines;
     std::unordered_map<int, std::size_t> firstLine;
     // The answers given so far; a map's elements stay where they are when it
     // grows, so the references handed out hold.
     std::unordered_map<int, FoundOrder> found;
   };
   const GameDir& dir_;
+  OrderTexts* texts_ = nullptr;
   std::array<File, 26> files_;
 };
 

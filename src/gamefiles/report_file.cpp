@@ -9,7 +9,12 @@ void AppendReport(const GameDir& dir, RealmLetter realm, const std::vector<std::
 ReportFile::ReportFile(const GameDir& dir, RealmLetter realm) : out_(dir, ReportFileName(realm)) {}
 
 void ReportFile::WriteLines(const std::vector<std::string>& lines) {
-  for (const auto& l : lines) out_.WriteLine(l);
+  std::string text;
+  for (const auto& l : lines) {
+    text += l;
+    text += "\r\n";
+  }
+  if (!text.empty()) out_.Write(text);
 }
 
 }  // namespace vardun

@@ -22,7 +22,10 @@ class ReportFile {
  public:
   ReportFile(const GameDir& dir, RealmLetter realm);
   void WriteLine(std::string_view line) { out_.WriteLine(line); }
+  // The lines in one write.
   void WriteLines(const std::vector<std::string>& lines);
+  // Text of whole lines, each ended by CR LF already, in one write.
+  void WriteText(std::string_view text) { out_.Write(text); }
   void Close() { out_.Close(); }
 
  private:

@@ -13,12 +13,16 @@
 
 namespace vardun {
 
-LostBuildingSites::LostBuildingSites(const GameDir& dir) : dir_(dir) {
-  if (const auto orders = ReadBuildingOrderFile(dir))
-    for (const BuildingOrder& o : orders->orders) ordered_.insert(o.fieldNumber);
-}
+LostBuildingSites::LostBuildingSites(const GameDir& dir) : dir_(dir) {}
 
 bool LostBuildingSites::Remove(int fieldNumber) {
+  // bau.dat is read for the first building taken (most weeks take none);
+  // nothing writes it before Commit.
+  if (!read_) {
+    read_ = true;
+    if (const auto orders = ReadBuildingOrderFile(dir_))
+      for (const BuildingOrder& o : orders->orders) ordered_.insert(o.fieldNumber);
+  }
   any_ = true;
   return ordered_.count(fieldNumber) != 0 && removed_.insert(fieldNumber).second;
 }

@@ -34,6 +34,7 @@ class LostBuildingSites {
   const GameDir& dir_;
   std::set<int> ordered_;  // the fields bau.dat has building orders for
   std::set<int> removed_;
+  bool read_ = false;  // ordered_ holds bau.dat's fields
   bool any_ = false;
 };
 

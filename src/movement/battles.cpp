@@ -174,7 +174,8 @@ struct FightResult {
 };
 
 FightResult Fight(Session& s, OpenMap& map, int week, const BattleGroup& g, RealmLetter r1,
-                  RealmLetter r2, float f1, float f2, TextAppender& log) {
+                  RealmLetter r2, float f1, float f2, TextAppender& log,
+                  std::vector<RealmLetter>& rewritten) {
   Console& con = s.con;
   FightResult result{false, r1, r2, true};
   auto one = FindSide(s, map, week, r1, g.firstOrder, f1);
@@ -242,6 +243,7 @@ FightResult Fight(Session& s, OpenMap& map, int week, const BattleGroup& g, Real
     const bool won = side == &winner;
     if (won && capture) continue;
     RewriteOrders(s.dir, side->realm, side->number, won);
+    rewritten.push_back(side->realm);
   }
   return result;
 }
@@ -357,7 +359,8 @@ void BattleCheck(Session& s, OpenMap& map, int week, const Meeting& m, OrderLook
   }
 }
 
-void ResolveBattles(Session& s, OpenMap& map, int week) {
+std::vector<RealmLetter> ResolveBattles(Session& s, OpenMap& map, int week) {
+  std::vector<RealmLetter> rewritten;
   Console& con = s.con;
   con.ResetTextWindow();
   con.Color(colour::kText);
@@ -401,7 +404,7 @@ void ResolveBattles(Session& s, OpenMap& map, int week) {
     const float f1 = Factor(con, *r1);
     const float f2 = f1 > 0 ? Factor(con, *r2) : 0;
     if (f1 > 0 && f2 > 0) {
-      fight = Fight(s, map, week, g, *r1, *r2, f1, f2, log);
+      fight = Fight(s, map, week, g, *r1, *r2, f1, f2, log, rewritten);
       if (!fight.fought) continue;  // an army had fallen before: nothing more
       fought = true;
       StopConstruction(s, map, field);
@@ -410,6 +413,7 @@ void ResolveBattles(Session& s, OpenMap& map, int week) {
   }
   conquests.StoreCount();
   log.Close();
+  return rewritten;
 }
 
 }  // namespace vardun

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "console/session.h"
 #include "gamefiles/map_store.h"
@@ -44,7 +45,8 @@ void BattleCheck(Session& s, OpenMap& map, int week, const Meeting& meeting, Ord
 // then print, ask and note a battle; false where it does nothing.
 bool MeetingMayFight(int week, const Meeting& meeting, OrderLookups& orders);
 
-// Fights the battles of kampf.dat at the end of the week.
-void ResolveBattles(Session& s, OpenMap& map, int week);
+// Fights the battles of kampf.dat at the end of the week. Returns the realms
+// whose order files the fights rewrote.
+std::vector<RealmLetter> ResolveBattles(Session& s, OpenMap& map, int week);
 
 }  // namespace vardun

@@ -1,6 +1,7 @@
 #include "movement/move_realm.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
@@ -9,6 +10,8 @@
 #include "gamefiles/hex.h"
 #include "gamefiles/order_file.h"
 #include "gamefiles/report_file.h"
+#include "movement/route_order.h"
+#include "platform/ascii.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
@@ -33,6 +36,20 @@ std::optional<int> ArmyNumberOf(double value) {
   return static_cast<int>(value);
 }
 
+// The decimal text of a number with one leading blank when not negative,
+// written at p; returns the end.
+char* PutNumText(char* p, long long value) {
+  if (value >= 0) *p++ = ' ';
+  return std::to_chars(p, p + 24, value).ptr;
+}
+
+// The length of that text.
+std::size_t NumTextLength(long long value) {
+  if (value >= 0 && value <= 9999) return value <= 9 ? 2 : value <= 99 ? 3 : value <= 999 ? 4 : 5;
+  char text[32];
+  return static_cast<std::size_t>(PutNumText(text, value) - text);
+}
+
 class RealmMove {
  public:
   RealmMove(MoveRun& run, RealmLetter realm, ConquestFile& conquests)
@@ -46,27 +63,37 @@ class RealmMove {
     // The last record of each army number (the record an order line moves).
     if (armies_)
       for (int i = 2; i <= armies_->lastRecord(); ++i)
-        if (const auto a = armies_->Read(i)) lastOf_[a->number] = i;
+        if (const auto a = armies_->ReadHead(i)) lastOf_[a->number] = i;
   }
 
-  void OrderLine(const vardun::OrderLine& order);
+  void OrderLine(const RouteOrder& order);
+  // The realm's report lines of the week go to bericht.x in one write, when
+  // its orders are done (nothing else writes the realm's report meanwhile).
+  void WriteReport() {
+    if (!reportLines_.empty()) report_.WriteText(reportLines_);
+    reportLines_.clear();
+  }
 
  private:
   int FieldNumber(int r) const {
-    const auto m = run_.map.Read(MapRecordNo(r));
+    const auto m = ReadFieldHead(run_.map.land(), MapRecordNo(r));
     return m ? m->fieldNumber.value() : 0;
   }
   void Message(const std::string& text) {
     con_.PrintLine(text);
-    report_.WriteLine(text);
+    reportLines_ += text;
+    reportLines_ += "\r\n";
   }
-  // A loss of count x r / divisor men; reported when it is not 0.
-  void Loss(ArmyRecord& army, double divisor, const std::string& text) {
+  // A loss of count x r / divisor men; reported when it is not 0, with the
+  // text `what` makes.
+  template <class What>
+  void Loss(ArmyRecord& army, double divisor, What what) {
     const double r = run_.s.rng.Next();
     const auto loss = static_cast<long long>(std::floor(army.count * r / divisor));
     if (loss == 0) return;
     army.count = static_cast<int32_t>(army.count - loss);
-    Message("Heer " + std::to_string(army.number) + ": " + text + std::to_string(loss) + " Opfer.");
+    Message("Heer " + std::to_string(army.number) + ": " + what() + std::to_string(loss) +
+            " Opfer.");
   }
   void VolcanoCheck(ArmyRecord& army, int centre) {
     for (HexDirection k : kHexDirections) {
@@ -84,32 +111,38 @@ class RealmMove {
     }
   }
   void Losses(ArmyRecord& army, const StepPrice& p, int o, int d) {
-    const std::string o4 = FieldNo4(FieldNumber(o)), d4 = FieldNo4(FieldNumber(d));
+    const auto o4 = [&] { return FieldNo4(FieldNumber(o)); };
+    const auto d4 = [&] { return FieldNo4(FieldNumber(d)); };
     if (p.river)
-      Loss(army, kRiverDivisor, "der Fluss zwischen " + o4 + " und " + d4 + " forderte leider ");
+      Loss(army, kRiverDivisor,
+           [&] { return "der Fluss zwischen " + o4() + " und " + d4() + " forderte leider "; });
     if (p.originMountains) {
-      Loss(army, kGorgeDivisor, "Schluchten im Gebirge der Gemark " + o4 + " forderten leider ");
+      Loss(army, kGorgeDivisor,
+           [&] { return "Schluchten im Gebirge der Gemark " + o4() + " forderten leider "; });
       VolcanoCheck(army, o);
     }
     if (p.destinationMountains) {
-      Loss(army, kGorgeDivisor, "Schluchten im Gebirge der Gemark " + d4 + " forderten leider ");
+      Loss(army, kGorgeDivisor,
+           [&] { return "Schluchten im Gebirge der Gemark " + d4() + " forderten leider "; });
       VolcanoCheck(army, d);
     }
     if (p.originHills) VolcanoCheck(army, o);
     if (p.destinationHills) VolcanoCheck(army, d);
     if (p.originSwamp)
-      Loss(army, kSwampDivisor, "Der Sumpf auf der Gemark " + o4 + " forderte leider ");
+      Loss(army, kSwampDivisor,
+           [&] { return "Der Sumpf auf der Gemark " + o4() + " forderte leider "; });
     if (p.destinationSwamp)
-      Loss(army, kSwampDivisor, "Der Sumpf auf der Gemark " + d4 + " forderte leider ");
+      Loss(army, kSwampDivisor,
+           [&] { return "Der Sumpf auf der Gemark " + d4() + " forderte leider "; });
   }
-  void ConquestRecordOf(const StepPrice& p, char action, const std::string& targets) {
+  void ConquestRecordOf(const StepPrice& p, char action, std::string_view targets) {
     if (!p.conquestStep) return;
-    const auto d = run_.map.Read(MapRecordNo(p.destination));
+    const auto d = ReadFieldHead(run_.map.land(), MapRecordNo(p.destination));
     if (!d) return;
     const auto owner = static_cast<uint8_t>(d->owner);
     if (owner > 64 && d->owner != realm_.value()) {
       if (action != 'A') return;
-      if (targets != "*" && targets.find(d->owner) == std::string::npos) return;
+      if (targets != "*" && targets.find(d->owner) == std::string_view::npos) return;
     }
     ConquestRecord rec;
     rec.conqueror = realm_.value();
@@ -129,17 +162,21 @@ class RealmMove {
       const SightRegistration field = RegisterSight(own_, run_.map.land(), r);
       if (field.onMap) seen[count++] = field.fieldNumber;
     }
-    std::string shown, text;
+    char shown[64];
+    std::size_t length = 0;
     while (count > 0) {
-      text.clear();
-      text += "S: ";
-      AppendNumText(text, seen[--count]);
-      text += ' ';
-      if (text.size() > shown.size()) shown.append(text, shown.size());
+      const int number = seen[--count];
+      // "S: ", the number and a blank; made only when it reaches further.
+      if (3 + NumTextLength(number) + 1 <= length) continue;
+      char text[32] = {'S', ':', ' '};
+      char* end = PutNumText(text + 3, number);
+      *end++ = ' ';
+      std::copy(text + length, end, shown + length);
+      length = static_cast<std::size_t>(end - text);
     }
-    if (!shown.empty()) {
+    if (length > 0) {
       con_.Locate(con_.CursorRow(), 7);
-      con_.Print(shown);
+      con_.Print(std::string_view(shown, length));
     }
     con_.PrintLine();
   }
@@ -152,11 +189,12 @@ class RealmMove {
   // None when the realm has no army file (none is created for it).
   ArmyFile* armies_;
   ReportFile& report_;
+  std::string reportLines_;
   std::unordered_map<int, int> lastOf_;
 };
 
-void RealmMove::OrderLine(const vardun::OrderLine& order) {
-  const double numberWord = order.armyNumber();
+void RealmMove::OrderLine(const RouteOrder& order) {
+  const double numberWord = order.armyNumber;
   const auto wanted = ArmyNumberOf(numberWord);
   const auto found = wanted ? lastOf_.find(*wanted) : lastOf_.end();
   const int i = found == lastOf_.end() ? 0 : found->second;
@@ -167,13 +205,14 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
   }
   ArmyRecord army = *armies_->Read(i);
   const int n = army.number;
-  const std::string& targets = order.targets();
+  const std::string_view targets = order.targets();
   Marcher marcher;
   marcher.number = n;
   marcher.realm = realm_;
   marcher.kindWord = order.kind();
-  marcher.countWord = order.count();
-  marcher.aboard = order.carrier() > 0;
+  marcher.countWord = order.count;
+  marcher.aboard = order.carrier > 0;
+  const TerrainCosts& terrain = BuiltInTables().terrain;
 
   // The list's count is written once the army's week is over.
   own_.HoldCount();
@@ -188,8 +227,8 @@ void RealmMove::OrderLine(const vardun::OrderLine& order) {
       break;
     }
     const int o = army.mapRecord.value();
-    const StepPrice p = PriceStep(run_.map.land(), own_, BuiltInTables().terrain, marcher,
-                                  army.mapRecord, digit, run_.s.rng);
+    const StepPrice p =
+        PriceStep(run_.map.land(), own_, terrain, marcher, army.mapRecord, digit, run_.s.rng);
     if (p.boxedIn) {
       army.movePoints = ToInt16(allowance);
       break;
@@ -228,7 +267,7 @@ int WeeklyAllowance(int movePoints, int bonus) {
 void MoveRealm(MoveRun& run, RealmLetter realm, ConquestFile& conquests) {
   Console& con = run.s.con;
   WeekHeader(con, " Woche" + NumScreen(run.week) + "Reich " + realm.text());
-  const auto orders = ReadOrderFile(run.s.dir, realm);
+  const RealmOrders* orders = run.OrdersOf(realm);
   if (!orders) return;
   {
     RealmMove move(run, realm, conquests);
@@ -237,12 +276,13 @@ void MoveRealm(MoveRun& run, RealmLetter realm, ConquestFile& conquests) {
     con.Print(" Reich " + realm.text() + " : ");
     con.Color(colour::kText);
     con.PrintLine();
-    con.PrintLine(orders->heading1);
-    con.PrintLine(orders->heading2);
-    for (const std::string& line : orders->lines) {
-      con.PrintLine(line);
-      if (IsOrderLine(line)) move.OrderLine(ParseOrderLine(line));
+    con.PrintLine(orders->file.heading1);
+    con.PrintLine(orders->file.heading2);
+    for (std::size_t i = 0; i < orders->file.lines.size(); ++i) {
+      con.PrintLine(orders->file.lines[i]);
+      if (const auto& order = orders->orders[i]) move.OrderLine(*order);
     }
+    move.WriteReport();
   }
   WaterCheck(run, realm);
 }
@@ -254,13 +294,13 @@ void WaterCheck(MoveRun& run, RealmLetter realm) {
   const ArmyFile& armies = *file;
   const int last = armies.lastRecord();
   for (int i = 2; i <= last; ++i) {
-    const auto a = armies.Read(i);
+    const auto a = armies.ReadHead(i);
     if (!a || (a->number > 400 && a->number <= 599)) continue;
-    const auto field = run.map.Read(a->mapRecord);
+    const auto field = ReadFieldHead(run.map.land(), a->mapRecord);
     if (!field || field->terrain != kTerrainWater) continue;
     bool ship = false;
     for (int j = 2; j <= last && !ship; ++j) {
-      const auto b = armies.Read(j);
+      const auto b = armies.ReadHead(j);
       ship = b && b->number >= 401 && b->number <= 499 && b->mapRecord == a->mapRecord;
     }
     if (ship) continue;

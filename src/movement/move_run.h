@@ -16,6 +16,7 @@
 #include "gamefiles/order_file.h"
 #include "gamefiles/realm.h"
 #include "gamefiles/report_file.h"
+#include "movement/route_order.h"
 #include "movement/sighting_lines.h"
 #include "platform/game_names.h"
 #include "rules/territory_list.h"
@@ -29,7 +30,11 @@ inline std::string SightingFileName(RealmLetter r) {
 
 struct MoveRun {
   MoveRun(Session& session, OpenMap& openMap)
-      : s(session), map(openMap), territories(session.dir) {}
+      : s(session),
+        map(openMap),
+        territories(session.dir),
+        orderTexts(session.dir),
+        orders(session.dir, orderTexts) {}
 
   // The realm's army file, opened on first use and kept for the run; nullptr
   // when the realm has none (none is created). Other handles of the same
@@ -37,6 +42,11 @@ struct MoveRun {
   ArmyFile* Armies(RealmLetter r);
   // The realm's bericht.x, opened for appending on first use and kept open.
   ReportFile& Report(RealmLetter r);
+  // The realm's order file cut into the movement's words, read on first use
+  // and kept; nullptr when the realm has none.
+  const RealmOrders* OrdersOf(RealmLetter r);
+  // The battles rewrote the realm's order file: what was kept of it goes.
+  void OrderFileRewritten(RealmLetter r);
 
   Session& s;
   OpenMap& map;
@@ -45,10 +55,13 @@ struct MoveRun {
   // Per watching realm (index letter - 'A'): the sighting lines appended to
   // sichtung.x by this run, in order.
   std::array<SightingLines, 26> sightings;
-  // The order files as a week's sighting pass and the crossing pass after it
-  // see them: made by the sighting pass, ended by the crossing pass, before
-  // the battles that rewrite order files.
-  std::optional<OrderLookups> orders;
+  // The order files' texts, each read once and kept until the battles of a
+  // week rewrite it: the weeks' movement and passes read them.
+  OrderTexts orderTexts;
+  // The order lines by army number as the sighting and crossing passes look
+  // them up, kept likewise (the battles that rewrite a file come after both
+  // passes of a week and forget it here).
+  OrderLookups orders;
 
   SightingLines& SightingsOf(RealmLetter r) {
     return sightings[static_cast<std::size_t>(r.value() - 'A')];
@@ -61,6 +74,11 @@ struct MoveRun {
   };
   std::array<ArmySlot, 26> armies_;
   std::array<std::unique_ptr<ReportFile>, 26> reports_;
+  struct OrderSlot {
+    bool read = false;
+    std::unique_ptr<RealmOrders> orders;
+  };
+  std::array<OrderSlot, 26> realmOrders_;
 };
 
 // Empties (or creates) a text file of the game directory.

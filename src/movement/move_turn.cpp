@@ -28,6 +28,22 @@ ArmyFile* MoveRun::Armies(RealmLetter r) {
   return slot.file.get();
 }
 
+const RealmOrders* MoveRun::OrdersOf(RealmLetter r) {
+  OrderSlot& slot = realmOrders_[static_cast<std::size_t>(r.value() - 'A')];
+  if (!slot.read) {
+    slot.read = true;
+    if (const TextReader* text = orderTexts.Of(r))
+      slot.orders = std::make_unique<RealmOrders>(ParseOrderFile(*text));
+  }
+  return slot.orders.get();
+}
+
+void MoveRun::OrderFileRewritten(RealmLetter r) {
+  orderTexts.Forget(r);
+  orders.Forget(r);
+  realmOrders_[static_cast<std::size_t>(r.value() - 'A')] = OrderSlot{};
+}
+
 ReportFile& MoveRun::Report(RealmLetter r) {
   auto& report = reports_[static_cast<std::size_t>(r.value() - 'A')];
   if (!report) report = std::make_unique<ReportFile>(s.dir, r);
@@ -145,7 +161,7 @@ void Weeks(Session& s) {
     letters.Write();
     SightingPass(run);
     CrossingPass(run);
-    ResolveBattles(s, map, week);
+    for (RealmLetter rewritten : ResolveBattles(s, map, week)) run.OrderFileRewritten(rewritten);
     ApplyConquests(run);
   }
 }

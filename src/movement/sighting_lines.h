@@ -49,6 +49,13 @@ class SightingLines {
   // The lines [0, sortedUpTo) were looked at for `sorted`.
   std::size_t sortedUpTo = 0;
 
+  // Room for about as many lines again as the last pass added (the buffer
+  // then grows without copying itself over and over).
+  void ReserveForPass() {
+    text_.reserve(text_.size() + (text_.size() - passStart_) * 5 / 4 + 4096);
+    passStart_ = text_.size();
+  }
+
   void Add(std::string_view line) {
     starts_.push_back(text_.size());
     text_.append(line);
@@ -58,6 +65,7 @@ class SightingLines {
  private:
   std::string text_;
   std::vector<std::size_t> starts_;
+  std::size_t passStart_ = 0;
 };
 
 }  // namespace vardun

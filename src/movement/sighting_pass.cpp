@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <memory>
 #include <span>
 
@@ -67,41 +68,55 @@ struct Piece {
   std::size_t size = 0;
 
   void Add(std::string_view s) {
-    for (char c : s)
-      if (size < text.size()) text[size++] = c;
+    const std::size_t n = std::min(s.size(), text.size() - size);
+    std::copy_n(s.begin(), n, text.begin() + static_cast<std::ptrdiff_t>(size));
+    size += n;
   }
-  void Add(char c) { Add(std::string_view(&c, 1)); }
+  void Add(char c) {
+    if (size < text.size()) text[size++] = c;
+  }
   std::string_view view() const { return std::string_view(text.data(), size); }
 };
 
 // The decimal text of a number with one leading blank when not negative.
 Piece NumPiece(long long value) {
-  std::string s;
-  AppendNumText(s, value);
   Piece p;
-  p.Add(s);
+  if (value >= 0) p.text[p.size++] = ' ';
+  const auto end = std::to_chars(p.text.data() + p.size, p.text.data() + p.text.size(), value).ptr;
+  p.size = static_cast<std::size_t>(end - p.text.data());
   return p;
+}
+
+// A number right-aligned in n: its decimal text (with the leading blank),
+// blanks before, cut to the last n characters.
+void AddRightAligned(Piece& p, long long value, std::size_t n) {
+  const Piece text = NumPiece(value);
+  const std::string_view v = text.view();
+  if (v.size() >= n) {
+    p.Add(v.substr(v.size() - n));
+  } else {
+    for (std::size_t i = v.size(); i < n; ++i) p.Add(' ');
+    p.Add(v);
+  }
 }
 
 // The count right-aligned in 6, then kind and leaders: the kind's first two
 // characters and the leaders in 3, or for no leader the whole kind and " 0"
 // (11 characters).
 Piece CountKindLeaders(const ArmyRecord& a) {
-  std::string out;
-  AppendRightAligned(out, a.count, 6);
+  Piece p;
+  AddRightAligned(p, a.count, 6);
   const std::size_t width = ArmyRecord::kKindWidth;
   const std::string_view kind(a.kind);
   const std::size_t shown = a.leaders == 0 ? width : 2;
   const std::string_view part = kind.substr(0, std::min(shown, kind.size()));
-  out += part;
-  out.append(shown - part.size(), ' ');
+  p.Add(part);
+  for (std::size_t i = part.size(); i < shown; ++i) p.Add(' ');
   if (a.leaders == 0) {
-    out += " 0";
+    p.Add(" 0");
   } else {
-    AppendRightAligned(out, a.leaders, 3);
+    AddRightAligned(p, a.leaders, 3);
   }
-  Piece p;
-  p.Add(out);
   return p;
 }
 
@@ -234,7 +249,7 @@ void SightingPass(MoveRun& run) {
   ArmySnapshot snapshot(run);
   FieldSnapshot fields(run.map);
   const Piece week = WeekPiece(run.week);
-  OrderLookups& orders = run.orders.emplace(run.s.dir);
+  OrderLookups& orders = run.orders;
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.PrintLine();
     con.Color(colour::kPrompt);
@@ -252,6 +267,7 @@ void SightingPass(MoveRun& run) {
     // `unshown` on. Most meetings end at the order lookups and show nothing,
     // so waiting for the next one that does leaves more lines out.
     SightingLines& lines = run.SightingsOf(l);
+    lines.ReserveForPass();
     const std::size_t first = lines.size();
     std::size_t unshown = first;
     const auto show = [&] {
@@ -595,8 +611,7 @@ void CrossingPass(MoveRun& run) {
   // the pairs of the last realm checked, which is what it holds at the end.
   std::optional<RealmLetter> last;
   std::vector<Kept> lastKept;
-  if (!run.orders) run.orders.emplace(run.s.dir);
-  OrderLookups& orders = *run.orders;
+  OrderLookups& orders = run.orders;
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.Print(l.text());
     if (!run.s.dir.Exists(SightingFileName(l))) continue;
@@ -616,7 +631,6 @@ void CrossingPass(MoveRun& run) {
     CreateEmptyTextFile(run.s.dir, kCrossingFile);
     TextAppender(run.s.dir, kCrossingFile).Write(scratch);
   }
-  run.orders.reset();
   con.PrintLine();
 }
 

@@ -137,22 +137,29 @@ std::string_view LineWord(std::string_view line, int k) {
   return "-";
 }
 
-Words SplitLine(std::string_view line) {
+WordViews SplitLineViews(std::string_view line) {
   // The words of the extended form without making it: the blank-separated
   // words of the line, and "-" (the padding's) for those it lacks.
-  Words words;
+  WordViews words;
   std::size_t p = 0;
-  for (int k = 1; k <= 10; ++k) {
+  for (std::size_t k = 1; k <= 10; ++k) {
     while (p < line.size() && line[p] == ' ') ++p;
     if (p >= line.size()) {
       words[k] = "-";
       continue;
     }
-    std::size_t e = line.find(' ', p);
-    if (e == std::string_view::npos) e = line.size();
-    words[k].assign(line.substr(p, e - p));
+    std::size_t e = p;
+    while (e < line.size() && line[e] != ' ') ++e;
+    words[k] = line.substr(p, e - p);
     p = e;
   }
+  return words;
+}
+
+Words SplitLine(std::string_view line) {
+  const WordViews views = SplitLineViews(line);
+  Words words;
+  for (std::size_t k = 1; k <= 10; ++k) words[k].assign(views[k]);
   return words;
 }
 

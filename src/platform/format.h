@@ -32,6 +32,10 @@ std::string TrimBlank(std::string_view s);
 // Words 1..10 of a line (index 0 unused); missing words are "-".
 using Words = std::array<std::string, 11>;
 Words SplitLine(std::string_view line);
+// The same words as views into the line ("-" for those it lacks), for a
+// reader that copies none of them.
+using WordViews = std::array<std::string_view, 11>;
+WordViews SplitLineViews(std::string_view line);
 // Word k (1..10) of a line as SplitLine has it, without cutting the others:
 // a view into the line, or "-" when the line has fewer words.
 std::string_view LineWord(std::string_view line, int k);

@@ -250,7 +250,7 @@ RecordFile::RecordFile(const GameDir& dir, std::string_view name, std::size_t re
   if (command.active()) {
     auto it = command.records.find(LowerAscii(name));
     if (it != command.records.end() && (access == FileAccess::kReadOnly || it->second.second)) {
-      file_ = std::static_pointer_cast<Shared>(it->second.first);
+      Hold(std::static_pointer_cast<Shared>(it->second.first));
       name_ = file_->name;
       return;
     }
@@ -312,7 +312,7 @@ RecordFile::RecordFile(const GameDir& dir, std::string_view name, std::size_t re
       } else {
         fs.Close(fd);
       }
-      file_ = std::move(existing);
+      Hold(std::move(existing));
       keep(file_);
       return;
     }
@@ -340,37 +340,46 @@ RecordFile::RecordFile(const GameDir& dir, std::string_view name, std::size_t re
   }
   shared->bytes.resize(done);
   reg[id] = shared;
-  file_ = std::move(shared);
+  Hold(std::move(shared));
   keep(file_);
 }
 
 RecordFile::~RecordFile() = default;
-RecordFile::RecordFile(RecordFile&&) noexcept = default;
-RecordFile& RecordFile::operator=(RecordFile&&) noexcept = default;
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : file_(std::move(other.file_)),
+      bytes_(std::exchange(other.bytes_, nullptr)),
+      name_(std::move(other.name_)),
+      recordLength_(other.recordLength_) {}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+  if (this != &other) {
+    file_ = std::move(other.file_);
+    bytes_ = std::exchange(other.bytes_, nullptr);
+    name_ = std::move(other.name_);
+    recordLength_ = other.recordLength_;
+  }
+  return *this;
+}
+
+void RecordFile::Hold(std::shared_ptr<Shared> shared) {
+  file_ = std::move(shared);
+  bytes_ = file_ ? &file_->bytes : nullptr;
+}
 
 void RecordFile::Close() {
   file_.reset();
+  bytes_ = nullptr;
 }
 
 uint64_t RecordFile::generation() const {
   return file_ ? file_->generation : 0;
 }
 
-int32_t RecordFile::recordCount() const {
-  if (!file_) return 0;
-  return static_cast<int32_t>(file_->bytes.size() / recordLength_);
-}
-
 std::optional<ByteRecord> RecordFile::Read(int32_t n) const {
   const auto view = View(n);
   if (!view) return std::nullopt;
   return ByteRecord(*view);
-}
-
-std::optional<RecordView> RecordFile::View(int32_t n) const {
-  if (!Has(n)) return std::nullopt;
-  const std::size_t offset = static_cast<std::size_t>(n - 1) * recordLength_;
-  return RecordView(file_->bytes.data() + offset, recordLength_);
 }
 
 bool RecordFile::Write(int32_t n, const ByteRecord& record) {

@@ -177,8 +177,12 @@ class RecordFile {
   const std::string& name() const { return name_; }
   std::size_t recordLength() const { return recordLength_; }
   // Whole records in the file; a partial record at the end does not count.
-  int32_t recordCount() const;
-  bool Has(int32_t n) const { return n >= 1 && n <= recordCount(); }
+  int32_t recordCount() const {
+    return bytes_ ? static_cast<int32_t>(bytes_->size() / recordLength_) : 0;
+  }
+  bool Has(int32_t n) const {
+    return n >= 1 && bytes_ && static_cast<std::size_t>(n) * recordLength_ <= bytes_->size();
+  }
 
   // Record n, or nullopt for 0, a negative number or one past the last whole
   // record. Nothing is read from or written to the file for an invalid n.
@@ -186,7 +190,11 @@ class RecordFile {
   // Record n in place, without a copy: nullopt as for Read. The view holds
   // until the next write to the file through any handle (a write past the
   // end may move the bytes), so it is read at once and never kept.
-  std::optional<RecordView> View(int32_t n) const;
+  std::optional<RecordView> View(int32_t n) const {
+    if (!Has(n)) return std::nullopt;
+    return RecordView(bytes_->data() + static_cast<std::size_t>(n - 1) * recordLength_,
+                      recordLength_);
+  }
 
   // Writes record n. A number past the end extends the file (records between
   // are zero bytes). Returns false, writing nothing, for n below 1 or a record
@@ -215,7 +223,11 @@ class RecordFile {
   struct Shared;
 
  private:
+  void Hold(std::shared_ptr<Shared> shared);
+
   std::shared_ptr<Shared> file_;
+  // The shared copy of the file's bytes (inside *file_), for the inline reads.
+  const std::vector<uint8_t>* bytes_ = nullptr;
   std::string name_;
   std::size_t recordLength_ = 1;
 };

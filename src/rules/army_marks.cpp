@@ -1,5 +1,6 @@
 #include "rules/army_marks.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -9,54 +10,81 @@ namespace vardun {
 
 ArmyLetterChanges::ArmyLetterChanges(LandFile& land) : land_(land) {}
 
-std::optional<std::string> ArmyLetterChanges::Letters(MapRecordNo r) {
+const ArmyLetterBytes* ArmyLetterChanges::Letters(MapRecordNo r) {
   // Only fields of the map carry marks (land.dat takes no other record).
-  if (!r.onMap()) return std::nullopt;
-  if (auto it = changed_.find(r); it != changed_.end()) return it->second;
-  return ReadArmyLetters(land_, r);  // the stored 20 characters
+  if (!r.onMap()) return nullptr;
+  if (!slot_.empty())
+    if (const int32_t at = slot_[static_cast<std::size_t>(r.value())]; at != 0)
+      return &entries_[static_cast<std::size_t>(at - 1)].letters;
+  const auto stored = ReadArmyLetterBytes(land_, r);  // the stored 20 characters
+  if (!stored) return nullptr;
+  read_ = *stored;
+  return &read_;
 }
 
-void ArmyLetterChanges::SetLetters(MapRecordNo r, std::string letters) {
-  letters.resize(MapRecord::kArmiesWidth, ' ');
-  changed_[r] = std::move(letters);
+void ArmyLetterChanges::SetLetters(MapRecordNo r, std::string_view letters) {
+  if (!r.onMap()) return;
+  if (slot_.empty()) slot_.assign(kMapRecords + 1, 0);
+  int32_t& at = slot_[static_cast<std::size_t>(r.value())];
+  if (at == 0) {
+    entries_.push_back({r, {}});
+    at = static_cast<int32_t>(entries_.size());
+  }
+  ArmyLetterBytes& to = entries_[static_cast<std::size_t>(at - 1)].letters;
+  to.fill(' ');
+  std::copy_n(letters.begin(), std::min(letters.size(), to.size()), to.begin());
 }
 
 void ArmyLetterChanges::Write() {
-  for (auto& [r, letters] : changed_) {
-    auto field = land_.Read(r);
-    if (!field) continue;
-    std::string stored = field->armies;
-    stored.resize(MapRecord::kArmiesWidth, ' ');
-    if (stored == letters) continue;
-    field->armies = letters;
-    if (!land_.Write(r, *field)) ThrowRefusedWrite(land_.name(), r.value());
+  std::sort(entries_.begin(), entries_.end(),
+            [](const Entry& a, const Entry& b) { return a.record < b.record; });
+  for (const Entry& e : entries_) {
+    const auto stored = ReadArmyLetterBytes(land_, e.record);
+    if (!stored || *stored == e.letters) continue;
+    if (!WriteArmyLetters(land_, e.record, e.letters))
+      ThrowRefusedWrite(land_.name(), e.record.value());
   }
-  changed_.clear();
+  entries_.clear();
+  slot_.clear();
 }
 
 void ClearArmyMarks(ArmyLetterChanges& map, const ArmyFile& armies, RealmLetter realm) {
   const int last = armies.lastRecord();
   for (int i = 2; i <= last; ++i) {
-    const auto army = armies.Read(i);
+    const auto army = armies.ReadHead(i);
     if (!army) continue;
-    const auto stored = map.Letters(army->mapRecord);
+    const ArmyLetterBytes* stored = map.Letters(army->mapRecord);
     if (!stored) continue;
-    std::string letters = TrimBlank(*stored);
-    const auto at = letters.find(realm.value());
-    if (at != std::string::npos) letters.erase(at, 1);
-    map.SetLetters(army->mapRecord, letters);
+    const std::string_view kept = TrimmedArmyLetters(*stored);
+    char letters[MapRecord::kArmiesWidth];
+    std::size_t n = 0;
+    bool removed = false;
+    for (char c : kept) {
+      if (!removed && c == realm.value()) {
+        removed = true;
+        continue;
+      }
+      letters[n++] = c;
+    }
+    map.SetLetters(army->mapRecord, std::string_view(letters, n));
   }
 }
 
 void SetArmyMarks(ArmyLetterChanges& map, const ArmyFile& armies, RealmLetter realm) {
   const int last = armies.lastRecord();
   for (int i = 2; i <= last; ++i) {
-    const auto army = armies.Read(i);
+    const auto army = armies.ReadHead(i);
     if (!army) continue;
-    const auto stored = map.Letters(army->mapRecord);
-    if (!stored || stored->find(realm.value()) != std::string::npos) continue;
+    const ArmyLetterBytes* stored = map.Letters(army->mapRecord);
+    if (!stored || std::find(stored->begin(), stored->end(), realm.value()) != stored->end())
+      continue;
+    const std::string_view kept = TrimmedArmyLetters(*stored);
+    char letters[MapRecord::kArmiesWidth + 1];
+    std::copy(kept.begin(), kept.end(), letters);
+    letters[kept.size()] = realm.value();
+    // Cut to the field's 20 characters.
     map.SetLetters(army->mapRecord,
-                   (TrimBlank(*stored) + realm.value()).substr(0, MapRecord::kArmiesWidth));
+                   std::string_view(letters, std::min(kept.size() + 1, MapRecord::kArmiesWidth)));
   }
 }
 

@@ -5,9 +5,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "gamefiles/army_file.h"
 #include "gamefiles/map_store.h"
@@ -35,16 +36,25 @@ void SetArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm);
 class ArmyLetterChanges {
  public:
   explicit ArmyLetterChanges(LandFile& land);
-  // The field's 20 letters as changed, else as stored; nullopt for no map
-  // record.
-  std::optional<std::string> Letters(MapRecordNo r);
-  void SetLetters(MapRecordNo r, std::string letters);
+  // The field's 20 letters as changed, else as stored; nullptr for no map
+  // record. Valid until the next change.
+  const ArmyLetterBytes* Letters(MapRecordNo r);
+  // Sets the letters of a field Letters gave (blank-padded, cut to 20).
+  void SetLetters(MapRecordNo r, std::string_view letters);
   // Writes every changed field whose letters differ from land.dat.
   void Write();
 
  private:
+  struct Entry {
+    MapRecordNo record;
+    ArmyLetterBytes letters;
+  };
   LandFile& land_;
-  std::map<MapRecordNo, std::string> changed_;
+  // By map record 1..10000: its index in entries_ plus one, 0 for none
+  // (made on the first change).
+  std::vector<int32_t> slot_;
+  std::vector<Entry> entries_;
+  ArmyLetterBytes read_{};  // the stored letters Letters read last
 };
 
 // The same two rules on changes held in memory.

@@ -30,7 +30,7 @@ class Pricer {
     const int origin = origin_;
     StepPrice p;
     p.direction = direction > 6 ? direction - 6 : direction;
-    const auto from = land_.Read(MapRecordNo(origin));
+    const auto from = ReadFieldHead(land_, MapRecordNo(origin));
     int to = HexNeighbourAt(origin, p.direction);
     // The destination must be a field in play; nothing off it is read.
     auto field = Field(to);
@@ -63,9 +63,9 @@ class Pricer {
  private:
   // The record of a field in play; nullopt off the map, past land.dat's end
   // and on the border ring without a field number.
-  std::optional<MapRecord> Field(int r) const {
+  std::optional<FieldHead> Field(int r) const {
     if (r < 1 || r > kMapRecords) return std::nullopt;
-    auto f = land_.Read(MapRecordNo(r));
+    auto f = ReadFieldHead(land_, MapRecordNo(r));
     if (f && !f->InPlay()) return std::nullopt;
     return f;
   }
@@ -76,15 +76,15 @@ class Pricer {
     return p;
   }
 
-  int Height(const MapRecord& m) const { return HeightLevel(table_, m.terrain); }
+  int Height(const FieldHead& m) const { return HeightLevel(table_, m.terrain); }
 
-  bool WrongKindOfField(const MapRecord& d) const {
+  bool WrongKindOfField(const FieldHead& d) const {
     const int h = Height(d);
     return (army_.kindWord == "RK" && h != 0) || (army_.kindWord == "Dr" && h == 0);
   }
 
   // The conquest flag for a field being priced.
-  bool ConquestStep(int r, const MapRecord& f) const {
+  bool ConquestStep(int r, const FieldHead& f) const {
     if (army_.action != 'A' && army_.action != 'E') return false;
     if (f.terrain == kTerrainWater) return false;
     const bool riders = army_.kindWord == "R" && army_.countWord >= kRidersForConquest;
@@ -98,34 +98,34 @@ class Pricer {
     return true;
   }
 
-  int HalfCostOf(const MapRecord& f, bool conquering) const {
+  int HalfCostOf(const FieldHead& f, bool conquering) const {
     return HalfCost(table_, f.terrain,
                     CostColumnOnField(army_.number, conquering, army_.aboard, f.terrain));
   }
 
   // The edge bits of the step's edge: kept by the field left for directions
   // 3, 4, 5, by the field entered for 1, 2, 6.
-  static bool EdgeSet(const MapRecord& from, const MapRecord& to, int d, int16_t MapRecord::*bits) {
+  static bool EdgeSet(const FieldHead& from, const FieldHead& to, int d, int16_t FieldHead::*bits) {
     const int16_t bit = EdgeOfStep(1, d).bit;
     return Bit(EdgeKeptByOrigin(d) ? from.*bits : to.*bits, bit);
   }
   // A river on the step's edge without a bridge.
-  static bool RiverUnbridged(const MapRecord& from, const MapRecord& to, int d) {
-    return EdgeSet(from, to, d, &MapRecord::rivers) && !EdgeSet(from, to, d, &MapRecord::bridges);
+  static bool RiverUnbridged(const FieldHead& from, const FieldHead& to, int d) {
+    return EdgeSet(from, to, d, &FieldHead::rivers) && !EdgeSet(from, to, d, &FieldHead::bridges);
   }
 
-  int LeaveCost(StepPrice& p, const MapRecord& from, const MapRecord& to) {
+  int LeaveCost(StepPrice& p, const FieldHead& from, const FieldHead& to) {
     if (army_.number > kLastArmyNumber) return kMonsterHalfCost;
     p.conquestStep = ConquestStep(origin_, from);
     int cost = HalfCostOf(from, p.conquestStep);
     if (IsImpossibleHalfCost(cost)) cost = 0;
-    road_ = EdgeSet(from, to, p.direction, &MapRecord::roads);
+    road_ = EdgeSet(from, to, p.direction, &FieldHead::roads);
     if (road_) cost = OnRoad(cost);
     if (EdgeKeptByOrigin(p.direction) && RiverUnbridged(from, to, p.direction)) p.river = true;
     return cost;
   }
 
-  int EnterCost(StepPrice& p, const MapRecord& from, const MapRecord& to) {
+  int EnterCost(StepPrice& p, const FieldHead& from, const FieldHead& to) {
     const int hO = Height(from), hD = Height(to);
     if (from.terrain == kTerrainSwamp && !road_) p.originSwamp = true;
     p.destinationSwamp = to.terrain == kTerrainSwamp;
@@ -149,7 +149,7 @@ class Pricer {
         break;
     }
     if (!IsImpossibleHalfCost(cost)) {
-      if (EdgeSet(from, to, p.direction, &MapRecord::roads)) {
+      if (EdgeSet(from, to, p.direction, &FieldHead::roads)) {
         cost = OnRoad(cost);
         p.destinationSwamp = false;
       }

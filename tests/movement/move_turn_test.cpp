@@ -182,6 +182,43 @@ TEST_F(MoveTurnTest, ThePickerOffersOnlyRealmLetters) {
   EXPECT_EQ(c.Read(c.FindFirst(202))->mapRecord.value(), 6020);
 }
 
+// A battle rewrites the winner's order line without its targets: from the
+// next week on the winner no longer attacks, though its order file was read
+// before. A 201 beats C 301 on 6010 in week 1; C 202 walks onto that field
+// in week 2 and stays there with A 201 for the rest of the turn: no battle.
+TEST(MoveTurnBattles, AWinnersRewrittenOrdersHoldForTheLaterWeeks) {
+  test::TempDir t;
+  const GameDir dir(t.path());
+  test::WriteFixtureMap(dir, [](int r, MapRecord& m) {
+    if (r == 6010) m.armies = "AC";
+    if (r == 6011) m.armies = "C";
+  });
+  test::AddArmies(dir, 'A', {Army(201, 6010, 1000, "K")});
+  test::AddArmies(dir, 'C', {Army(301, 6010, 500, "K"), Army(202, 6011, 500, "K")});
+  const std::string at = std::to_string(Field(6010));
+  WriteTextFile(dir, "zug.A", {"Reich A", "Zug 1", "201 " + at + " 0 1000 K 1 A 0 *"});
+  WriteTextFile(dir, "zug.C",
+                {"Reich C", "Zug 1", "301 " + at + " 0 500 K 1 - 0 -",
+                 "202 " + std::to_string(Field(6011)) + " 5 500 K 1 - 0 -"});
+  // "alle"; factors 1 and 1.2 for the one battle (A wins with 460 men and
+  // may not conquer); no deaths, no bonuses.
+  HeadlessRig rig("key Right\nkey Enter\ntype 1\nkey Enter\ntype 1.2\nkey Enter\n" + Keys("n", 2),
+                  t.path());
+  ASSERT_TRUE(rig.Run([&] { MoveTurn(rig.session()); }));
+
+  ArmyFile c(dir, *RealmLetter::From('C'));
+  ASSERT_NE(c.FindFirst(202), 0);
+  EXPECT_EQ(c.Read(c.FindFirst(202))->mapRecord.value(), 6010);
+  EXPECT_EQ(c.FindFirst(301), 0);
+  EXPECT_EQ(
+      Lines(dir, "zug.A"),
+      (std::vector<std::string>{"Reich A", "Zug 1", "201  " + at + "  0  1000  K  1  A  0  "}));
+  const std::vector<std::string> log = Lines(dir, "kampf.log");
+  ASSERT_EQ(log.size(), 3u) << ::testing::PrintToString(log);
+  EXPECT_TRUE(log[0].starts_with(" 1. A ")) << log[0];
+  EXPECT_TRUE(log[1].starts_with(" 1. C ")) << log[1];
+}
+
 TEST(MoveTurnPicker, WithoutOrderFilesAlleChangesNothing) {
   test::TempDir t;
   test::WriteFixtureMap(GameDir(t.path()));
