@@ -12,6 +12,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "platform/history.h"
 #include "platform/sha256.h"
 #include "platform/text_file.h"
+#include "turn_games.h"
 #include "worldgen/new_game.h"
 
 namespace {
@@ -158,6 +160,45 @@ void BM_HistoryOfAProgramRun(benchmark::State& state) {
   UseProgramFileSystem(nullptr);
 }
 BENCHMARK(BM_HistoryOfAProgramRun)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// The whole program run of a step that changes nothing (the large turn's
+// "( 3) Rüstkontrolle"), as the in-process turn runs it: settings, lock,
+// history opened and Recover, the replacement journal's check, leftovers
+// swept, the menu, the command with its record, the close. What is not the
+// command's own work is the fixed cost every step of the turn pays.
+void BM_IdleStepProgramRun(benchmark::State& state) {
+  const auto& games = bench::TurnGames();
+  const auto large = std::find_if(games.begin(), games.end(),
+                                  [](const bench::TurnGame& g) { return g.name == "large"; });
+  bench::ScratchRoot root("history-idle-step");
+  bench::MakeTurnGame(*large, root.path());
+  const std::vector<fs::path> steps = bench::TurnSteps(*large);
+  const auto idle = std::find_if(steps.begin(), steps.end(), [](const fs::path& p) {
+    return p.stem().string().rfind("03_", 0) == 0;
+  });
+  const fs::path game = root.path() / "game";
+  for (int i = 0; i < 3; ++i) bench::RunStepHere(game, *idle);  // the history made and settled
+  FaultyFileSystem counter;
+  UseProgramFileSystem(&counter);
+  const long syncsBefore = HistorySyncs(counter);
+  const int allBefore = counter.Calls(FaultyFileSystem::Call::kSync);
+  double ms = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    if (bench::RunStepHere(game, *idle) != 0) {
+      state.SkipWithError("the step failed");
+      break;
+    }
+    ms += Ms(start, Clock::now());
+  }
+  const double n = static_cast<double>(state.iterations());
+  Report(state, "a program run of ( 3) changing nothing", ms / n, 0,
+         HistorySyncs(counter) - syncsBefore);
+  state.counters["syncs"] =
+      static_cast<double>(counter.Calls(FaultyFileSystem::Call::kSync) - allBefore) / n;
+  UseProgramFileSystem(nullptr);
+}
+BENCHMARK(BM_IdleStepProgramRun)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // A command that rewrites one text file of K bytes (alternately two
 // contents, so each is new to the state but stored once), with the history's

@@ -7,8 +7,8 @@
 // more with the program `vardun` started anew for every step, as
 // tests/turn/whole_turn/run_turn.sh does. The games and the runs are
 // interleaved round by round, the two turns taking turns at going first.
-// The table gives the medians, their spread (+- half the range from the
-// smallest to the largest, in percent of the median) and the load average
+// The table gives the medians, their spread (+- half the interquartile
+// range, in percent of the median) and the load average
 // before and after, so a reader sees how noisy the run was. Goals: the large
 // game in one process within 15x of its floor, a program per step within
 // 25x.
@@ -66,11 +66,14 @@ struct Samples {
   std::vector<double> idleHere, idleProgram;
 };
 
-double Spread(const std::vector<double>& v) {
+// The interquartile range against the median: one stray sample of a busy
+// disk moves it little.
+double Spread(std::vector<double> v) {
   if (v.empty()) return 0;
-  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  std::sort(v.begin(), v.end());
   const double m = Median(v);
-  return m > 0 ? (*hi - *lo) / m : 0;
+  const double q1 = v[(v.size() - 1) / 4], q3 = v[(3 * (v.size() - 1) + 3) / 4];
+  return m > 0 ? (q3 - q1) / m : 0;
 }
 
 std::string Verdict(double ratio, double goal) {

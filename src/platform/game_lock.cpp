@@ -98,10 +98,13 @@ std::optional<GameLock> GameLock::Take(const std::filesystem::path& gameDir, std
       continue;
     }
     const std::string note = std::to_string(::getpid()) + "\n" + LocalTimeText() + "\n";
-    if (fs.Truncate(fd, 0) == 0) {
-      long put = fs.PWrite(fd, note.data(), note.size(), 0);
-      (void)put;  // the lock holds without the note
-    }
+    // Written over the last holder's note, then cut to its length: emptying
+    // the file first would free its block on the disk and take a new one.
+    // The lock holds without the note, so a failure here is let be.
+    FileInfo now;
+    if (fs.PWrite(fd, note.data(), note.size(), 0) == static_cast<long>(note.size()) &&
+        fs.Stat(fd, now) == 0 && now.size > note.size())
+      fs.Truncate(fd, static_cast<int64_t>(note.size()));
     return GameLock(fd, file, madeFolder ? folder : std::filesystem::path());
   }
   refusal = NoLock(file, "wechselt ständig");
@@ -129,10 +132,13 @@ GameLock::~GameLock() {
 
 void GameLock::Release() {
   if (fd_ < 0) return;
-  // The file goes while still locked, so no one locks it in between; a
-  // history folder made for it alone goes too (an empty one only).
   FileSystem& fs = ProgramFileSystem();
-  fs.Remove(file_);
+  // A history folder made for the lock alone goes again, so that a program
+  // that wrote nothing leaves no folder behind: its file goes first, while
+  // still locked, so that no one locks it in between (the folder only when
+  // it is empty then). Any other lock file stays: closing it releases the
+  // lock.
+  if (!madeFolder_.empty()) fs.Remove(file_);
   fs.Close(fd_);
   fd_ = -1;
   if (!madeFolder_.empty()) fs.RemoveDirectory(madeFolder_);

@@ -2,8 +2,9 @@
 // lock on a file in the game's history folder (.verlauf/sperre) with its
 // process id and start time. A second program finds the lock taken and
 // refuses; a lock left by a killed program is no lock, since the system
-// releases it with the process. The lock file exists while the program
-// runs (a killed program leaves it behind, unlocked).
+// releases it with the process. The lock file stays when the program ends,
+// unlocked: the next program locks the same file, and no file is made and
+// removed again for every run.
 #pragma once
 
 #include <filesystem>
@@ -31,7 +32,8 @@ class GameLock {
   GameLock& operator=(GameLock&& other) noexcept;
   GameLock(const GameLock&) = delete;
   GameLock& operator=(const GameLock&) = delete;
-  // Releases the lock.
+  // Releases the lock (the file stays, unless its history folder was made
+  // for it alone).
   ~GameLock();
 
  private:

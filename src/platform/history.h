@@ -106,6 +106,11 @@ class History {
 
   // The database, opened (made) at the first use.
   HistoryDatabase& Database() const;
+  // The database when it exists (or a former history was imported), opened
+  // at the first use; null when the game has no history yet. Other records
+  // of the game kept in the database (the replacement journal) are read on
+  // this connection too.
+  HistoryDatabase* Existing() const;
 
  private:
   struct Scan;
@@ -120,9 +125,6 @@ class History {
   // checked; then the files are written and the others removed.
   void Restore(const FileState& target);
   FileState StateBefore(int entry) const;
-  // The database when it exists (or a former history was imported); null
-  // when the game has no history yet.
-  HistoryDatabase* Existing() const;
 
   // What the history keeps in memory between its records, so that a record
   // costs no reading back of what this connection wrote itself. Dropped

@@ -128,7 +128,7 @@ int RunProgram(const ProgramOptions& options) {
 
   // A new game whose exchange a kill cut short is finished or undone.
   try {
-    RecoverReplacement(gameDir, {settings.archiveDirectory});
+    RecoverReplacement(gameDir, {settings.archiveDirectory}, history.Existing());
   } catch (const std::exception& e) {
     Complain(e.what());
     return kExitStartFailed;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -115,11 +116,17 @@ std::string RelativeTarget(const fs::path& gameDir, const fs::path& target) {
   return rel.empty() ? std::string(".") : rel.string();
 }
 
-// One transaction: the journal is always one whole version.
-void WriteJournal(const fs::path& gameDir, const Journal& j) {
+// One transaction: the journal is always one whole version. Through `open`
+// when the history database is open already, else through a connection of
+// its own.
+void WriteJournal(const fs::path& gameDir, const Journal& j, HistoryDatabase* open = nullptr) {
   try {
-    auto db = HistoryDatabase::Open(gameDir, true);
-    db->Transaction([&](HistoryDatabase& d) {
+    std::unique_ptr<HistoryDatabase> own;
+    if (!open) {
+      own = HistoryDatabase::Open(gameDir, true);
+      open = own.get();
+    }
+    open->Transaction([&](HistoryDatabase& d) {
       d.Exec("DELETE FROM replacement; DELETE FROM replacement_files;");
       HistoryDatabase::Statement dir(
           d, "INSERT INTO replacement(part, phase, target, staging, aside) VALUES (?, ?, ?, ?, ?)");
@@ -144,10 +151,10 @@ void WriteJournal(const fs::path& gameDir, const Journal& j) {
   }
 }
 
-// The journal in the history database; false when there is none.
-bool ReadJournal(const fs::path& gameDir, Journal& j) {
+// The journal in the history database `db` (null: there is none); false
+// when there is none.
+bool ReadJournal(const fs::path& gameDir, HistoryDatabase* db, Journal& j) {
   try {
-    auto db = HistoryDatabase::Open(gameDir, false);
     if (!db) return false;
     HistoryDatabase::Statement dirs(
         *db, "SELECT part, phase, target, staging, aside FROM replacement ORDER BY part");
@@ -272,9 +279,9 @@ void RemoveDirs(const Journal& j) {
   }
 }
 
-void Finish(const fs::path& gameDir, const Journal& j) {
+void Finish(const fs::path& gameDir, const Journal& j, HistoryDatabase* open = nullptr) {
   Journal none;
-  WriteJournal(gameDir, none);
+  WriteJournal(gameDir, none, open);
   if (::unlink((gameDir / kFormerJournal).c_str()) == 0) SyncDir(gameDir);
   RemoveDirs(j);
 }
@@ -392,8 +399,19 @@ void ReplaceGame(const fs::path& gameDir, const std::vector<ReplacedDir>& dirs) 
 }
 
 void RecoverReplacement(const fs::path& gameDir, const std::vector<fs::path>& alsoSweep) {
+  std::unique_ptr<HistoryDatabase> db;
+  try {
+    db = HistoryDatabase::Open(gameDir, false);
+  } catch (const GameError& e) {
+    Fail(Cp437ToUtf8(e.what()));
+  }
+  RecoverReplacement(gameDir, alsoSweep, db.get());
+}
+
+void RecoverReplacement(const fs::path& gameDir, const std::vector<fs::path>& alsoSweep,
+                        HistoryDatabase* history) {
   Journal j;
-  if (ReadJournal(gameDir, j) || ReadFormerJournal(gameDir, j)) {
+  if (ReadJournal(gameDir, history, j) || ReadFormerJournal(gameDir, j)) {
     CheckJournal(gameDir, alsoSweep, j);
     switch (j.phase) {
       case Phase::kAside:
@@ -405,7 +423,7 @@ void RecoverReplacement(const fs::path& gameDir, const std::vector<fs::path>& al
         } catch (const std::exception&) {
           // The new game cannot be completed: the old one comes back.
           j.phase = Phase::kUndo;
-          WriteJournal(gameDir, j);
+          WriteJournal(gameDir, j, history);
           UndoForward(j);
         }
         break;
@@ -413,7 +431,7 @@ void RecoverReplacement(const fs::path& gameDir, const std::vector<fs::path>& al
         UndoForward(j);
         break;
     }
-    Finish(gameDir, j);
+    Finish(gameDir, j, history);
   }
   ::unlink((gameDir / (std::string(kFormerJournal) + ".tmp")).c_str());
   SweepStrays(gameDir);

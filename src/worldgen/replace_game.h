@@ -13,6 +13,8 @@
 
 namespace vardun {
 
+class HistoryDatabase;
+
 // One directory of the exchange: the game directory or the archive.
 struct ReplacedDir {
   std::filesystem::path target;   // where the game lives
@@ -38,5 +40,11 @@ void ReplaceGame(const std::filesystem::path& gameDir, const std::vector<Replace
 // journal then stays for the next try.
 void RecoverReplacement(const std::filesystem::path& gameDir,
                         const std::vector<std::filesystem::path>& alsoSweep);
+// The same on the game's history database the caller has open already
+// (null: the game has none, so no journal either): a program run reads the
+// journal on its history's connection instead of opening a second one.
+void RecoverReplacement(const std::filesystem::path& gameDir,
+                        const std::vector<std::filesystem::path>& alsoSweep,
+                        HistoryDatabase* history);
 
 }  // namespace vardun

@@ -1,9 +1,12 @@
 #include "platform/game_lock.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -30,6 +33,64 @@ TEST(GameLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
       << refusal;
   first.reset();
   EXPECT_TRUE(GameLock::Take(tmp.path(), refusal));
+}
+
+// The lock file stays when its holder ends, killed or not: the next program
+// locks the same file and writes its own note over the last one, none of
+// the old note left. Only a history folder made for the lock alone goes.
+TEST(GameLock, TheLockFileStaysAndTheNextHolderTakesItOver) {
+  TempDir tmp;
+  const std::filesystem::path folder = tmp.path() / kHistoryFolder;
+  const std::filesystem::path file = folder / kLockFile;
+  std::string refusal;
+  {
+    auto alone = GameLock::Take(tmp.path(), refusal);
+    ASSERT_TRUE(alone) << refusal;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder));
+
+  std::filesystem::create_directory(folder);
+  // A longer note of a program long gone.
+  std::ofstream(file) << "123456789\n01.01.1999 00:00:00 und noch viel mehr\n";
+  struct stat planted {};
+  ASSERT_EQ(::lstat(file.c_str(), &planted), 0);
+
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::string why;
+    auto held = GameLock::Take(tmp.path(), why);
+    const char mark = held ? 'y' : 'n';
+    if (::write(ready[1], &mark, 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  char mark = 0;
+  ASSERT_EQ(::read(ready[0], &mark, 1), 1);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  ASSERT_EQ(mark, 'y');
+  EXPECT_FALSE(GameLock::Take(tmp.path(), refusal));
+  EXPECT_NE(refusal.find("Prozess " + std::to_string(child) + ", seit "), std::string::npos)
+      << refusal;
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+
+  for (int run = 0; run < 2; ++run) {
+    {
+      auto lock = GameLock::Take(tmp.path(), refusal);
+      ASSERT_TRUE(lock) << refusal;
+      const std::string note = tmp.Read(std::string(kHistoryFolder) + "/" + kLockFile);
+      EXPECT_EQ(note.rfind(std::to_string(::getpid()) + "\n", 0), 0u) << note;
+      EXPECT_EQ(std::count(note.begin(), note.end(), '\n'), 2) << note;
+      EXPECT_EQ(note.find("mehr"), std::string::npos) << note;
+      EXPECT_EQ(note.back(), '\n') << note;
+    }
+    struct stat now {};
+    ASSERT_EQ(::lstat(file.c_str(), &now), 0) << "run " << run;
+    EXPECT_EQ(now.st_ino, planted.st_ino) << "run " << run;
+  }
 }
 
 // The history folder is no game file: listings of the game do not show it.
