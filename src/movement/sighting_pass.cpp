@@ -320,10 +320,7 @@ void SightingPass(MoveRun& run) {
       }
     }
     show();
-    if (opened) {
-      TextAppender file(run.s.dir, SightingFileName(l));
-      file.Write(lines.TextFrom(first));
-    }
+    if (opened) run.SightingFile(l).Write(lines.TextFrom(first));
   }
   con.Print(" ");
   con.PrintLine();
@@ -614,7 +611,7 @@ void CrossingPass(MoveRun& run) {
   OrderLookups& orders = run.orders;
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.Print(l.text());
-    if (!run.s.dir.Exists(SightingFileName(l))) continue;
+    if (!run.HasSightingFile(l)) continue;
     // Only this run's lines: those of an earlier turn would make crossings
     // that never happened.
     last = l;
