@@ -56,7 +56,7 @@ if [ "$mode" = link ]; then
 fi
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libsdl2-dev libpng-dev zlib1g-dev
           libcli11-dev libtomlplusplus-dev libgmime-3.0-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libsqlite3-dev sqlite3 libssl-dev tmux console-setup-linux xvfb xdotool
+          libsqlite3-dev sqlite3 nettle-dev tmux console-setup-linux xvfb xdotool
           python3-aiosmtpd msmtp)
 
 # The fuzz targets are built with clang and its libFuzzer.

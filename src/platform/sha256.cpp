@@ -1,41 +1,24 @@
 #include "platform/sha256.h"
 
-#include <openssl/evp.h>
+#include <nettle/sha2.h>
 
-#include <memory>
-#include <stdexcept>
+#include <cstdint>
 
 namespace vardun {
 
-namespace {
-
-// The digest is looked up in the crypto library once, and each thread keeps
-// one context: a lookup per hash costs more than hashing a history row.
-const EVP_MD* Sha256Digest() {
-  static EVP_MD* const md = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-  return md;
-}
-
-EVP_MD_CTX* ThreadContext() {
-  thread_local const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> ctx(EVP_MD_CTX_new(),
-                                                                            &EVP_MD_CTX_free);
-  return ctx.get();
-}
-
-}  // namespace
-
 std::string Sha256Hex(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  const EVP_MD* md = Sha256Digest();
-  EVP_MD_CTX* ctx = ThreadContext();
-  if (!md || !ctx || EVP_DigestInit_ex2(ctx, md, nullptr) != 1 ||
-      EVP_DigestUpdate(ctx, bytes.data(), bytes.size()) != 1 ||
-      EVP_DigestFinal_ex(ctx, digest, &length) != 1 || length != 32)
-    throw std::runtime_error("SHA-256 nicht verfügbar");
+  // Nettle needs no set-up before the first digest (it picks the
+  // processor's SHA instructions when it is loaded), so a program that
+  // hashes only the history's rows at its start pays nothing for a library
+  // initialisation.
+  sha256_ctx ctx;
+  sha256_init(&ctx);
+  sha256_update(&ctx, bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()));
+  uint8_t digest[SHA256_DIGEST_SIZE];
+  sha256_digest(&ctx, SHA256_DIGEST_SIZE, digest);
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out(64, '0');
-  for (unsigned i = 0; i < 32; ++i) {
+  for (unsigned i = 0; i < SHA256_DIGEST_SIZE; ++i) {
     out[2 * i] = kHex[digest[i] >> 4];
     out[2 * i + 1] = kHex[digest[i] & 15];
   }

@@ -1,4 +1,4 @@
-// The SHA-256 digest of bytes (from the system's crypto library), as 64
+// The SHA-256 digest of bytes (from the system's Nettle library), as 64
 // lower-case hex digits: the identity of a stored content in the history.
 #pragma once
 
