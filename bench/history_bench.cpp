@@ -125,7 +125,8 @@ BENCHMARK(BM_HistoryIdleCommand)->Unit(benchmark::kMillisecond)->Iterations(200)
 
 // What a program run costs the history besides its commands: the database
 // opened, the rows read and checked for Recover and the menu's marks, the
-// connection closed (the log folded into the database), with one command
+// connection closed (the log folded into the database once it has grown
+// past kFoldLogAbove), with one command
 // that changes nothing in between, as a step of the turn run headless
 // makes it; against the idle command alone.
 void BM_HistoryOfAProgramRun(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "movement/route_order.h"
 #include "movement/sighting_lines.h"
 #include "platform/game_names.h"
+#include "platform/text_file.h"
 #include "rules/territory_list.h"
 
 namespace vardun {
@@ -42,6 +44,11 @@ struct MoveRun {
   ArmyFile* Armies(RealmLetter r);
   // The realm's bericht.x, opened for appending on first use and kept open.
   ReportFile& Report(RealmLetter r);
+  // The realm's sichtung.x, opened for appending on first use and kept open.
+  TextAppender& SightingFile(RealmLetter r);
+  // Whether the realm has a sichtung.x: asked of the game directory once,
+  // then known (only this run's passes make one).
+  bool HasSightingFile(RealmLetter r);
   // The realm's order file cut into the movement's words, read on first use
   // and kept; nullptr when the realm has none.
   const RealmOrders* OrdersOf(RealmLetter r);
@@ -74,6 +81,9 @@ struct MoveRun {
   };
   std::array<ArmySlot, 26> armies_;
   std::array<std::unique_ptr<ReportFile>, 26> reports_;
+  std::array<std::unique_ptr<TextAppender>, 26> sightingFiles_;
+  // Per realm: 0 not asked yet, 1 no sichtung.x, 2 there is one.
+  std::array<uint8_t, 26> sightingFileKnown_{};
   struct OrderSlot {
     bool read = false;
     std::unique_ptr<RealmOrders> orders;

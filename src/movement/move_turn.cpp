@@ -44,6 +44,20 @@ void MoveRun::OrderFileRewritten(RealmLetter r) {
   realmOrders_[static_cast<std::size_t>(r.value() - 'A')] = OrderSlot{};
 }
 
+TextAppender& MoveRun::SightingFile(RealmLetter r) {
+  const auto i = static_cast<std::size_t>(r.value() - 'A');
+  auto& file = sightingFiles_[i];
+  if (!file) file = std::make_unique<TextAppender>(s.dir, SightingFileName(r));
+  sightingFileKnown_[i] = 2;
+  return *file;
+}
+
+bool MoveRun::HasSightingFile(RealmLetter r) {
+  const auto i = static_cast<std::size_t>(r.value() - 'A');
+  if (sightingFileKnown_[i] == 0) sightingFileKnown_[i] = s.dir.Exists(SightingFileName(r)) ? 2 : 1;
+  return sightingFileKnown_[i] == 2;
+}
+
 ReportFile& MoveRun::Report(RealmLetter r) {
   auto& report = reports_[static_cast<std::size_t>(r.value() - 'A')];
   if (!report) report = std::make_unique<ReportFile>(s.dir, r);

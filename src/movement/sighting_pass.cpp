@@ -320,10 +320,7 @@ void SightingPass(MoveRun& run) {
       }
     }
     show();
-    if (opened) {
-      TextAppender file(run.s.dir, SightingFileName(l));
-      file.Write(lines.TextFrom(first));
-    }
+    if (opened) run.SightingFile(l).Write(lines.TextFrom(first));
   }
   con.Print(" ");
   con.PrintLine();
@@ -360,9 +357,18 @@ using Sorted = SightingLines::Sorted;
 // order), by the first sixteen bytes as two numbers and the lines themselves
 // only when those are equal.
 template <class Lines>
-bool SortsBefore(const Lines& lines, const Sorted& a, const Sorted& b) {
+bool TieBefore(const Lines& lines, const Sorted& a, const Sorted& b);
+
+template <class Lines>
+inline bool SortsBefore(const Lines& lines, const Sorted& a, const Sorted& b) {
   if (a.high != b.high) return a.high < b.high;
   if (a.low != b.low) return a.low < b.low;
+  return TieBefore(lines, a, b);
+}
+
+// Two lines whose first sixteen bytes are the same.
+template <class Lines>
+bool TieBefore(const Lines& lines, const Sorted& a, const Sorted& b) {
   const std::string_view x = lines[a.index], y = lines[b.index];
   if (x.size() > 16 || y.size() > 16) {
     if (LineBefore(x, y)) return true;
@@ -614,7 +620,7 @@ void CrossingPass(MoveRun& run) {
   OrderLookups& orders = run.orders;
   for (RealmLetter l : RealmRange(run.s.st)) {
     con.Print(l.text());
-    if (!run.s.dir.Exists(SightingFileName(l))) continue;
+    if (!run.HasSightingFile(l)) continue;
     // Only this run's lines: those of an earlier turn would make crossings
     // that never happened.
     last = l;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/file_system.h"
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
 #include "platform/sqlite_seam_vfs.h"
@@ -110,12 +111,12 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::Open(const fs::path& gameDir, 
   // to a game file, and the command could not be taken back.
   out->Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
   // The log is folded into the database when the last connection closes
-  // (and by SQLite's auto-checkpoint), never per command; its file and the
-  // shared memory's are then emptied, not removed: every program run and
-  // every command-line verb opens the history, and making two files anew
-  // each time costs more than keeping them. Leaving the log unfolded at the
-  // close costs more still: the next open rebuilds the log's index from the
-  // whole log (the large turn took about a third more processor time).
+  // and the log has grown past kFoldLogAbove (and by SQLite's
+  // auto-checkpoint), never per command; its file and the shared memory's
+  // are then emptied, not removed: every program run and every command-line
+  // verb opens the history, and making two files anew each time costs more
+  // than keeping them. A log left unfolded is read whole at the next open
+  // to rebuild its index, which is why a large one is folded.
   int keep = 1;
   sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
   out->Exec("PRAGMA journal_size_limit=0");
@@ -142,6 +143,19 @@ void HistoryDatabase::MakeTables() {
 HistoryDatabase::~HistoryDatabase() {
   sqlite3_finalize(dataVersion_);
   for (auto& [sql, kept] : kept_) sqlite3_finalize(kept.stmt);
+  // A small log is left as it is when the last connection closes: folding
+  // it in costs three syncs (the log, the database, and the log's header
+  // when the next program starts it anew), while reading it back into the
+  // log's index at the next open costs about a third of a millisecond per
+  // MiB. Past kFoldLogAbove the log is folded in and emptied, so that no
+  // open reads more than that. Every commit of the log is synced either
+  // way: what it holds is as safe as what the database holds.
+  FileInfo log;
+  if (ProgramFileSystem().StatLink(path_.string() + "-wal", log) == 0 && log.regular &&
+      log.size < kFoldLogAbove) {
+    int set = 0;
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &set);
+  }
   sqlite3_close_v2(db_);
 }
 

@@ -19,6 +19,10 @@ struct sqlite3_stmt;
 namespace vardun {
 
 inline constexpr const char* kHistoryDatabase = "verlauf.db";
+// The size of the log (verlauf.db-wal) from which on the last connection
+// folds it into the database when it closes; a smaller one is left for the
+// next open to read.
+inline constexpr uint64_t kFoldLogAbove = 256u << 10;
 
 class HistoryDatabase {
  public:

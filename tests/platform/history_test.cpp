@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -201,6 +202,80 @@ TEST(History, AKillBetweenTheRenamesAndTheRecordAfterIsTakenBack) {
   EXPECT_EQ(next.Current(), before);
   EXPECT_FALSE(t.Has("brief.A"));
   EXPECT_EQ(t.ReadText("zug.A"), "A\r\n201,1,2\r\n");
+}
+
+// A program that ends leaves a small log as it is: the next program, a kill
+// in it, and a copy of the folder without the log's shared index all see
+// every record. The log grows to its bound and no further, and one that
+// passes it is folded into the database at the close.
+TEST(History, ASmallLogIsKeptAtTheCloseAndALargeOneFoldedIn) {
+  TempGameDir t;
+  WriteGame(t);
+  const std::filesystem::path folder = t.dir().root() / kHistoryFolder;
+  const std::filesystem::path log = folder / (std::string(kHistoryDatabase) + "-wal");
+  auto logSize = [&] { return std::filesystem::file_size(log); };
+  {
+    History history(t.dir().root());
+    history.End(history.Begin("erster", 3));
+  }
+  ASSERT_GT(logSize(), 0u);
+  const FileState before = History(t.dir().root()).Current();
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    History history(t.dir().root());
+    history.Begin("zweiter", 3);
+    std::ofstream(t.Path("zug.A"), std::ios::app) << "halb\r\n";
+    _exit(0);  // as killed: no End, the connection not closed
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  {
+    History next(t.dir().root());
+    EXPECT_EQ(next.Recover(), std::optional<std::string>("zweiter"));
+    EXPECT_EQ(next.Current(), before);
+    ASSERT_FALSE(next.Ran().empty());
+    EXPECT_EQ(next.Ran().front().label, "erster");
+  }
+
+  // The three files of the folder copied, the shared index left behind.
+  TempGameDir copy;
+  WriteGame(copy);
+  std::filesystem::create_directory(copy.dir().root() / kHistoryFolder);
+  for (const char* suffix : {"", "-wal"})
+    std::filesystem::copy_file(
+        folder / (std::string(kHistoryDatabase) + suffix),
+        copy.dir().root() / kHistoryFolder / (std::string(kHistoryDatabase) + suffix));
+  EXPECT_EQ(Rows(copy.dir().root(), "SELECT label, status FROM commands ORDER BY number"),
+            (std::vector<std::string>{"erster|finished", "zweiter|taken_back"}));
+
+  uint64_t largest = 0;
+  bool folded = false;
+  for (int run = 0; run < 60 && !folded; ++run) {
+    {
+      History history(t.dir().root());
+      history.End(history.Begin("leer", 3));
+    }
+    const uint64_t size = logSize();
+    largest = std::max(largest, size);
+    folded = size == 0;
+  }
+  EXPECT_TRUE(folded);
+  EXPECT_LT(largest, kFoldLogAbove + (64u << 10));
+
+  // A command that stores more than the bound: folded at once.
+  {
+    History history(t.dir().root());
+    const int e = history.Begin("gross", 3);
+    std::string big;
+    for (int i = 0; big.size() < kFoldLogAbove + (100u << 10); ++i)
+      big += std::to_string(i * 7919) + " Zeile eines grossen Berichts\r\n";
+    std::ofstream(t.Path("bericht.A"), std::ios::binary) << big;
+    history.End(e);
+  }
+  EXPECT_EQ(logSize(), 0u);
+  EXPECT_EQ(Rows(t.dir().root(), "SELECT label FROM commands ORDER BY number DESC LIMIT 1"),
+            std::vector<std::string>{"gross"});
 }
 
 // The start of a program after a killed one: the message on standard error
