@@ -50,7 +50,7 @@ bool WriteArmyLetters(LandFile& land, MapRecordNo r, const ArmyLetterBytes& lett
   const auto bytes = land.raw().View(RecordIndexOf(r));
   if (!bytes) return false;
   ByteRecord record(*bytes);
-  for (std::size_t i = 0; i < letters.size(); ++i) record.SetChar(16 + i, letters[i]);
+  record.SetText(16, MapRecord::kArmiesWidth, std::string_view(letters.data(), letters.size()));
   return land.raw().Write(RecordIndexOf(r), record);
 }
 

@@ -8,6 +8,7 @@
 #include "gamefiles/report_file.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "platform/text_file.h"
 #include "rules/game_tables.h"
 #include "rules/register_sight.h"
 
@@ -20,8 +21,15 @@ bool LostBuildingSites::Remove(int fieldNumber) {
   // nothing writes it before Commit.
   if (!read_) {
     read_ = true;
-    if (const auto orders = ReadBuildingOrderFile(dir_))
-      for (const BuildingOrder& o : orders->orders) ordered_.insert(o.fieldNumber);
+    // The orders' field numbers alone, as ParseBuildingOrders finds the
+    // orders: every line after the heading that is no realm marker and
+    // whose second word is a number above 0.
+    if (const auto lines = ReadTextLines(dir_, kBuildingOrderFile))
+      for (std::size_t i = 1; i < lines->size(); ++i) {
+        const std::string& line = (*lines)[i];
+        if (IsRealmMarker(line)) continue;
+        if (const int field = WordInt32(LineWord(line, 2)); field > 0) ordered_.insert(field);
+      }
   }
   any_ = true;
   return ordered_.count(fieldNumber) != 0 && removed_.insert(fieldNumber).second;

@@ -357,9 +357,18 @@ using Sorted = SightingLines::Sorted;
 // order), by the first sixteen bytes as two numbers and the lines themselves
 // only when those are equal.
 template <class Lines>
-bool SortsBefore(const Lines& lines, const Sorted& a, const Sorted& b) {
+bool TieBefore(const Lines& lines, const Sorted& a, const Sorted& b);
+
+template <class Lines>
+inline bool SortsBefore(const Lines& lines, const Sorted& a, const Sorted& b) {
   if (a.high != b.high) return a.high < b.high;
   if (a.low != b.low) return a.low < b.low;
+  return TieBefore(lines, a, b);
+}
+
+// Two lines whose first sixteen bytes are the same.
+template <class Lines>
+bool TieBefore(const Lines& lines, const Sorted& a, const Sorted& b) {
   const std::string_view x = lines[a.index], y = lines[b.index];
   if (x.size() > 16 || y.size() > 16) {
     if (LineBefore(x, y)) return true;

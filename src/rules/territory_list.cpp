@@ -26,11 +26,6 @@ void TerritoryList::RebuildIndex() {
   for (int i = 2; i <= lastRecord(); ++i) Index(i);
 }
 
-int TerritoryList::Find(int mapRecord) const {
-  if (mapRecord < 1 || mapRecord > kMapRecords) return 0;
-  return index_[static_cast<std::size_t>(mapRecord)];
-}
-
 void TerritoryList::Set(int i, const TerritoryRecord& entry) {
   if (i < 2 || i > lastRecord()) return;
   entries_[static_cast<std::size_t>(i - 2)] = entry;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "gamefiles/map_numbers.h"
 #include "gamefiles/realm.h"
 #include "gamefiles/territory_file.h"
 #include "platform/game_dir.h"
@@ -41,7 +42,10 @@ class TerritoryList {
   // stands (sorted part or appended after the last sort); 0 when the realm
   // does not know the field. A broken file that holds a field twice is
   // answered with the first of its entries.
-  int Find(int mapRecord) const;
+  int Find(int mapRecord) const {
+    if (mapRecord < 1 || mapRecord > kMapRecords) return 0;
+    return index_[static_cast<std::size_t>(mapRecord)];
+  }
 
   // Rewrites entry i (2..lastRecord) in memory and in the file. Its map
   // record must stay the same (the index follows entries by map record).
