@@ -1,5 +1,6 @@
 #include "platform/sha256.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <memory>
@@ -10,9 +11,16 @@ namespace vardun {
 namespace {
 
 // The digest is looked up in the crypto library once, and each thread keeps
-// one context: a lookup per hash costs more than hashing a history row.
+// one context: a lookup per hash costs more than hashing a history row. The
+// library is started without reading the system's configuration file: the
+// history hashes with the built-in SHA-256 whatever providers the system
+// configures, and reading and parsing that file was about a third of the
+// instructions of a program run that only opens the menu.
 const EVP_MD* Sha256Digest() {
-  static EVP_MD* const md = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  static EVP_MD* const md = [] {
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
+    return EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  }();
   return md;
 }
 
