@@ -1,5 +1,7 @@
 #include "gamefiles/field_snapshot.h"
 
+#include <algorithm>
+
 #include "platform/format.h"
 
 namespace vardun {
@@ -26,7 +28,9 @@ FieldSnapshot::Field FieldSnapshot::Read(int r) const {
   if (head && letters) {
     f.onMap = true;
     f.number = head->fieldNumber.value();
-    f.letters = TrimmedArmyLetters(*letters);
+    const std::string_view trimmed = TrimmedArmyLetters(*letters);
+    std::copy(trimmed.begin(), trimmed.end(), f.text.begin());
+    f.size = static_cast<uint8_t>(trimmed.size());
   }
   return f;
 }

@@ -3,7 +3,8 @@
 // sighting pass of the movement, the sight report).
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "gamefiles/map_store.h"
@@ -15,9 +16,13 @@ class FieldSnapshot {
   explicit FieldSnapshot(const OpenMap& map);
 
   struct Field {
-    bool onMap = false;   // land.dat holds the record
-    int number = 0;       // the field number
-    std::string letters;  // the army letters, blanks dropped (TrimBlank)
+    bool onMap = false;  // land.dat holds the record
+    int number = 0;      // the field number
+    // The army letters, blanks dropped (TrimBlank).
+    std::string_view letters() const { return std::string_view(text.data(), size); }
+
+    ArmyLetterBytes text{};
+    uint8_t size = 0;
   };
   // The field of map record r, kept until the snapshot ends; a record beyond
   // 1..kMapRecords is read anew every time, and what is returned for it

@@ -285,7 +285,7 @@ void SightingPass(MoveRun& run) {
         if (n < 1 || n > 9999) n = 1;
         const FieldSnapshot::Field& field = fields.At(n);
         if (!field.onMap) continue;
-        const std::string& letters = field.letters;
+        const std::string_view letters = field.letters();
         if (letters.empty() || letters == l.text()) continue;
         const std::array<char, 4> fieldNumber = FieldNo4Of(field.number);
         for (char c : letters) {
