@@ -479,11 +479,15 @@ std::optional<std::string> History::Interrupted() const {
 std::optional<std::string> History::Recover() {
   HistoryDatabase* db = Existing();
   if (!db) return std::nullopt;
+  // The rows are copied only when a command is to be taken back: the
+  // restore's scan may read them anew.
+  bool running = false;
+  for (const CommandRow& r : Rows(*db)) running = running || r.status == "running";
+  if (!running) return std::nullopt;
   const std::vector<CommandRow> rows = Rows(*db);
   const CommandRow* oldest = nullptr;
   for (const CommandRow& r : rows)
     if (r.status == "running") oldest = &r;
-  if (!oldest) return std::nullopt;
   // Restoring is done again in full if a kill cuts it short: the command
   // stays marked running until the files are back.
   if (!oldest->before)

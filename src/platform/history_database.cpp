@@ -62,6 +62,7 @@ CREATE TABLE IF NOT EXISTS replacement_files(
   part INTEGER NOT NULL,
   name TEXT NOT NULL,
   PRIMARY KEY(part, name)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS contents_by_key ON contents(sha256, size);
 )sql";
 
 std::string Say(const std::string& utf8) {
@@ -125,13 +126,15 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::Open(const fs::path& gameDir, 
 }
 
 void HistoryDatabase::MakeTables() {
-  // Reading the schema is cheap; writing it only when a table is missing.
-  Statement count(*this,
-                  "SELECT count(*) FROM sqlite_schema WHERE type='table' AND name IN ("
-                  "'history_format','contents','states','state_files','commands','file_stamps',"
-                  "'replacement','replacement_files')");
+  // Reading the schema is cheap; writing it only when a table or the index
+  // is missing (a history made before the index was).
+  Statement count(
+      *this,
+      "SELECT count(*) FROM sqlite_schema WHERE (type='table' AND name IN ("
+      "'history_format','contents','states','state_files','commands','file_stamps',"
+      "'replacement','replacement_files')) OR (type='index' AND name='contents_by_key')");
   count.Step();
-  if (count.Int(0) == 8) return;
+  if (count.Int(0) == 9) return;
   Transaction([](HistoryDatabase& db) {
     db.Exec(kSchema);
     Statement version(db, "SELECT count(*) FROM history_format");

@@ -1,5 +1,6 @@
 #include "worldgen/replace_game.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "platform/cp437.h"
@@ -304,20 +306,29 @@ bool Alive(long pid) {
 }
 
 // Staging and aside directories of dead runs, with no journal naming them.
+// The names are read straight from the directory (every program start
+// sweeps the game directory and the archive, hundreds of files), and only
+// those with the exchange's prefix are looked at further.
 void SweepStrays(const fs::path& dir) {
-  std::error_code ec;
   std::vector<fs::path> strays;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    long pid = PidOf(name, kStagingPrefix);
-    if (pid < 0) pid = PidOf(name, kAsidePrefix);
-    if (pid < 0 && name.compare(0, std::strlen(kStagingPrefix), kStagingPrefix) == 0 &&
-        name.size() == std::strlen(kStagingPrefix) + 6)
-      pid = 0;  // a staging of a program before the process id was in the name
-    if (pid < 0 || Alive(pid)) continue;
-    struct stat st {};
-    if (::lstat(it->path().c_str(), &st) == 0 && S_ISDIR(st.st_mode)) strays.push_back(it->path());
+  if (DIR* d = ::opendir(dir.c_str())) {
+    while (const dirent* e = ::readdir(d)) {
+      const std::string_view entry = e->d_name;
+      if (entry.rfind(".vardun-", 0) != 0) continue;
+      const std::string name(entry);
+      long pid = PidOf(name, kStagingPrefix);
+      if (pid < 0) pid = PidOf(name, kAsidePrefix);
+      if (pid < 0 && name.compare(0, std::strlen(kStagingPrefix), kStagingPrefix) == 0 &&
+          name.size() == std::strlen(kStagingPrefix) + 6)
+        pid = 0;  // a staging of a program before the process id was in the name
+      if (pid < 0 || Alive(pid)) continue;
+      const fs::path path = dir / name;
+      struct stat st {};
+      if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) strays.push_back(path);
+    }
+    ::closedir(d);
   }
+  std::error_code ec;
   for (const auto& s : strays) fs::remove_all(s, ec);
 }
 

@@ -278,6 +278,39 @@ TEST(History, ASmallLogIsKeptAtTheCloseAndALargeOneFoldedIn) {
             std::vector<std::string>{"gross"});
 }
 
+// The stamps are checked against the stored contents through the contents'
+// (sha256, size) index, never their pages; a history made before the index
+// gets it at its next open and goes on as before.
+TEST(History, TheStampsAreCheckedThroughTheContentsIndex) {
+  TempGameDir t;
+  WriteGame(t);
+  const auto path = t.dir().root() / kHistoryFolder / kHistoryDatabase;
+  {
+    History history(t.dir().root());
+    history.End(history.Begin("erster", 3));
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "DROP INDEX contents_by_key", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  {
+    History history(t.dir().root());
+    t.WriteText("zug.A", "A\r\n201,1,3\r\n");
+    history.End(history.Begin("zweiter", 3));
+    EXPECT_EQ(history.Ran().size(), 2u);
+  }
+  EXPECT_EQ(Rows(t.dir().root(), "SELECT name FROM sqlite_schema WHERE name = 'contents_by_key'"),
+            std::vector<std::string>{"contents_by_key"});
+  bool covered = false;
+  for (const std::string& step :
+       Rows(t.dir().root(),
+            "EXPLAIN QUERY PLAN SELECT s.name, s.size, s.mtime_ns, s.ctime_ns, s.inode, s.device, "
+            "s.content FROM file_stamps s JOIN contents c ON c.sha256 = s.content AND c.size = "
+            "s.size"))
+    covered = covered || step.find("COVERING INDEX contents_by_key") != std::string::npos;
+  EXPECT_TRUE(covered);
+}
+
 // The start of a program after a killed one: the message on standard error
 // (headless), the game as before the command, then the menu as usual.
 TEST(History, TheNextProgramSaysSoAndRestores) {

@@ -186,6 +186,44 @@ TEST(ReplaceGame, AJournalNamingDirectoriesOutsideIsRefused) {
   EXPECT_THROW(RecoverReplacement(tmp / "spiel", {tmp / "alt"}), std::runtime_error);
 }
 
+// The start sweeps the staging and aside directories of dead runs out of
+// the game directory and the archive; a running program's, the files of
+// the same names, and anything else stay.
+TEST(ReplaceGame, TheStartSweepsOnlyTheExchangeDirectoriesOfDeadRuns) {
+  const std::string dead = "99999999", alive = std::to_string(::getpid());
+  const struct {
+    std::string name;
+    bool directory, swept;
+  } cases[] = {
+      {".vardun-neu-" + dead + "-abcdef", true, true},
+      {".vardun-alt-" + dead + "-abcdef", true, true},
+      {".vardun-neu-abcdef", true, true},  // from before the process id was in the name
+      {".vardun-neu-" + alive + "-abcdef", true, false},
+      {".vardun-alt-" + alive + "-abcdef", true, false},
+      {".vardun-neu-" + dead + "-datei", false, false},
+      {"vardun-neu-" + dead + "-abcdef", true, false},
+      {".vardun-neu-x" + dead + "-abcdef", true, false},
+      {"zauber.lst", false, false},
+  };
+  TempDir tmp;
+  for (const char* where : {"spiel", "alt"}) {
+    fs::create_directories(tmp / where);
+    for (const auto& c : cases) {
+      const fs::path path = tmp / where / c.name;
+      if (c.directory) {
+        fs::create_directory(path);
+        tmp.Write(std::string(where) + "/" + c.name + "/inhalt", "x");
+      } else {
+        tmp.Write(std::string(where) + "/" + c.name, "x");
+      }
+    }
+  }
+  RecoverReplacement(tmp / "spiel", {tmp / "alt"});
+  for (const char* where : {"spiel", "alt"})
+    for (const auto& c : cases)
+      EXPECT_EQ(fs::exists(tmp / where / c.name), !c.swept) << where << "/" << c.name;
+}
+
 // The journal names its directories relative to the game: a copy of a game
 // whose exchange was cut short is finished on its own, and the original is
 // left as it was.
