@@ -105,7 +105,7 @@ int BuildingFile::FindFirstOn(MapRecordNo r) const {
     scannedGeneration_ = generation;
     const int last = lastRecord();
     for (int k = 2; k <= last; ++k) {
-      auto b = file_.ReadData(k);
+      const auto b = file_.ViewData(k);
       if (b && b->Int16(0) == r.value()) return k;
     }
     return 0;
@@ -113,14 +113,14 @@ int BuildingFile::FindFirstOn(MapRecordNo r) const {
   if (!r.onMap()) {
     const int last = lastRecord();
     for (int k = 2; k <= last; ++k) {
-      auto b = file_.ReadData(k);
+      const auto b = file_.ViewData(k);
       if (b && b->Int16(0) == r.value()) return k;
     }
     return 0;
   }
   if (!indexed)
     byMapRecord_.Build(generation, lastRecord(), [this](int k) -> std::optional<MapRecordNo> {
-      auto bytes = file_.ReadData(k);
+      const auto bytes = file_.ViewData(k);
       if (!bytes) return std::nullopt;
       return MapRecordNo(bytes->Int16(0));
     });

@@ -23,7 +23,10 @@ namespace vardun {
 // ---- ByteRecord ----
 
 ByteRecord::ByteRecord(std::size_t length) : size_(length) {
-  if (length > kInline) heap_.assign(length, 0);
+  if (length > kInline)
+    heap_.assign(length, 0);
+  else
+    std::fill_n(inline_.begin(), length, uint8_t{0});
 }
 
 ByteRecord::ByteRecord(std::vector<uint8_t> bytes) : size_(bytes.size()) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/game_dir.h"
@@ -96,6 +97,29 @@ class ByteRecord {
   // A copy of `length` bytes from `bytes`.
   ByteRecord(const uint8_t* bytes, std::size_t length);
   explicit ByteRecord(RecordView view) : ByteRecord(view.data(), view.size()) {}
+  // A copy holds only the record's own bytes: the unused rest of the inline
+  // array is neither filled nor copied.
+  ByteRecord(const ByteRecord& other) : size_(other.size_), heap_(other.heap_) {
+    CopyInline(other);
+  }
+  ByteRecord(ByteRecord&& other) noexcept : size_(other.size_), heap_(std::move(other.heap_)) {
+    CopyInline(other);
+  }
+  ByteRecord& operator=(const ByteRecord& other) {
+    if (this == &other) return *this;
+    size_ = other.size_;
+    heap_ = other.heap_;
+    CopyInline(other);
+    return *this;
+  }
+  ByteRecord& operator=(ByteRecord&& other) noexcept {
+    if (this == &other) return *this;
+    size_ = other.size_;
+    heap_ = std::move(other.heap_);
+    CopyInline(other);
+    return *this;
+  }
+  ~ByteRecord() = default;
 
   std::size_t size() const { return size_; }
   // A copy of the bytes.
@@ -141,9 +165,13 @@ class ByteRecord {
   // an allocation per record read; longer ones go to the heap.
   static constexpr std::size_t kInline = 80;
   uint8_t* data() { return size_ <= kInline ? inline_.data() : heap_.data(); }
+  void CopyInline(const ByteRecord& other) {
+    if (size_ <= kInline) std::copy_n(other.inline_.begin(), size_, inline_.begin());
+  }
 
   std::size_t size_ = 0;
-  std::array<uint8_t, kInline> inline_{};
+  // Only the first size_ bytes are set (when size_ <= kInline).
+  std::array<uint8_t, kInline> inline_;
   std::vector<uint8_t> heap_;
 };
 

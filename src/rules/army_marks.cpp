@@ -101,14 +101,16 @@ void SetArmyMarks(LandFile& land, const ArmyFile& armies, RealmLetter realm) {
 }
 
 void ClearAllArmyMarks(LandFile& land, const std::function<void(int)>& progress) {
-  const std::string blank(MapRecord::kArmiesWidth, ' ');
+  // Only the twenty army letters of a field change: each record's stored
+  // letters are looked at in place, and a field already blank is not written.
+  ArmyLetterBytes blank;
+  blank.fill(' ');
   for (int k = 1; k <= kMapRecords / 100; ++k) {
     if (progress) progress(k * 100);
     for (int r = (k - 1) * 100 + 1; r <= k * 100; ++r) {
-      auto field = land.Read(MapRecordNo(r));
-      if (!field) continue;
-      field->armies = blank;
-      if (!land.Write(MapRecordNo(r), *field)) ThrowRefusedWrite(land.name(), r);
+      const auto stored = ReadArmyLetterBytes(land, MapRecordNo(r));
+      if (!stored || *stored == blank) continue;
+      if (!WriteArmyLetters(land, MapRecordNo(r), blank)) ThrowRefusedWrite(land.name(), r);
     }
   }
 }

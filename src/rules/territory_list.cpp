@@ -5,7 +5,7 @@
 namespace vardun {
 
 TerritoryList::TerritoryList(const GameDir& dir, RealmLetter realm)
-    : file_(dir, realm), realm_(realm), index_(kMapRecords + 1, 0) {
+    : file_(dir, realm), realm_(realm) {
   const int last = file_.lastRecord();
   entries_.reserve(static_cast<std::size_t>(last > 1 ? last - 1 : 0));
   for (int i = 2; i <= last; ++i) {
@@ -22,7 +22,7 @@ void TerritoryList::Index(int i) {
 }
 
 void TerritoryList::RebuildIndex() {
-  std::fill(index_.begin(), index_.end(), 0);
+  index_.assign(kMapRecords + 1, 0);
   for (int i = 2; i <= lastRecord(); ++i) Index(i);
 }
 

@@ -48,5 +48,32 @@ TEST(ArmyMarks, ClearAndSetOneRealmsLetter) {
   EXPECT_EQ(Letters(t.dir(), 6000), "ACDEFGHIJKLMNOPQRSTU");
 }
 
+TEST(ArmyMarks, ClearingAllBlanksOnlyTheArmyLettersOfEveryField) {
+  TempGameDir t;
+  test::WriteFixtureMap(t.dir(), [](int r, MapRecord& m) {
+    m.owner = 'C';
+    m.roads = static_cast<int16_t>(r % 64);
+    if (r == 1) m.armies = "A";
+    if (r == 5050) m.armies = " ABC";
+    if (r == 10000) m.armies = "ABCDEFGHIJKLMNOPQRST";
+  });
+  const std::vector<uint8_t> before = t.ReadBytes("land.dat");
+  std::vector<int> reported;
+  {
+    LandFile land(t.dir());
+    ClearAllArmyMarks(land, [&](int last) { reported.push_back(last); });
+  }
+  ASSERT_EQ(reported.size(), 100u);
+  EXPECT_EQ(reported.front(), 100);
+  EXPECT_EQ(reported.back(), 10000);
+  // Every byte stays as it was but the twenty letters at 16-35 of a record.
+  std::vector<uint8_t> want = before;
+  for (std::size_t at = 0; at + MapRecord::kLength <= want.size(); at += MapRecord::kLength)
+    std::fill_n(want.begin() + static_cast<std::ptrdiff_t>(at + 16), MapRecord::kArmiesWidth,
+                uint8_t{' '});
+  EXPECT_EQ(t.ReadBytes("land.dat"), want);
+  EXPECT_NE(before, want);
+}
+
 }  // namespace
 }  // namespace vardun
