@@ -100,10 +100,12 @@ std::optional<GameLock> GameLock::Take(const std::filesystem::path& gameDir, std
     const std::string note = std::to_string(::getpid()) + "\n" + LocalTimeText() + "\n";
     // Written over the last holder's note, then cut to its length: emptying
     // the file first would free its block on the disk and take a new one.
-    // The lock holds without the note, so a failure here is let be.
+    // The lock holds without the note; a note that cannot be written is
+    // emptied, so that no one is told of the last holder instead.
     FileInfo now;
-    if (fs.PWrite(fd, note.data(), note.size(), 0) == static_cast<long>(note.size()) &&
-        fs.Stat(fd, now) == 0 && now.size > note.size())
+    if (fs.PWrite(fd, note.data(), note.size(), 0) != static_cast<long>(note.size()))
+      fs.Truncate(fd, 0);
+    else if (fs.Stat(fd, now) == 0 && now.size > note.size())
       fs.Truncate(fd, static_cast<int64_t>(note.size()));
     return GameLock(fd, file, madeFolder ? folder : std::filesystem::path());
   }

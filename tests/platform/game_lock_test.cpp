@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <functional>
 
+#include "platform/file_system.h"
 #include "platform/game_dir.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
@@ -91,6 +93,22 @@ TEST(GameLock, TheLockFileStaysAndTheNextHolderTakesItOver) {
     ASSERT_EQ(::lstat(file.c_str(), &now), 0) << "run " << run;
     EXPECT_EQ(now.st_ino, planted.st_ino) << "run " << run;
   }
+}
+
+// A note the disk refuses leaves the lock taken and the file empty: no one
+// is told of the last holder instead.
+TEST(GameLock, ANoteThatCannotBeWrittenLeavesNoOtherHoldersNote) {
+  TempDir tmp;
+  std::filesystem::create_directory(tmp.path() / kHistoryFolder);
+  std::ofstream(tmp.path() / kHistoryFolder / kLockFile) << "123456789\n01.01.1999 00:00:00\n";
+  FaultyFileSystem faulty;
+  faulty.Fail(FaultyFileSystem::Call::kWrite, kLockFile, ENOSPC);
+  UseProgramFileSystem(&faulty);
+  std::string refusal;
+  auto lock = GameLock::Take(tmp.path(), refusal);
+  UseProgramFileSystem(nullptr);
+  ASSERT_TRUE(lock) << refusal;
+  EXPECT_EQ(tmp.Read(std::string(kHistoryFolder) + "/" + kLockFile), "");
 }
 
 // The history folder is no game file: listings of the game do not show it.
