@@ -32,7 +32,7 @@ const char* const kHeading = " Nr.  Topogr.  R  F S B   NO   O    SO   SW   W   
 
 // A neighbour is shown by its field number alone, read from the head of its
 // map record.
-std::string FieldLine(const OpenMap& map, const TerritoryList& known, const MapRecord& field,
+std::string FieldLine(const OpenMap& map, const TerritoryList& known, const FieldHead& field,
                       int r) {
   std::string line;
   line.reserve(64);
@@ -86,7 +86,7 @@ class OwnersBuildings {
 // The line of the building on field r, from the building file of the field's
 // owner; nullopt when the field has no owner, the owner has no building file
 // or no building stands there.
-std::optional<std::string> BuildingLine(OwnersBuildings& owners, const MapRecord& field, int r) {
+std::optional<std::string> BuildingLine(OwnersBuildings& owners, const FieldHead& field, int r) {
   const BuildingFile* buildings = owners.Of(field.owner);
   if (!buildings) return std::nullopt;
   const int k = buildings->FindFirstOn(MapRecordNo(r));
@@ -121,7 +121,7 @@ void ReportRealm(Session& s, const OpenMap& map, OwnersBuildings& owners, RealmL
     if (entry.seenOwner == realm.value()) ++territory;
     if (entry.reportMark == kMarkWithheld) continue;
     if (mode == kSightReportNew && entry.reportMark != kMarkNew) continue;
-    auto field = map.Read(entry.mapRecord);
+    const auto field = ReadFieldHead(map.land(), entry.mapRecord);
     if (!field) continue;
     lines.push_back(FieldLine(map, *known, *field, entry.mapRecord.value()));
     if (field->building > 0) {

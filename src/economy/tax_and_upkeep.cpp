@@ -118,7 +118,7 @@ class MapDues {
  private:
   FieldDues Read(MapRecordNo r) const {
     FieldDues d;
-    if (const auto m = land_.Read(r)) {
+    if (const auto m = ReadFieldHead(land_, r)) {
       d.onMap = true;
       d.fieldNumber = m->fieldNumber.value();
       d.owner = m->owner;

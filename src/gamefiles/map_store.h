@@ -87,6 +87,7 @@ struct FieldHead {
   int16_t rivers = 0;
   int16_t roads = 0;
   int16_t bridges = 0;
+  int16_t building = 0;
   // As MapRecord::HasOwner and MapRecord::InPlay.
   bool HasOwner() const { return static_cast<uint8_t>(owner) >= 'A'; }
   bool InPlay() const { return fieldNumber.value() > 0; }
@@ -103,6 +104,7 @@ inline std::optional<FieldHead> ReadFieldHead(const LandFile& land, MapRecordNo 
   head.rivers = bytes->Int16(6);
   head.roads = bytes->Int16(10);
   head.bridges = bytes->Int16(12);
+  head.building = bytes->Int16(14);
   return head;
 }
 // Record r's army letters alone (MapRecord::armies, the 20 stored bytes);

@@ -28,7 +28,7 @@ struct PlaceCheck {
 // the map is no territory of the realm and is not read.
 PlaceCheck CheckPlace(const OpenMap& map, const BuildingFile& buildings, RealmLetter realm,
                       MapRecordNo r) {
-  const auto m = r.onMap() ? map.Read(r) : std::nullopt;
+  const auto m = r.onMap() ? ReadFieldHead(map.land(), r) : std::nullopt;
   if (!m || m->owner != realm.value()) return {0, kArmamentNoTerritory};
   if (m->building < 1) return {0, kArmamentNoPlace};
   MapRecord buffer;
@@ -55,7 +55,8 @@ ArmamentVerdict CheckFoundArmy(ArmamentVerdict v, const OpenMap& map, const Buil
   // 2. The target field; a field number that the map does not know is no
   // territory of the realm.
   const auto target = map.RecordOfField(FieldNumber(WordInt32(w[2])));
-  const auto targetField = target && target->onMap() ? map.Read(*target) : std::nullopt;
+  const auto targetField =
+      target && target->onMap() ? ReadFieldHead(map.land(), *target) : std::nullopt;
   if (!targetField) {
     v.rejection = kArmamentNoTerritory;
     return v;
