@@ -76,7 +76,11 @@ void SortTerritoryFile(Session& s) {
       keys.push_back(SortKey(entry));  // the map record as the file keeps it
     }
     con.PrintLines(shown);
-    std::sort(keys.begin(), keys.end());
+    // The list is sorted up to the entries appended since its last sort:
+    // only those are sorted and merged in.
+    const auto tail = std::is_sorted_until(keys.begin(), keys.end());
+    std::sort(tail, keys.end());
+    std::inplace_merge(keys.begin(), tail, keys.end());
     std::vector<TerritoryRecord> sorted;
     sorted.reserve(keys.size());
     for (uint32_t key : keys) sorted.push_back(FromSortKey(key));

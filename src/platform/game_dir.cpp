@@ -45,7 +45,7 @@ std::vector<std::string> GameDir::Names() const {
     for (const auto& [lower, text] : st.texts)
       if (!text.removed) st.names.push_back(text.name);
     st.lowerNames.clear();
-    for (const std::string& n : st.names) st.lowerNames.push_back(LowerAscii(n));
+    for (const std::string& n : st.names) st.lowerNames[LowerAscii(n)].push_back(n);
     st.listed = true;
   }
   return st.names;
@@ -64,8 +64,7 @@ std::vector<std::string> GameDir::NamesMatching(std::string_view name) const {
   CommandState& st = *state_;
   if (st.active()) {
     if (!st.listed) Names();
-    for (std::size_t i = 0; i < st.lowerNames.size(); ++i)
-      if (st.lowerNames[i] == want) matches.push_back(st.names[i]);
+    if (auto it = st.lowerNames.find(want); it != st.lowerNames.end()) matches = it->second;
     return matches;
   }
   for (std::string& have : ListOrThrow(*this))
@@ -76,9 +75,10 @@ std::vector<std::string> GameDir::NamesMatching(std::string_view name) const {
 void GameDir::NoteCreated(std::string_view name) const {
   CommandState& st = *state_;
   if (!st.listed) return;
-  if (std::find(st.names.begin(), st.names.end(), name) == st.names.end()) {
+  std::vector<std::string>& same = st.lowerNames[LowerAscii(name)];
+  if (std::find(same.begin(), same.end(), name) == same.end()) {
     st.names.emplace_back(name);
-    st.lowerNames.push_back(LowerAscii(name));
+    same.emplace_back(name);
   }
 }
 
@@ -92,11 +92,13 @@ void GameDir::NoteRemoved(std::string_view name) const {
   }
   st.records.erase(lower);
   if (!st.listed) return;
-  auto it = std::find(st.names.begin(), st.names.end(), name);
-  if (it != st.names.end()) {
-    st.lowerNames.erase(st.lowerNames.begin() + (it - st.names.begin()));
-    st.names.erase(it);
-  }
+  auto same = st.lowerNames.find(lower);
+  if (same == st.lowerNames.end()) return;
+  auto it = std::find(same->second.begin(), same->second.end(), name);
+  if (it == same->second.end()) return;
+  same->second.erase(it);
+  if (same->second.empty()) st.lowerNames.erase(same);
+  st.names.erase(std::find(st.names.begin(), st.names.end(), name));
 }
 
 std::string LowerAscii(std::string_view s) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vardun {
@@ -37,8 +38,10 @@ class GameDir {
     FileSystem* fs = nullptr;
     int depth = 0;  // CommandFiles scopes open on this directory
     bool listed = false;
-    std::vector<std::string> names;        // the listing, when `listed`
-    std::vector<std::string> lowerNames;   // the same in lower case
+    std::vector<std::string> names;  // the listing, when `listed`
+    // The listing by lower-case name: the names of each, in listing order
+    // (more than one only where names clash in case).
+    std::unordered_map<std::string, std::vector<std::string>> lowerNames;
     std::map<std::string, int> appenders;  // lower-case name -> descriptor
     // The command made a file by opening it (an append, a record file): its
     // name is made durable by a sync of the directory when the command ends.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/line_editor.h"
+#include "console/row_overprint.h"
 #include "gamefiles/army_file.h"
 #include "gamefiles/building_file.h"
 #include "gamefiles/building_lookup.h"
@@ -225,16 +226,22 @@ void RenewSightRanges(Session& s, const OpenMap& map) {
     TerritoryList list(s.dir, realm);
     ArmyFile armies(s.dir, realm, FileAccess::kReadOnly);
     const int row = con.CursorRow();
-    for (int i = 2; i <= armies.lastRecord(); ++i) {
-      auto a = armies.Read(i);
-      if (!a) continue;
-      con.Locate(row, 1);
-      con.Print(NumScreen(a->number));
-      for (int r : SightFields(a->mapRecord.value())) {
-        const SightRegistration seen = RegisterBuildingSight(list, map.land(), r);
-        if (!seen.onMap) continue;
-        con.Print(SeenText(seen.fieldNumber).view());
-        con.Locate(row, 6);
+    {
+      RowOverprint shown(con, row);
+      for (int i = 2; i <= armies.lastRecord(); ++i) {
+        auto a = armies.Read(i);
+        if (!a) continue;
+        const std::string number = NumScreen(a->number);
+        shown.Put(1, number);
+        // The first field seen follows the number; the others overwrite it
+        // from column 6.
+        int col = 1 + static_cast<int>(number.size());
+        for (int r : SightFields(a->mapRecord.value())) {
+          const SightRegistration seen = RegisterBuildingSight(list, map.land(), r);
+          if (!seen.onMap) continue;
+          shown.Put(col, SeenText(seen.fieldNumber).view());
+          col = 6;
+        }
       }
     }
     con.Locate(row, 1);

@@ -1,5 +1,7 @@
 #include "rules/territory_list.h"
 
+#include <utility>
+
 #include "gamefiles/hex.h"
 
 namespace vardun {
@@ -52,9 +54,14 @@ void TerritoryList::WriteCount() {
 }
 
 void TerritoryList::Reorder(std::vector<TerritoryRecord> entries) {
-  entries_ = std::move(entries);
-  for (int i = 2; i <= lastRecord(); ++i)
+  // The file holds entries_ as they are: an entry that keeps its place is
+  // not written again (most of a list sorted last turn stays where it is).
+  const std::vector<TerritoryRecord> old = std::exchange(entries_, std::move(entries));
+  for (int i = 2; i <= lastRecord(); ++i) {
+    const auto at = static_cast<std::size_t>(i - 2);
+    if (at < old.size() && old[at] == entries_[at]) continue;
     if (!file_.Write(i, At(i))) ThrowRefusedWrite(file_.name(), i);
+  }
   file_.SetLastRecord(lastRecord());
   RebuildIndex();
 }
