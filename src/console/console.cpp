@@ -40,12 +40,19 @@ void Console::PutCell(int row, int col, uint8_t ch, int fg, int bg) {
   c.bg = static_cast<uint8_t>(bg & 15);
 }
 
+void Console::FillRow(Cell* row, const Cell& blank) {
+  if (!(blank == blankCell_)) {
+    blankRow_.fill(blank);
+    blankCell_ = blank;
+  }
+  std::copy(blankRow_.begin(), blankRow_.end(), row);
+}
+
 void Console::ScrollWindow() {
   // The rows of the window move up by one: the window's first row becomes
   // its last (see scrolled_) and is cleared.
   if (top_ < bottom_) scrolled_ = (scrolled_ + 1) % (bottom_ - top_ + 1);
-  Cell* last = RowCells(bottom_);
-  std::fill(last, last + kScreenCols, Cell{' ', 7, static_cast<uint8_t>(bg_), false});
+  FillRow(RowCells(bottom_), Cell{' ', 7, static_cast<uint8_t>(bg_), false});
 }
 
 void Console::NewLine() {
@@ -141,10 +148,7 @@ void Console::ClearRows(int first, int last) {
   // Blanks in the foreground's colour without its blink bit, as PutCell
   // writes them.
   const Cell blank{' ', static_cast<uint8_t>(fg_ & 15), static_cast<uint8_t>(bg_ & 15), false};
-  for (int r = first; r <= last; ++r) {
-    Cell* row = RowCells(r);
-    std::fill(row, row + kScreenCols, blank);
-  }
+  for (int r = first; r <= last; ++r) FillRow(RowCells(r), blank);
 }
 
 void Console::Cls() {

@@ -4,6 +4,7 @@
 // DOS screen, keyboard and mouse driver; a backend shows and reads for it.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -113,6 +114,9 @@ class Console {
   void Present();
   // Fills screen rows first..last with blanks in the current colours.
   void ClearRows(int first, int last);
+  // Sets the cells of a whole row to `blank`: a copy of a row made once for
+  // each blank (a row is cleared at every scroll).
+  void FillRow(Cell* row, const Cell& blank);
   void NewLine();
   void ScrollWindow();
   void PutChar(uint8_t ch);
@@ -137,6 +141,9 @@ class Console {
   int minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 199;
   bool sound_ = true;
   bool graphics_ = false;
+  // The last row FillRow made, all of blankCell_.
+  Cell blankCell_{};
+  std::array<Cell, kScreenCols> blankRow_{};
 };
 
 }  // namespace vardun

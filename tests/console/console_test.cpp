@@ -29,6 +29,37 @@ TEST(FileExists, FilesOnlyReadOnlyOrNot) {
   for (const auto& c : cases) EXPECT_EQ(FileExists(t.dir(), c.name), c.exists) << c.name;
 }
 
+// Clearing and scrolling blank their rows in the colours of the moment, as
+// the colours change back and forth.
+TEST(Console, BlanksTakeTheColoursOfTheMoment) {
+  HeadlessRig rig("");
+  Console& con = rig.con();
+  const auto expectRow = [&](int row, int fg, int bg, const char* what) {
+    for (int c = 1; c <= kScreenCols; ++c) {
+      const Cell& cell = rig.At(row, c);
+      ASSERT_EQ(cell.ch, ' ') << what << ", column " << c;
+      ASSERT_EQ(cell.fg, fg) << what << ", column " << c;
+      ASSERT_EQ(cell.bg, bg) << what << ", column " << c;
+      ASSERT_FALSE(cell.blink) << what << ", column " << c;
+    }
+  };
+  con.Color(14 + 16, 1);
+  con.ClearScreen();
+  expectRow(1, 14, 1, "cleared, blinking colour");
+  expectRow(25, 14, 1, "cleared, blinking colour");
+  con.Color(2, 3);
+  con.SetTextWindow(10, 12);
+  for (int i = 0; i < 4; ++i) con.PrintLine("x");
+  expectRow(12, 7, 3, "scrolled in");
+  con.Color(5, 6);
+  con.Cls();
+  expectRow(10, 5, 6, "window cleared");
+  expectRow(9, 14, 1, "above the window");
+  con.Color(14, 1);
+  con.ClearScreen();
+  expectRow(11, 14, 1, "cleared again in the first colours");
+}
+
 TEST(Console, PrintWrapsAndScrollsInsideTheWindow) {
   HeadlessRig rig("");
   Console& con = rig.con();
