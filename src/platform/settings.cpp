@@ -310,19 +310,12 @@ std::optional<Settings> ReadSettings(const std::filesystem::path& gameDir,
 }
 
 void PrepareScratch(Settings& settings) {
+  // Only a directory the settings name is made. The listings and sorts that
+  // wrote scratch files run in memory, so no run needs a private temporary
+  // one; making and removing it cost every run about half a millisecond.
   std::error_code ec;
-  if (!settings.scratchDirectory.empty()) {
+  if (!settings.scratchDirectory.empty())
     std::filesystem::create_directories(settings.scratchDirectory, ec);
-    return;
-  }
-  std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
-  if (ec) tmp = "/tmp";
-  std::string tmpl = leftovers::ScratchPattern(tmp);
-  if (char* made = mkdtemp(tmpl.data())) {
-    settings.scratchDirectory = made;
-    settings.scratchIsTemporary = true;
-    leftovers::RegisterScratch(made);
-  }
 }
 
 void RemoveScratch(const Settings& settings) {

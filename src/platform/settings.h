@@ -34,7 +34,7 @@ struct LetterSettings {
 struct Settings {
   std::filesystem::path exitDirectory;     // default: where the program was started
   std::filesystem::path archiveDirectory;  // default: ../alt beside the game directory
-  std::filesystem::path scratchDirectory;  // default: a private temporary directory
+  std::filesystem::path scratchDirectory;  // default: none (no command writes scratch files)
   bool scratchIsTemporary = true;          // removed at exit when the program made it
   std::vector<std::string> wordstar;       // the three editor items
   std::vector<std::string> tse;
@@ -75,7 +75,7 @@ std::optional<Settings> ReadSettings(const std::filesystem::path& gameDir,
 // nullopt for an unclosed quote.
 std::optional<std::vector<std::string>> SplitCommandWords(std::string_view text);
 
-// Makes the private scratch directory when the settings name none.
+// Makes the scratch directory the settings name, when it is missing.
 void PrepareScratch(Settings& settings);
 void RemoveScratch(const Settings& settings);
 

@@ -108,7 +108,10 @@ TEST(Leftovers, TheHistoryFoldersAreSweptWithoutFollowingLinksOrPipes) {
 
 // SIGTERM, SIGHUP, SIGQUIT and SIGINT end the program in the terminal; its
 // scratch directory goes with it.
-TEST(Leftovers, EndingSignalsRemoveTheScratchDirectory) {
+// No run makes a scratch directory any more (the listings and sorts run in
+// memory); an ending signal ends the program as the signal would and leaves
+// nothing in the temporary directory.
+TEST(Leftovers, EndingSignalsLeaveNothingInTheTemporaryDirectory) {
   SKIP_WITHOUT_TMUX();
   for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {
     TempDir tmp;
@@ -120,7 +123,7 @@ TEST(Leftovers, EndingSignalsRemoveTheScratchDirectory) {
     ASSERT_TRUE(run.tmux().WaitForText("   Ende   ")) << sig;
     const pid_t pid = run.ProgramPid();
     ASSERT_GT(pid, 0);
-    ASSERT_EQ(Names(tmp.path()).size(), 1u) << sig;  // the scratch directory while it runs
+    EXPECT_TRUE(Names(tmp.path()).empty()) << sig;  // nothing made while it runs
     ::kill(pid, sig);
     ASSERT_TRUE(run.tmux().WaitForText("EXIT=" + std::to_string(128 + sig))) << sig;
     EXPECT_TRUE(Names(tmp.path()).empty()) << sig;
