@@ -114,11 +114,15 @@ bool CarryOut(Session& s, OpenMap& map, const TeleportOrder& order) {
 void RebuildArmyMarks(Session& s, LandFile& land) {
   const auto last = ListRealmFiles(s.dir, "heere").LastRealm();
   s.st.realmRange.Set(last ? 'A' : ' ', last ? last->value() : ' ');
-  ClearAllArmyMarks(land);
+  // The letters are renewed in memory: a field is written only when its
+  // letters end up different from what it held.
+  ArmyLetterChanges marks(land);
+  ClearAllArmyMarks(marks);
   for (RealmLetter realm : RealmRange(s.st)) {
     if (!FileExists(s.dir, ArmyFileName(realm))) continue;
-    SetArmyMarks(land, ArmyFile(s.dir, realm, FileAccess::kReadOnly), realm);
+    SetArmyMarks(marks, ArmyFile(s.dir, realm, FileAccess::kReadOnly), realm);
   }
+  marks.Write();
 }
 
 }  // namespace

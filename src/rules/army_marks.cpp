@@ -115,4 +115,13 @@ void ClearAllArmyMarks(LandFile& land, const std::function<void(int)>& progress)
   }
 }
 
+void ClearAllArmyMarks(ArmyLetterChanges& map) {
+  ArmyLetterBytes blank;
+  blank.fill(' ');
+  for (int r = 1; r <= kMapRecords; ++r) {
+    const ArmyLetterBytes* stored = map.Letters(MapRecordNo(r));
+    if (stored && *stored != blank) map.SetLetters(MapRecordNo(r), {});
+  }
+}
+
 }  // namespace vardun

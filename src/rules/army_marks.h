@@ -65,5 +65,8 @@ void SetArmyMarks(ArmyLetterChanges& map, const ArmyFile& armies, RealmLetter re
 // `progress` (when given) is called before each hundred with its last record
 // number, for the commands that show how far they are.
 void ClearAllArmyMarks(LandFile& land, const std::function<void(int)>& progress = {});
+// The same in memory, for a renewal of all marks that writes only the fields
+// whose letters end up different.
+void ClearAllArmyMarks(ArmyLetterChanges& map);
 
 }  // namespace vardun

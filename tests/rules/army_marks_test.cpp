@@ -75,5 +75,41 @@ TEST(ArmyMarks, ClearingAllBlanksOnlyTheArmyLettersOfEveryField) {
   EXPECT_NE(before, want);
 }
 
+// Renewing every mark in memory leaves land.dat as clearing all on the disk
+// and setting each realm's letters does.
+TEST(ArmyMarks, RenewalInMemoryEndsAsRenewalOnTheDisk) {
+  const auto game = [](const GameDir& dir) {
+    test::WriteFixtureMap(dir, [](int r, MapRecord& m) {
+      if (r == 5050) m.armies = "CB";
+      if (r == 6000) m.armies = std::string(20, '\0');  // no letters, not blank
+      if (r == 7000) m.armies = "Q";                    // no army of Q left
+      if (r == 8000) m.armies = "AB";                   // as it will be
+    });
+    test::AddArmies(dir, 'A', {test::Army(201, 8000, 1, "K"), test::Army(202, 5050, 1, "K")});
+    test::AddArmies(dir, 'B', {test::Army(201, 8000, 1, "K"), test::Army(202, 9000, 1, "K")});
+  };
+  TempGameDir onDisk, inMemory;
+  game(onDisk.dir());
+  game(inMemory.dir());
+  const RealmLetter a = *RealmLetter::From('A'), b = *RealmLetter::From('B');
+  {
+    LandFile land(onDisk.dir());
+    ClearAllArmyMarks(land);
+    for (RealmLetter r : {a, b}) SetArmyMarks(land, ArmyFile(onDisk.dir(), r), r);
+  }
+  {
+    LandFile land(inMemory.dir());
+    ArmyLetterChanges marks(land);
+    ClearAllArmyMarks(marks);
+    for (RealmLetter r : {a, b}) SetArmyMarks(marks, ArmyFile(inMemory.dir(), r), r);
+    marks.Write();
+  }
+  EXPECT_EQ(inMemory.ReadBytes("land.dat"), onDisk.ReadBytes("land.dat"));
+  EXPECT_EQ(Letters(inMemory.dir(), 5050), "A");
+  EXPECT_EQ(Letters(inMemory.dir(), 6000), "");
+  EXPECT_EQ(Letters(inMemory.dir(), 8000), "AB");
+  EXPECT_EQ(Letters(inMemory.dir(), 9000), "B");
+}
+
 }  // namespace
 }  // namespace vardun
