@@ -1,5 +1,6 @@
 #include "console/row_overprint.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace vardun {
@@ -10,11 +11,9 @@ void RowOverprint::Put(int col, std::string_view text) {
     con_.PrintAt(row_, col, text);
     return;
   }
-  for (char c : text) {
-    const auto at = static_cast<std::size_t>(col++ - 1);
-    text_[at] = c;
-    set_[at] = true;
-  }
+  const auto at = static_cast<std::size_t>(col - 1);
+  std::copy(text.begin(), text.end(), text_.begin() + static_cast<std::ptrdiff_t>(at));
+  std::fill_n(set_.begin() + static_cast<std::ptrdiff_t>(at), text.size(), true);
 }
 
 void RowOverprint::Flush() {
