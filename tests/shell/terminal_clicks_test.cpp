@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "devices/terminal_run.h"
@@ -42,6 +44,7 @@ class ClickedGame {
         game_(dir_) {}
 
   TmuxSession& tmux() { return run_.tmux(); }
+  const std::filesystem::path& dir() const { return dir_; }
   TerminalRun& run() { return run_; }
   const GameDir& game() const { return game_; }
 
@@ -261,6 +264,51 @@ TEST(TerminalClicks, TheMovementOfOneRealm) {
     EXPECT_TRUE(g.game().Exists("kampf.log"));
     EXPECT_TRUE(g.game().Exists("bericht.C"));
     EXPECT_FALSE(g.game().Exists("bericht.B"));
+    g.End();
+  }
+}
+
+std::string FileBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// "(13) bauen" without building orders: the sight of every army is renewed
+// and the menu comes back; the territory lists end as in a headless run of
+// the same click.
+TEST(TerminalClicks, TheConstructionRenewsTheSightAsHeadless) {
+  SKIP_WITHOUT_TMUX();
+  for (const char* term : kTerms) {
+    SCOPED_TRACE(term);
+    ClickedGame g(term);
+    ASSERT_TRUE(g.MenuShown()) << g.tmux().Line(1);
+    // No building orders: the command goes straight to the sight. Realm A
+    // has forgotten every field, so that the sight must enter them anew.
+    std::filesystem::remove(g.dir() / "bau.dat");
+    const std::string before = FileBytes(g.dir() / "reich.A");
+    ASSERT_GT(before.size(), 8u);
+    std::string header = before.substr(0, 4);
+    header[0] = 1;
+    header[1] = 0;
+    std::ofstream(g.dir() / "reich.A", std::ios::binary | std::ios::trunc) << header;
+    const auto headless = g.dir().parent_path() / "headless";
+    std::filesystem::copy(g.dir(), headless, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(headless / ".verlauf");
+    const auto events = g.dir().parent_path() / "bauen.events";
+    std::ofstream(events) << "click 15 50\n";
+    const std::string command = std::string(VARDUN_BINARY) + " --game-dir " + headless.string() +
+                                " --events " + events.string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    g.Click(15, 50);  // " (13) bauen "
+    ASSERT_TRUE(g.MenuShown());
+    ASSERT_TRUE(TmuxSession::WaitUntil(
+        [&] { return FileBytes(g.dir() / "reich.A") == FileBytes(headless / "reich.A"); }, 5));
+    EXPECT_GT(FileBytes(g.dir() / "reich.A").size(), 8u);
+    for (char realm = 'A'; realm <= 'P'; ++realm) {
+      const std::string name = std::string("reich.") + realm;
+      EXPECT_EQ(FileBytes(g.dir() / name), FileBytes(headless / name)) << name;
+    }
     g.End();
   }
 }
