@@ -186,7 +186,7 @@ void Mines(Console& con, const GameDir& dir, const OpenMap& map, RealmLetter rea
     auto mine = mines.Read(m);
     if (!mine) continue;
     if (std::toupper(static_cast<unsigned char>(mine->finder)) != realm.value()) continue;
-    const auto field = map.Read(mine->mapRecord);
+    const auto field = ReadFieldHead(map.land(), mine->mapRecord);
     if (!field) continue;  // a deposit off the map is never read
     int factor = IsUpperLetter(mine->finder) ? 2 : 1;
     // The workers: the armies of class 1 at the head of the sorted file.

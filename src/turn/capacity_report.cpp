@@ -40,7 +40,7 @@ void AppendThousands3(std::string& line, float slot) {
 }
 
 std::string BuildingLine(const BuildingRecord& b, const LandFile& land, const TurnSlots& slots) {
-  const auto field = land.Read(b.mapRecord);
+  const auto field = ReadFieldHead(land, b.mapRecord);
   const int32_t capacity = BuildingCapacity(b.kind);
   const auto slot = [&b, &slots](std::size_t k) { return b.armamentByMonth[slots[k]]; };
   // Rest: what the months of turns t+2 .. t+12 leave; the slot of turn t+1
