@@ -93,8 +93,19 @@ long HistorySyncs(const FaultyFileSystem& counter) {
   return n;
 }
 
-// Begin, End and Prune of a command that writes nothing, as RunMenuItem does
-// them around it.
+// One command that changes nothing, recorded as RunMenuItem records a step:
+// begun, its files committed, ended, the history pruned.
+void RunIdleCommand(History& history, const GameDir& dir) {
+  const int entry = history.Begin(" ( 3) R\x81stkontrolle ", 1);
+  {
+    CommandFiles files(dir);
+    files.Commit();
+  }
+  history.End(entry);
+  history.Prune(1, 2);
+}
+
+// Begin, End and Prune of a command that writes nothing.
 void BM_HistoryIdleCommand(benchmark::State& state) {
   LargeGame large;
   FaultyFileSystem counter;  // fails nothing: counts
@@ -107,13 +118,7 @@ void BM_HistoryIdleCommand(benchmark::State& state) {
     double ms = 0;
     for (auto _ : state) {
       const auto start = Clock::now();
-      const int entry = history.Begin(" ( 3) R\x81stkontrolle ", 1);
-      {
-        CommandFiles files(dir);
-        files.Commit();
-      }
-      history.End(entry);
-      history.Prune(1, 2);
+      RunIdleCommand(history, dir);
       ms += Ms(start, Clock::now());
     }
     Report(state, "a command that changes nothing", ms / static_cast<double>(state.iterations()),
@@ -146,13 +151,7 @@ void BM_HistoryOfAProgramRun(benchmark::State& state) {
       History history(large.game());
       benchmark::DoNotOptimize(history.Recover());
       benchmark::DoNotOptimize(history.Ran().size());
-      const int entry = history.Begin(" ( 3) R\x81stkontrolle ", 1);
-      {
-        CommandFiles files(dir);
-        files.Commit();
-      }
-      history.End(entry);
-      history.Prune(1, 2);
+      RunIdleCommand(history, dir);
     }
     ms += Ms(start, Clock::now());
   }
