@@ -34,6 +34,7 @@
 #include "platform/settings.h"
 #include "rules/realm_range.h"
 #include "shell/program.h"
+#include "turn_games.h"
 #include "worldgen/new_game.h"
 
 namespace vardun {
@@ -42,19 +43,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-const fs::path kScripts = fs::path(__FILE__).parent_path() / "../tests/turn/whole_turn/script";
-
-const char* ScriptPrefix(GameSize size) {
-  switch (size) {
-    case GameSize::kSmall:
-      return "small_";
-    case GameSize::kLarge:
-      return "large_";
-    default:
-      return "";
-  }
-}
-
 // A game played through step 18 of turn 1, made once per size, and a
 // working copy of it per run.
 class LettersGame {
@@ -62,22 +50,16 @@ class LettersGame {
   explicit LettersGame(GameSize size) {
     std::string pattern = (fs::temp_directory_path() / "vardun-bench-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
-    NewGameOptions opt;
-    opt.seed = 18;
-    opt.size = size;
-    GenerateGame(root_ / "original", opt);
-    std::vector<fs::path> steps;
-    for (const auto& e :
-         fs::directory_iterator(kScripts / (std::string(ScriptPrefix(size)) + "turn1")))
-      if (e.path().extension() == ".events" && e.path().stem().string() < "19")
-        steps.push_back(e.path());
-    std::sort(steps.begin(), steps.end());
-    for (const fs::path& step : steps) {
-      ProgramOptions po;
-      po.gameDir = root_ / "original";
-      po.eventsFile = step;
-      po.seed = 18;
-      if (RunProgram(po) != kExitOk) failed_ = step.stem().string();
+    // The whole-turn benchmarks' game of this size, played as they play it.
+    const auto& games = bench::TurnGames();
+    const auto game = std::find_if(games.begin(), games.end(), [&](const bench::TurnGame& g) {
+      return g.size == size && !g.manyArmies;
+    });
+    bench::MakeTurnGame(*game, root_ / "original");
+    for (const fs::path& step : bench::TurnSteps(*game)) {
+      if (step.stem().string() >= "19") break;
+      if (bench::RunStepHere(root_ / "original" / "game", step) != kExitOk)
+        failed_ = step.stem().string();
     }
   }
   ~LettersGame() {
@@ -90,7 +72,7 @@ class LettersGame {
     std::error_code ec;
     fs::remove_all(root_ / "spiel", ec);
     fs::copy(root_ / "original", root_ / "spiel", fs::copy_options::recursive);
-    return GameDir(root_ / "spiel");
+    return GameDir(root_ / "spiel" / "game");
   }
 
  private:
