@@ -50,7 +50,7 @@ class GameDir {
     // whether it was opened for writing.
     std::map<std::string, std::pair<std::shared_ptr<void>, bool>> records;
     // Record files with changes not yet on the disk (written back when the
-    // command ends: platform/record_file.h, FlushRecordFiles).
+    // command ends: platform/record_file.h, WriteBackRecordFiles).
     std::map<void*, std::shared_ptr<void>> pending;
     // A whole-file text version (or the removal of a file) the command made
     // and that reaches the disk when it ends (platform/text_file.h).

@@ -175,13 +175,6 @@ void MarkDirty(RecordFile::Shared& f, std::size_t from, std::size_t to) {
 
 }  // namespace
 
-void FlushRecordFiles(const GameDir& dir) {
-  SyncBatch batch(dir.fs());
-  WriteBackRecordFiles(dir, batch);
-  batch.SyncAll();
-  dir.state().pending.clear();
-}
-
 void WriteBackRecordFiles(const GameDir& dir, SyncBatch& batch) {
   for (auto& [key, entry] : dir.state().pending) {
     auto f = std::static_pointer_cast<RecordFile::Shared>(entry);

@@ -187,8 +187,8 @@ enum class FileAccess { kReadWrite, kReadOnly };
 // goes straight to the file as well, unsynced (code that must last opens a
 // CommandFiles scope); while a command runs (CommandFiles) the changed
 // records reach the disk when the command ends, one write per changed range
-// and one sync per file (FlushRecordFiles). A record written with the bytes
-// it has changes nothing.
+// and one sync per file (WriteBackRecordFiles, through CommandFiles::Commit). A record written with
+// the bytes it has changes nothing.
 class RecordFile {
  public:
   // Throws GameFileError when the file cannot be opened or created, when the
@@ -265,13 +265,10 @@ class RecordFile {
 // refused write never passes for a done one.
 [[noreturn]] void ThrowRefusedWrite(std::string_view name, int32_t n);
 
-// Writes the command's changed records to their files (one write per changed
-// range, then one sync per file). Throws GameFileError when the disk refuses;
-// what could not be written stays pending.
-void FlushRecordFiles(const GameDir& dir);
-// The first half of it, for a command's end: the changed ranges written and
-// every file added to `batch`; the caller syncs the batch and then clears
-// the command's pending files.
+// A command's end: the changed records written to their files (one write per
+// changed range) and every file added to `batch`; the caller syncs the batch
+// and then clears the command's pending files. Throws GameFileError when the
+// disk refuses.
 void WriteBackRecordFiles(const GameDir& dir, SyncBatch& batch);
 // Forgets the command's changes that are not on the disk yet: the files'
 // bytes are read again (after a command that failed).

@@ -281,25 +281,6 @@ void PlaceTextFiles(const GameDir& dir, StagedTexts& staged) {
   command.newNames = false;
 }
 
-void FlushTextFiles(const GameDir& dir) {
-  GameDir::CommandState& command = dir.state();
-  auto& texts = command.texts;
-  if (texts.empty() && !command.newNames) return;
-  // In the order of the names; what could not be written stays pending.
-  while (!texts.empty()) {
-    WriteOut(dir, texts.begin()->second);
-    texts.erase(texts.begin());
-  }
-  // One sync of the directory makes the renames, removals and the names
-  // the command's appends and record files made last.
-  SyncDirectory(dir);
-  command.newNames = false;
-}
-
-void SyncAppendedText(const GameDir& dir) {
-  for (const auto& [name, fd] : dir.state().appenders) SyncOrThrow(dir.fs(), fd, name);
-}
-
 void AddAppendedText(const GameDir& dir, SyncBatch& batch) {
   for (const auto& [name, fd] : dir.state().appenders) batch.Add(fd, name);
 }

@@ -6,8 +6,8 @@
 // While a command runs (CommandFiles), a file replaced as a whole or removed
 // changes in the command's memory only: every read, listing and query of the
 // command sees the new state, and the command's end writes each such file
-// once (FlushTextFiles). Outside a command every change goes to the disk at
-// once.
+// once (StageTextFiles and PlaceTextFiles, through CommandFiles::Commit). Outside a command every
+// change goes to the disk at once.
 #pragma once
 
 #include <cstddef>
@@ -168,19 +168,9 @@ bool RemoveGameFile(const GameDir& dir, std::string_view name);
 // happens when there is none. Throws GameFileError when the disk refuses.
 void WritePendingText(const GameDir& dir, std::string_view name);
 
-// Writes every pending text version and removal of the running command, each
-// through a synced temporary file renamed into place, then syncs the
-// directory once. Throws GameFileError when the disk refuses; what was not
-// written stays pending.
-void FlushTextFiles(const GameDir& dir);
-
-// Syncs the appended text of the running command's files. Throws
-// GameFileError when the disk refuses.
-void SyncAppendedText(const GameDir& dir);
-
-// The same in halves, for a command's end whose files are made durable
-// together (platform/command_files.h): AddAppendedText adds the appended
-// files to the batch; StageTextFiles writes every pending version to its
+// A command's end, whose files are made durable together
+// (platform/command_files.h): AddAppendedText adds the appended files to the
+// batch; StageTextFiles writes every pending version to its
 // temporary file and adds it; once the batch is synced, PlaceTextFiles
 // renames them into place, removes what the command removed and syncs the
 // directory once. Each throws GameFileError when the disk refuses; what was
