@@ -63,11 +63,20 @@ std::string ReadWholeFile(const GameDir& dir, const std::filesystem::path& path,
     fs.Close(fd);
     throw GameFileError(FileMessage(name, "viel zu groß für eine Spieldatei"_cp));
   }
-  std::string text;
-  text.reserve(static_cast<std::size_t>(st.size));
-  char buf[65536];
+  // The bytes are read straight into the text, its size as the file's
+  // status gives it and one byte more, so that the end of the file is seen
+  // without a copy; a file that grew meanwhile is read on in steps.
+  std::string text(static_cast<std::size_t>(st.size) + 1, '\0');
+  std::size_t have = 0;
   for (;;) {
-    long got = fs.Read(fd, buf, sizeof buf);
+    if (have == text.size()) {
+      if (text.size() > kMaxTextBytes) {
+        fs.Close(fd);
+        throw GameFileError(FileMessage(name, "viel zu groß für eine Spieldatei"_cp));
+      }
+      text.resize(text.size() + 65536);
+    }
+    long got = fs.Read(fd, text.data() + have, text.size() - have);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       int err = errno;
@@ -75,13 +84,12 @@ std::string ReadWholeFile(const GameDir& dir, const std::filesystem::path& path,
       Fail(name, "Lesefehler", err);
     }
     if (got == 0) break;
-    text.append(buf, static_cast<std::size_t>(got));
-    if (text.size() > kMaxTextBytes) {
-      fs.Close(fd);
-      throw GameFileError(FileMessage(name, "viel zu groß für eine Spieldatei"_cp));
-    }
+    have += static_cast<std::size_t>(got);
   }
   fs.Close(fd);
+  if (have > kMaxTextBytes)
+    throw GameFileError(FileMessage(name, "viel zu groß für eine Spieldatei"_cp));
+  text.resize(have);
   return text;
 }
 
