@@ -8,8 +8,6 @@
 #include <ostream>
 #include <system_error>
 
-#include "platform/leftovers.h"
-
 namespace vardun {
 namespace {
 
@@ -213,9 +211,8 @@ const Key<Settings> kTopKeys[] = {
      [](const Source& src, const toml::node& n, const std::string& key, Settings& s) {
        std::string text;
        ReadValue(src, n, key, text);
-       if (text.empty()) return;  // the private temporary directory
+       if (text.empty()) return;  // none
        s.scratchDirectory = RelativeTo(src.gameDir, text);
-       s.scratchIsTemporary = false;
      }},
     {"wordstar", Field<&Settings::wordstar>},
     {"tse", Field<&Settings::tse>},
@@ -316,13 +313,6 @@ void PrepareScratch(Settings& settings) {
   std::error_code ec;
   if (!settings.scratchDirectory.empty())
     std::filesystem::create_directories(settings.scratchDirectory, ec);
-}
-
-void RemoveScratch(const Settings& settings) {
-  if (!settings.scratchIsTemporary || settings.scratchDirectory.empty()) return;
-  leftovers::ForgetScratch();
-  std::error_code ec;
-  std::filesystem::remove_all(settings.scratchDirectory, ec);
 }
 
 }  // namespace vardun

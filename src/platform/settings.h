@@ -35,7 +35,6 @@ struct Settings {
   std::filesystem::path exitDirectory;     // default: where the program was started
   std::filesystem::path archiveDirectory;  // default: ../alt beside the game directory
   std::filesystem::path scratchDirectory;  // default: none (no command writes scratch files)
-  bool scratchIsTemporary = true;          // removed at exit when the program made it
   std::vector<std::string> wordstar;       // the three editor items
   std::vector<std::string> tse;
   std::vector<std::string> qedit;
@@ -77,6 +76,5 @@ std::optional<std::vector<std::string>> SplitCommandWords(std::string_view text)
 
 // Makes the scratch directory the settings name, when it is missing.
 void PrepareScratch(Settings& settings);
-void RemoveScratch(const Settings& settings);
 
 }  // namespace vardun

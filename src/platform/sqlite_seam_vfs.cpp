@@ -45,6 +45,73 @@ std::map<std::string, Shared>& SharedFiles() {
   return files;
 }
 
+// Writes that follow each other in a file (the log's frame headers and
+// pages, a fold's run of new pages) are gathered and handed to the kernel as
+// one call: SQLite writes its log a 24-byte frame header and a page at a
+// time, and each call costs the kernel more than its bytes do. What is
+// gathered is written before the file is read where it lies, before the
+// file's size is asked, before it is truncated, synced or closed, and before
+// the shared memory of the log is locked or changed: the log's index names
+// frames only after they are in the file, so no reader, of this process or
+// another, looks for them in vain. A write that fails then is reported by
+// the call that made it happen; one that fails where no error can be given
+// (the shared memory's barrier) is reported by the next call on any file.
+constexpr std::size_t kGatherAtMost = 1u << 20;
+struct Gathered {
+  std::mutex mutex;
+  FileSystem* fs = nullptr;
+  int fd = -1;
+  int64_t offset = 0;
+  std::string bytes;
+  int failed = SQLITE_OK;  // a write that failed with nobody to tell
+};
+Gathered& Pending() {
+  static Gathered gathered;
+  return gathered;
+}
+
+int PutAll(FileSystem& fs, int fd, const char* bytes, std::size_t amount, int64_t offset) {
+  std::size_t done = 0;
+  while (done < amount) {
+    const long put =
+        fs.PWrite(fd, bytes + done, amount - done, offset + static_cast<int64_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put == 0 || (put < 0 && (errno == ENOSPC || errno == EDQUOT))) return SQLITE_FULL;
+    if (put < 0) return SQLITE_IOERR_WRITE;
+    done += static_cast<std::size_t>(put);
+  }
+  return SQLITE_OK;
+}
+
+// Writes what is gathered; `fd` >= 0: only when it is of that descriptor
+// and, with `length` > 0, overlaps [offset, offset + length). Returns the
+// write's result, or a failure not reported yet.
+int WriteGathered(Gathered& g, int fd = -1, int64_t offset = 0, int64_t length = 0) {
+  if (const int failed = g.failed; failed != SQLITE_OK) {
+    g.failed = SQLITE_OK;
+    return failed;
+  }
+  if (g.bytes.empty()) return SQLITE_OK;
+  if (fd >= 0 && fd != g.fd) return SQLITE_OK;
+  const int64_t end = g.offset + static_cast<int64_t>(g.bytes.size());
+  if (fd >= 0 && length > 0 && (offset >= end || offset + length <= g.offset)) return SQLITE_OK;
+  const int rc = PutAll(*g.fs, g.fd, g.bytes.data(), g.bytes.size(), g.offset);
+  g.bytes.clear();
+  return rc;
+}
+
+int WriteGatheredOf(int fd, int64_t offset = 0, int64_t length = 0) {
+  Gathered& g = Pending();
+  const std::lock_guard<std::mutex> hold(g.mutex);
+  return WriteGathered(g, fd, offset, length);
+}
+
+int WriteAllGathered() {
+  Gathered& g = Pending();
+  const std::lock_guard<std::mutex> hold(g.mutex);
+  return WriteGathered(g);
+}
+
 sqlite3_vfs* Real(sqlite3_vfs* vfs) {
   return static_cast<sqlite3_vfs*>(vfs->pAppData);
 }
@@ -55,7 +122,7 @@ SeamFile* Of(sqlite3_file* file) {
 
 int Close(sqlite3_file* file) {
   SeamFile* f = Of(file);
-  int rc = SQLITE_OK;
+  int rc = f->fs ? WriteGatheredOf(f->fd) : SQLITE_OK;
   if (f->real->pMethods) rc = f->real->pMethods->xClose(f->real);
   if (f->fs) {
     const std::lock_guard<std::mutex> hold(gSharedMutex);
@@ -72,6 +139,7 @@ int Close(sqlite3_file* file) {
 int Read(sqlite3_file* file, void* buf, int amount, sqlite3_int64 offset) {
   SeamFile* f = Of(file);
   if (!f->fs) return f->real->pMethods->xRead(f->real, buf, amount, offset);
+  if (WriteGatheredOf(f->fd, offset, amount) != SQLITE_OK) return SQLITE_IOERR_READ;
   char* bytes = static_cast<char*>(buf);
   int got = 0;
   while (got < amount) {
@@ -93,27 +161,36 @@ int Write(sqlite3_file* file, const void* buf, int amount, sqlite3_int64 offset)
   SeamFile* f = Of(file);
   if (!f->fs) return f->real->pMethods->xWrite(f->real, buf, amount, offset);
   const char* bytes = static_cast<const char*>(buf);
-  int done = 0;
-  while (done < amount) {
-    const long put =
-        f->fs->PWrite(f->fd, bytes + done, static_cast<std::size_t>(amount - done), offset + done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put == 0 || (put < 0 && (errno == ENOSPC || errno == EDQUOT))) return SQLITE_FULL;
-    if (put < 0) return SQLITE_IOERR_WRITE;
-    done += static_cast<int>(put);
+  const std::size_t n = static_cast<std::size_t>(amount);
+  Gathered& g = Pending();
+  const std::lock_guard<std::mutex> hold(g.mutex);
+  const bool follows = g.failed == SQLITE_OK && !g.bytes.empty() && g.fd == f->fd &&
+                       g.offset + static_cast<int64_t>(g.bytes.size()) == offset;
+  if (follows && g.bytes.size() + n <= kGatherAtMost) {
+    g.bytes.append(bytes, n);
+    return SQLITE_OK;
   }
+  if (const int rc = WriteGathered(g); rc != SQLITE_OK) return rc;
+  if (n >= kGatherAtMost) return PutAll(*f->fs, f->fd, bytes, n, offset);
+  g.fs = f->fs;
+  g.fd = f->fd;
+  g.offset = offset;
+  g.bytes.assign(bytes, n);
   return SQLITE_OK;
 }
 
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
   SeamFile* f = Of(file);
   if (!f->fs) return f->real->pMethods->xTruncate(f->real, size);
+  if (const int rc = WriteGatheredOf(f->fd); rc != SQLITE_OK) return rc;
   return f->fs->Truncate(f->fd, size) == 0 ? SQLITE_OK : SQLITE_IOERR_TRUNCATE;
 }
 
 int Sync(sqlite3_file* file, int flags) {
   SeamFile* f = Of(file);
   if (!f->fs) return f->real->pMethods->xSync(f->real, flags);
+  if (const int rc = WriteAllGathered(); rc != SQLITE_OK)
+    return rc == SQLITE_FULL ? rc : SQLITE_IOERR_FSYNC;
   if (f->fs->Sync(f->fd) != 0)
     return errno == ENOSPC || errno == EDQUOT ? SQLITE_FULL : SQLITE_IOERR_FSYNC;
   // A file made by this open has its name on the disk only with its folder.
@@ -127,6 +204,7 @@ int Sync(sqlite3_file* file, int flags) {
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
   SeamFile* f = Of(file);
   if (!f->fs) return f->real->pMethods->xFileSize(f->real, size);
+  if (WriteGatheredOf(f->fd) != SQLITE_OK) return SQLITE_IOERR_FSTAT;
   FileInfo info;
   if (f->fs->Stat(f->fd, info) != 0) return SQLITE_IOERR_FSTAT;
   *size = static_cast<sqlite3_int64>(info.size);
@@ -157,9 +235,15 @@ int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile**
   return real->pMethods->xShmMap(real, region, size, extend, out);
 }
 int ShmLock(sqlite3_file* file, int offset, int n, int flags) {
+  if (WriteAllGathered() != SQLITE_OK) return SQLITE_IOERR_SHMLOCK;
   return Of(file)->real->pMethods->xShmLock(Of(file)->real, offset, n, flags);
 }
 void ShmBarrier(sqlite3_file* file) {
+  {
+    Gathered& g = Pending();
+    const std::lock_guard<std::mutex> hold(g.mutex);
+    if (const int rc = WriteGathered(g); rc != SQLITE_OK) g.failed = rc;
+  }
   Of(file)->real->pMethods->xShmBarrier(Of(file)->real);
 }
 int ShmUnmap(sqlite3_file* file, int deleteFlag) {

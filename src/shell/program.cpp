@@ -121,10 +121,9 @@ int RunProgram(const ProgramOptions& options) {
     return kExitStartFailed;
   }
 
-  // A killed run may have left temporary files and a scratch directory.
+  // A killed run may have left temporary files beside the game's.
   leftovers::InstallSignalCleanup();
   leftovers::SweepGameDir(gameDir);
-  leftovers::SweepScratch(std::filesystem::temp_directory_path(ec));
 
   // A new game whose exchange a kill cut short is finished or undone.
   try {
@@ -219,7 +218,6 @@ int RunProgram(const ProgramOptions& options) {
   if (!failure.empty()) Complain(failure);
 
   // Exit: the files are closed by now; go to the exit directory.
-  RemoveScratch(settings);
   if (!settings.exitDirectory.empty() && chdir(settings.exitDirectory.c_str()) != 0) {
     // Nothing depends on it; the program ends anyway.
   }

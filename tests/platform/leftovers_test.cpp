@@ -1,6 +1,6 @@
-// Leftovers of killed runs: temporary files beside the game files and the
-// scratch directory are removed by the signal that ends the program, and
-// what a kill -9 left is removed at the next start.
+// Leftovers of killed runs: temporary files beside the game files are
+// removed by the signal that ends the program, and what a kill -9 left is
+// removed at the next start.
 #include "platform/leftovers.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,6 @@ void MakeOld(const fs::path& file) {
 TEST(Leftovers, TheNextStartRemovesWhatDeadRunsLeft) {
   TempDir tmp;
   fs::create_directory(tmp / "game");
-  fs::create_directory(tmp / "tmp");
   const std::string dead = std::to_string(DeadPid());
   const std::string alive = std::to_string(getpid());
   tmp.Write("game/spielzug.dat", " 1\r\n");
@@ -59,23 +58,14 @@ TEST(Leftovers, TheNextStartRemovesWhatDeadRunsLeft) {
   MakeOld(tmp / "game/.bau.dat.neu.Qw3rty");
   tmp.Write("game/.heere.A.neu.Qw3rty", "jung");  // without a process id, just written
   tmp.Write("game/.notiz", "bleibt");
-  fs::create_directory(tmp / ("tmp/vardun-scratch-" + dead + "-aaaaaa"));
-  tmp.Write("tmp/vardun-scratch-" + dead + "-aaaaaa/zug.dir", "x");
-  fs::create_directory(tmp / ("tmp/vardun-scratch-" + alive + "-bbbbbb"));
-  fs::create_directory(tmp / "tmp/vardun-test-cccccc");
 
   tmp.Write("ev", "click 4 70\n");
   auto r = test::RunVardun(
       "--game-dir " + (tmp / "game").string() + " --events " + (tmp / "ev").string(), tmp);
   ASSERT_EQ(r.status, 0) << r.err;
-  // RunVardun runs the binary with the usual temporary directory; the sweep
-  // of a directory of our own is called directly.
-  EXPECT_EQ(leftovers::SweepScratch(tmp / "tmp"), 1);
   EXPECT_EQ(Names(tmp / "game"),
             (std::vector<std::string>{".heere.A.neu.Qw3rty", ".land.dat.neu." + alive + ".aB3dE9",
                                       ".notiz", "land.dat", "spielzug.dat"}));
-  EXPECT_EQ(Names(tmp / "tmp"), (std::vector<std::string>{"vardun-scratch-" + alive + "-bbbbbb",
-                                                          "vardun-test-cccccc"}));
 }
 
 // The history folders are swept too; only regular files go: a pipe or a
@@ -106,11 +96,8 @@ TEST(Leftovers, TheHistoryFoldersAreSweptWithoutFollowingLinksOrPipes) {
   EXPECT_EQ(outside.Read("fremd"), "fremd");
 }
 
-// SIGTERM, SIGHUP, SIGQUIT and SIGINT end the program in the terminal; its
-// scratch directory goes with it.
-// No run makes a scratch directory any more (the listings and sorts run in
-// memory); an ending signal ends the program as the signal would and leaves
-// nothing in the temporary directory.
+// SIGTERM, SIGHUP, SIGQUIT and SIGINT end the program in the terminal as
+// the signal would; no run makes anything in the temporary directory.
 TEST(Leftovers, EndingSignalsLeaveNothingInTheTemporaryDirectory) {
   SKIP_WITHOUT_TMUX();
   for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {
