@@ -40,7 +40,7 @@ struct Treasury {
   void Add(int64_t amount) { value = SaturatedAdd(value, amount); }
 };
 
-void Taxes(Console& con, const GameDir& dir, RealmLetter realm, ReportFile& report, Treasury& t) {
+void Taxes(Console& con, const GameDir& dir, RealmLetter realm, ReportText& report, Treasury& t) {
   auto file = TextReader::Open(dir, TaxReportFileName(realm));
   if (!file) return;
   std::string item, last, beforeLast;
@@ -54,7 +54,7 @@ void Taxes(Console& con, const GameDir& dir, RealmLetter realm, ReportFile& repo
   report.WriteLine("Steuereinnahmen:    +" + FormatThousands(balance));
 }
 
-void Armament(Console& con, const GameDir& dir, RealmLetter realm, ReportFile& report,
+void Armament(Console& con, const GameDir& dir, RealmLetter realm, ReportText& report,
               Treasury& t) {
   auto file = TextReader::Open(dir, ArmamentOrderFileName(realm));
   if (!file) return;
@@ -123,7 +123,7 @@ class BuildingOrderLines {
 
 // The construction orders of bau.dat on the realm's own fields.
 void Construction(Console& con, const GameDir& dir, const OpenMap& map, BuildingOrderLines& orders,
-                  RealmLetter realm, ReportFile& report, Treasury& t) {
+                  RealmLetter realm, ReportText& report, Treasury& t) {
   const auto& lines = orders.Get(dir, map);
   if (!lines) return;
   // The realm's building file, opened at the first work order (the loop
@@ -178,7 +178,7 @@ bool IsUpperLetter(char c) {
 // The yield of the realm's mines; a found mine with enough workers on it is
 // put to work when the game master says so.
 void Mines(Console& con, const GameDir& dir, const OpenMap& map, RealmLetter realm,
-           const ArmyFile& armies, ReportFile& report, Treasury& t) {
+           const ArmyFile& armies, ReportText& report, Treasury& t) {
   if (!dir.Exists(kMineFile)) return;
   MineFile mines(dir);
   const int count = mines.recordCount();
@@ -238,7 +238,9 @@ void TreasuryCalculation(Session& s) {
     ArmyFile armies(s.dir, realm);
     // A treasury that is no number counts as 0.
     Treasury t{ToInt32(armies.treasury())};
-    ReportFile report(s.dir, realm);
+    ReportFile file(s.dir, realm);
+    // The realm's part of the report goes to the file in one write.
+    ReportText report;
     report.WriteLines({"", "", "Reichsschatzberechnung:", "=======================",
                        "alter Stand:         " + FormatThousands(t.value),
                        "---------------------"});
@@ -248,6 +250,7 @@ void TreasuryCalculation(Session& s) {
     Mines(con, s.dir, map, realm, armies, report, t);
     report.WriteLines(
         {"---------------------", "neuer Stand:         " + FormatThousands(t.value)});
+    report.WriteTo(file);
     armies.SetTreasury(t.value);
   }
   con.ResetTextWindow();

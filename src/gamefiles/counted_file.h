@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/game_dir.h"
 #include "platform/record_file.h"
@@ -106,6 +108,20 @@ class CountedFile {
   }
   // False (nothing written) for i below 2: no data record lands on the header.
   [[nodiscard]] bool Write(int i, const R& record) { return file_.WriteData(i, record.ToBytes()); }
+  // Writes records[0] as data record `first`, the next as first + 1, ...:
+  // as Write of each in turn, in one change of the file. False (nothing
+  // written) for first below 2; an empty run writes nothing.
+  [[nodiscard]] bool WriteRun(int first, std::span<const R> records) {
+    if (first < 2) return false;
+    if (records.empty()) return true;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(records.size() * R::kLength);
+    for (const R& record : records) {
+      const ByteRecord b = record.ToBytes();
+      bytes.insert(bytes.end(), b.data(), b.data() + b.size());
+    }
+    return file_.raw().WriteRecords(first, bytes);
+  }
   // True when the file can take no further record (lastRecord 32767).
   bool IsFull() const { return file_.IsFull(); }
   // Writes the record at lastRecord + 1, then raises lastRecord (the record

@@ -3,6 +3,7 @@
 // program empties or rewrites it.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,29 @@ class ReportFile {
 
  private:
   TextAppender out_;
+};
+
+// Report lines gathered in memory for one write to the report: a command
+// that writes many lines per realm gives them to the file at once. (A
+// command that fails is taken back as a whole, so the lines a failed command
+// had gathered are no loss.)
+class ReportText {
+ public:
+  void WriteLine(std::string_view line) {
+    text_ += line;
+    text_ += "\r\n";
+  }
+  void WriteLines(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) WriteLine(line);
+  }
+  // Writes the gathered lines to the report in one write and starts anew.
+  void WriteTo(ReportFile& report) {
+    if (!text_.empty()) report.WriteText(text_);
+    text_.clear();
+  }
+
+ private:
+  std::string text_;
 };
 
 }  // namespace vardun

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/game_error.h"
+
 namespace vardun {
 namespace {
 
@@ -44,23 +46,33 @@ std::string DirListingLine(std::string_view base, std::string_view extension, lo
 std::vector<std::string> DirListing(const GameDir& dir, std::string_view stem) {
   std::vector<std::string> lines;
   const std::string wanted = LowerAscii(stem);
-  for (const std::string& name : dir.List()) {
+  // The names are matched first, so that only the files listed are looked
+  // at: the directory's listing (the command's own while one runs), the
+  // pending versions of the command standing for their files.
+  std::vector<std::string> names;
+  try {
+    names = dir.Names();
+  } catch (const GameError&) {
+  }
+  for (const std::string& name : names) {
     std::size_t dot = name.find('.');
     std::string_view base = std::string_view(name).substr(0, dot);
     std::string_view ext =
         dot == std::string::npos ? std::string_view() : std::string_view(name).substr(dot + 1);
     // Only names of the 8.3 form: one point at most, three characters after it.
-    if (LowerAscii(base) != wanted || base.size() > 8) continue;
+    if (base.size() > 8 || LowerAscii(base) != wanted) continue;
     if (ext.size() > 3 || ext.find('.') != std::string_view::npos) continue;
     if (dot != std::string::npos && ext.empty()) continue;
     // A file the running command replaced shows its new version.
     if (const auto* pending = dir.PendingTextFor(name)) {
-      lines.push_back(DirListingLine(base, ext, static_cast<long long>(pending->content.size()),
-                                     pending->modified));
+      if (!pending->removed)
+        lines.push_back(DirListingLine(base, ext, static_cast<long long>(pending->content.size()),
+                                       pending->modified));
       continue;
     }
+    // Regular files only (a link counts as what it names).
     struct stat st {};
-    if (::stat((dir.root() / name).c_str(), &st) != 0) continue;
+    if (::stat((dir.root() / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     lines.push_back(DirListingLine(base, ext, st.st_size, st.st_mtime));
   }
   std::sort(lines.begin(), lines.end());

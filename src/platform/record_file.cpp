@@ -405,6 +405,47 @@ bool RecordFile::Write(int32_t n, const ByteRecord& record) {
   return true;
 }
 
+bool RecordFile::WriteRecords(int32_t first, std::span<const uint8_t> bytes) {
+  if (!file_ || first < 1 || bytes.empty() || bytes.size() % recordLength_ != 0) return false;
+  if (!file_->writable) throw GameFileError(FileMessage(name_, "schreibgeschützt"_cp));
+  const std::size_t offset = static_cast<std::size_t>(first - 1) * recordLength_;
+  const std::size_t count = bytes.size() / recordLength_;
+  if (offset + bytes.size() > kMaxFileBytes)
+    throw GameFileError(
+        FileMessage(name_, "Datensatz " + std::to_string(first + static_cast<int64_t>(count) - 1) +
+                               " liegt weit hinter dem Ende jeder Spieldatei"));
+  auto& have = file_->bytes;
+  // The changed records: from the first to the last one whose bytes differ
+  // from the stored ones (a record past the end differs). The unchanged
+  // records between them are written back as they are.
+  const auto differs = [&](std::size_t k) {
+    const std::size_t at = offset + k * recordLength_;
+    if (at + recordLength_ > have.size()) return true;
+    return !std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(k * recordLength_),
+                       bytes.begin() + static_cast<std::ptrdiff_t>((k + 1) * recordLength_),
+                       have.begin() + static_cast<std::ptrdiff_t>(at));
+  };
+  std::size_t from = 0;
+  while (from < count && !differs(from)) ++from;
+  if (from == count) return true;
+  std::size_t to = count;
+  while (to - 1 > from && !differs(to - 1)) --to;
+  const std::size_t start = offset + from * recordLength_;
+  const std::size_t end = offset + to * recordLength_;
+  const uint8_t* b = bytes.data() + from * recordLength_;
+  auto command = file_->command.lock();
+  const bool deferred = command && command->active();
+  if (!deferred) WriteBytes(*file_, start, b, end - start);
+  if (have.size() < end) have.resize(end, 0);
+  std::copy(b, b + (end - start), have.begin() + static_cast<std::ptrdiff_t>(start));
+  ++file_->generation;
+  if (deferred) {
+    MarkDirty(*file_, start, end);
+    command->pending.try_emplace(file_.get(), file_);
+  }
+  return true;
+}
+
 bool RecordFile::Update(int32_t n, const std::function<void(ByteRecord&)>& change) {
   if (!file_ || n < 1) return false;
   ByteRecord record = Read(n).value_or(ByteRecord(recordLength_));

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -229,6 +230,14 @@ class RecordFile {
   // of the wrong length. Throws GameFileError when the write fails or the
   // file is opened read-only.
   [[nodiscard]] bool Write(int32_t n, const ByteRecord& record);
+  // Writes the records in `bytes` (a whole number of records, at least one)
+  // as records first, first + 1, ...: the same as writing each of them in
+  // turn, in one change of the file (one write outside a command). Only the
+  // records from the first to the last one that differ from what is stored
+  // count as changed; a run written as it is changes nothing. Returns false,
+  // writing nothing, for first below 1 or a length that is no whole number
+  // of records. Throws as Write does.
+  [[nodiscard]] bool WriteRecords(int32_t first, std::span<const uint8_t> bytes);
 
   // One read-change-write of record n: the record as stored (zero bytes when
   // it does not exist yet) is given to `change` and written back, so every

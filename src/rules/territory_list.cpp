@@ -54,14 +54,11 @@ void TerritoryList::WriteCount() {
 }
 
 void TerritoryList::Reorder(std::vector<TerritoryRecord> entries) {
-  // The file holds entries_ as they are: an entry that keeps its place is
-  // not written again (most of a list sorted last turn stays where it is).
-  const std::vector<TerritoryRecord> old = std::exchange(entries_, std::move(entries));
-  for (int i = 2; i <= lastRecord(); ++i) {
-    const auto at = static_cast<std::size_t>(i - 2);
-    if (at < old.size() && old[at] == entries_[at]) continue;
-    if (!file_.Write(i, At(i))) ThrowRefusedWrite(file_.name(), i);
-  }
+  // The whole list in one write of its records: the data layer counts only
+  // the records from the first to the last that moved as changed (most of a
+  // list sorted last turn stays where it is).
+  entries_ = std::move(entries);
+  if (!file_.WriteRun(2, entries_)) ThrowRefusedWrite(file_.name(), 2);
   file_.SetLastRecord(lastRecord());
   RebuildIndex();
 }

@@ -81,14 +81,17 @@ void CapacityReport(Session& s) {
     // read, so none is made.
     const auto buildings = BuildingsToRead(s.dir, realm.value());
     ReportFile report(s.dir, realm);
-    report.WriteLines({"", "", "Ruestkapazitaeten:", "==================", "", heading,
-                       "---- -------------- --- ---- ------ ------ -- -- -- -- -- -- -- -- -- -- "
-                       "--"});
+    // The realm's part of the report goes to the file in one write.
+    ReportText text;
+    text.WriteLines({"", "", "Ruestkapazitaeten:", "==================", "", heading,
+                     "---- -------------- --- ---- ------ ------ -- -- -- -- -- -- -- -- -- -- "
+                     "--"});
     const int last = buildings ? buildings->lastRecord() : 1;
     for (int i = 2; i <= last; ++i) {
       const auto b = buildings->Read(i);
-      if (b && b->buildMonths.finished) report.WriteLine(BuildingLine(*b, land, slots));
+      if (b && b->buildMonths.finished) text.WriteLine(BuildingLine(*b, land, slots));
     }
+    text.WriteTo(report);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "support/temp_dir.h"
@@ -14,11 +15,16 @@ TEST(DirListing, LinesOfTheMatchingFilesSorted) {
   for (const char* name : {"heere.Q", "HEERE.c", "heere.A", "heere.bak", "heere", "heere.abcd",
                            "heeres.A", "heere.A.tmp", "zug.A", "xheere.A"})
     tmp.Write(name, "12345");
+  // Only regular files count: a link as what it names, a directory or a
+  // link to nothing not at all.
+  std::filesystem::create_directory(tmp.path() / "heere.D");
+  std::filesystem::create_symlink(tmp.path() / "heere.A", tmp.path() / "heere.E");
+  std::filesystem::create_symlink(tmp.path() / "nothing", tmp.path() / "heere.F");
   GameDir dir(tmp.path());
   std::vector<std::string> names;
   for (const std::string& line : DirListing(dir, "heere")) names.push_back(line.substr(0, 12));
   EXPECT_EQ(names, (std::vector<std::string>{"HEERE       ", "HEERE    A  ", "HEERE    BAK",
-                                             "HEERE    C  ", "HEERE    Q  "}));
+                                             "HEERE    C  ", "HEERE    E  ", "HEERE    Q  "}));
   EXPECT_TRUE(DirListing(dir, "brief").empty());
 }
 

@@ -4,7 +4,12 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "platform/command_files.h"
+#include "platform/file_system.h"
 #include "platform/game_file.h"
 #include "support/temp_game_dir.h"
 
@@ -160,6 +165,57 @@ TEST(RecordFile, ReadOnlyAccessNeitherCreatesNorWrites) {
   EXPECT_EQ(f.Read(1)->Int16(0), 5);
   EXPECT_THROW((void)f.Write(1, ByteRecord(2)), GameFileError);
   EXPECT_EQ(t.ReadBytes("index.dat"), (std::vector<uint8_t>{5, 0}));
+}
+
+// A run of records is the same as writing each in turn, in one write of the
+// changed part: from the first to the last record that differs.
+TEST(RecordFile, ARunOfRecordsWritesOnlyWhatChanged) {
+  using Call = FaultyFileSystem::Call;
+  struct Case {
+    const char* what;
+    std::string before;  // the file, records of 2 bytes
+    int32_t first;
+    std::string run;
+    bool accepted;
+    std::string after;
+    int writes;  // write calls outside a command
+  };
+  const Case cases[] = {
+      {"as stored", "aabbccdd", 2, "bbcc", true, "aabbccdd", 0},
+      {"middle changed", "aabbccddee", 1, "aaXXccYYee", true, "aaXXccYYee", 1},
+      {"one record", "aabbcc", 3, "ZZ", true, "aabbZZ", 1},
+      {"past the end", "aa", 3, "xxyy", true, std::string("aa\0\0xxyy", 8), 1},
+      {"over the end", "aabb", 2, "bbcc", true, "aabbcc", 1},
+      {"record 0", "aabb", 0, "xx", false, "aabb", 0},
+      {"a piece of a record", "aabb", 1, "xxx", false, "aabb", 0},
+      {"empty", "aabb", 1, "", false, "aabb", 0},
+  };
+  for (const Case& c : cases) {
+    const std::vector<uint8_t> run(c.run.begin(), c.run.end());
+    const std::vector<uint8_t> after(c.after.begin(), c.after.end());
+    for (bool inCommand : {false, true}) {
+      TempGameDir t;
+      t.WriteBytes("x.dat", std::vector<uint8_t>(c.before.begin(), c.before.end()));
+      FaultyFileSystem fs;
+      t.UseFileSystem(fs);
+      std::optional<CommandFiles> command;
+      if (inCommand) command.emplace(t.dir());
+      RecordFile f(t.dir(), "x.dat", 2);
+      EXPECT_EQ(f.WriteRecords(c.first, run), c.accepted) << c.what;
+      // Every handle reads the new records at once.
+      for (int32_t n = 1; n <= static_cast<int32_t>(after.size() / 2); ++n)
+        EXPECT_EQ(f.Read(n)->bytes(), (std::vector<uint8_t>{after[2 * (n - 1)], after[2 * n - 1]}))
+            << c.what << " record " << n;
+      if (command) {
+        EXPECT_EQ(fs.Calls(Call::kWrite), 0) << c.what;
+        command->Commit();
+        // Nothing changed, nothing written and nothing synced.
+        EXPECT_EQ(fs.Calls(Call::kSync), c.writes) << c.what;
+      }
+      EXPECT_EQ(fs.Calls(Call::kWrite), c.writes) << c.what << (inCommand ? " (command)" : "");
+      EXPECT_EQ(t.ReadBytes("x.dat"), after) << c.what;
+    }
+  }
 }
 
 // A write-protected file: see FileSystemSeam.AWriteProtectedFileCanStillBeRead.
