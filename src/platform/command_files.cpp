@@ -70,6 +70,9 @@ CommandFiles::~CommandFiles() {
 void FlushGameFiles(const GameDir& dir) {
   WriteGameFiles(dir);
   Release(dir);
+  // An outside program works on the game files: the program's own file
+  // calls no longer tell everything that changed.
+  NoteOutsideProgram();
 }
 
 }  // namespace vardun

@@ -38,8 +38,9 @@ class CommandFiles {
 
 // Everything the command holds reaches the disk and the listing is read
 // again afterwards: called before an outside program (an editor) runs on the
-// game files and after it returns. Throws GameFileError when the disk
-// refuses a write.
+// game files and after it returns. The storage layer's write log then tells
+// nothing for the command (NoteOutsideProgram). Throws GameFileError when the
+// disk refuses a write.
 void FlushGameFiles(const GameDir& dir);
 
 }  // namespace vardun

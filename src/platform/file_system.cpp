@@ -46,30 +46,59 @@ struct flock Range(RangeLock kind, int64_t start, int64_t length) {
   return range;
 }
 
+// The system's calls, each change of a file written into the log (before
+// the call: a write cut short may still have changed the file).
 class SystemFiles : public FileSystem {
  public:
   int Open(const std::filesystem::path& path, int flags, unsigned mode) override {
-    return ::open(path.c_str(), flags | O_CLOEXEC, static_cast<mode_t>(mode));
+    const mode_t m = static_cast<mode_t>(mode);
+    int fd = -1;
+    bool changed = (flags & O_TRUNC) != 0;
+    if ((flags & O_CREAT) != 0 && (flags & O_EXCL) == 0) {
+      // Opened as it is when it exists, so that only a file the open made
+      // counts as changed.
+      fd = ::open(path.c_str(), (flags & ~O_CREAT) | O_CLOEXEC, m);
+      if (fd < 0) {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, m);
+        changed = true;
+      }
+    } else {
+      fd = ::open(path.c_str(), flags | O_CLOEXEC, m);
+      changed = changed || (flags & O_CREAT) != 0;
+    }
+    log_.Opened(fd, path, changed);
+    return fd;
   }
   int MakeTemp(std::string& pattern) override {
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     const int fd = ::mkostemp(buf.data(), O_CLOEXEC);
     if (fd >= 0) pattern.assign(buf.data());
+    log_.Opened(fd, pattern, true);
     return fd;
   }
-  int Close(int fd) override { return ::close(fd); }
+  int Close(int fd) override {
+    log_.Closed(fd);
+    return ::close(fd);
+  }
   long Read(int fd, void* buf, std::size_t n) override { return ::read(fd, buf, n); }
   long PRead(int fd, void* buf, std::size_t n, int64_t offset) override {
     return ::pread(fd, buf, n, static_cast<off_t>(offset));
   }
-  long Write(int fd, const void* buf, std::size_t n) override { return ::write(fd, buf, n); }
+  long Write(int fd, const void* buf, std::size_t n) override {
+    log_.WroteTo(fd);
+    return ::write(fd, buf, n);
+  }
   long PWrite(int fd, const void* buf, std::size_t n, int64_t offset) override {
+    log_.WroteTo(fd);
     return ::pwrite(fd, buf, n, static_cast<off_t>(offset));
   }
   int Sync(int fd) override { return ::fsync(fd); }
   void StartWriteback(int fd) override { ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
-  int Truncate(int fd, int64_t size) override { return ::ftruncate(fd, static_cast<off_t>(size)); }
+  int Truncate(int fd, int64_t size) override {
+    log_.WroteTo(fd);
+    return ::ftruncate(fd, static_cast<off_t>(size));
+  }
   int Stat(int fd, FileInfo& info) override {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return -1;
@@ -103,17 +132,30 @@ class SystemFiles : public FileSystem {
     return 0;
   }
   int Chmod(const std::filesystem::path& path, unsigned mode) override {
+    log_.Changed(path);
     return ::chmod(path.c_str(), static_cast<mode_t>(mode));
   }
-  int ChmodOpen(int fd, unsigned mode) override { return ::fchmod(fd, static_cast<mode_t>(mode)); }
+  int ChmodOpen(int fd, unsigned mode) override {
+    log_.WroteTo(fd);
+    return ::fchmod(fd, static_cast<mode_t>(mode));
+  }
   int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    log_.Changed(from);
+    log_.Changed(to);
     return std::rename(from.c_str(), to.c_str());
   }
-  int Remove(const std::filesystem::path& path) override { return ::unlink(path.c_str()); }
+  int Remove(const std::filesystem::path& path) override {
+    log_.Changed(path);
+    return ::unlink(path.c_str());
+  }
   int MakeDirectory(const std::filesystem::path& path, unsigned mode) override {
+    log_.Changed(path);
     return ::mkdir(path.c_str(), static_cast<mode_t>(mode));
   }
-  int RemoveDirectory(const std::filesystem::path& path) override { return ::rmdir(path.c_str()); }
+  int RemoveDirectory(const std::filesystem::path& path) override {
+    log_.Changed(path);
+    return ::rmdir(path.c_str());
+  }
   int SyncDirectory(const std::filesystem::path& dir) override {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return -1;
@@ -137,13 +179,30 @@ class SystemFiles : public FileSystem {
     errno = err;
     return err == 0 ? 0 : -1;
   }
+  std::optional<WriteMark> MarkWrites() override { return log_.Mark(); }
+  bool WrittenSince(const WriteMark& mark, const std::filesystem::path& dir,
+                    std::vector<std::string>& names) override {
+    return log_.ChangedSince(mark, dir, names);
+  }
+  void OutsideProgram() { log_.Unknown(); }
+
+ private:
+  WriteLog log_;
 };
+
+SystemFiles& TheSystemFiles() {
+  static SystemFiles files;
+  return files;
+}
 
 }  // namespace
 
 FileSystem& SystemFileSystem() {
-  static SystemFiles files;
-  return files;
+  return TheSystemFiles();
+}
+
+void NoteOutsideProgram() {
+  TheSystemFiles().OutsideProgram();
 }
 
 namespace {
@@ -331,6 +390,15 @@ int FaultyFileSystem::SyncDirectory(const std::filesystem::path& dir) {
 int FaultyFileSystem::List(const std::filesystem::path& dir, std::vector<std::string>& names) {
   if (Fails(Call::kList, dir.filename().string())) return -1;
   return SystemFileSystem().List(dir, names);
+}
+
+std::optional<WriteMark> FaultyFileSystem::MarkWrites() {
+  return SystemFileSystem().MarkWrites();
+}
+
+bool FaultyFileSystem::WrittenSince(const WriteMark& mark, const std::filesystem::path& dir,
+                                    std::vector<std::string>& names) {
+  return SystemFileSystem().WrittenSince(mark, dir, names);
 }
 
 }  // namespace vardun

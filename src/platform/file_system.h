@@ -3,15 +3,20 @@
 // own for the program, and a fault-injecting one for tests that make a call
 // fail (disk full, an I/O error) and check that the program reports it and
 // keeps the game intact. Every file the program writes is reached through
-// it, so that a database's own file layer can be built on it too.
+// it, so that a database's own file layer can be built on it too. The
+// system's calls keep a write log of the names they changed
+// (platform/write_log.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/write_log.h"
 
 namespace vardun {
 
@@ -78,6 +83,21 @@ class FileSystem {
   virtual int SyncDirectory(const std::filesystem::path& dir) = 0;
   // The names in a directory (without "." and ".."), in no particular order.
   virtual int List(const std::filesystem::path& dir, std::vector<std::string>& names) = 0;
+
+  // The write log of these calls: a mark now, and the names in folder `dir`
+  // changed through them since the mark (written, truncated, made, renamed
+  // from or to, removed). A FileSystem that keeps no log has no marks, and
+  // WrittenSince is false whenever the log cannot tell every change (an
+  // outside program ran since the mark): then only reading the folder
+  // tells what changed.
+  virtual std::optional<WriteMark> MarkWrites() { return std::nullopt; }
+  virtual bool WrittenSince(const WriteMark& mark, const std::filesystem::path& dir,
+                            std::vector<std::string>& names) {
+    (void)mark;
+    (void)dir;
+    names.clear();
+    return false;
+  }
 };
 
 // The operating system.
@@ -87,6 +107,10 @@ FileSystem& SystemFileSystem();
 // the system's, or those a test program installs for the whole process.
 FileSystem& ProgramFileSystem();
 void UseProgramFileSystem(FileSystem* fs);  // null: the system's again
+
+// An outside program runs (or ran) that may change any file: no write log
+// can tell what changed since a mark taken before it.
+void NoteOutsideProgram();
 
 // The system's file calls with chosen ones made to fail: for tests.
 class FaultyFileSystem : public FileSystem {
@@ -159,6 +183,10 @@ class FaultyFileSystem : public FileSystem {
   int RemoveDirectory(const std::filesystem::path& path) override;
   int SyncDirectory(const std::filesystem::path& dir) override;
   int List(const std::filesystem::path& dir, std::vector<std::string>& names) override;
+  // The system's log: every call that changes a file is passed on to it.
+  std::optional<WriteMark> MarkWrites() override;
+  bool WrittenSince(const WriteMark& mark, const std::filesystem::path& dir,
+                    std::vector<std::string>& names) override;
 
  private:
   struct Rule {

@@ -100,6 +100,9 @@ struct History::Scan {
   std::shared_ptr<const Stamps> known;       // the stamps before
   Stamps settled;                            // and after
   bool stamped = false;  // known are the history's stamps (the moment was taken)
+  // The only names whose stamps may differ between known and settled, when
+  // the scan looked at only these.
+  std::optional<std::vector<std::string>> touched;
 };
 
 History::History(fs::path gameDir, FileSystem* files)
@@ -186,6 +189,91 @@ void History::KeepRow(const CommandRow& row) const {
   rows_->insert(rows_->begin(), row);
 }
 
+// The sizes of stored contents, looked up with one statement.
+struct History::StoredSizes {
+  explicit StoredSizes(HistoryDatabase* db) : db(db) {}
+  // The size a stored content has; nullopt when it is not stored.
+  std::optional<uint64_t> Of(const std::string& sha) {
+    if (!db) return std::nullopt;
+    if (!query) query.emplace(*db, "SELECT size FROM contents WHERE sha256 = ?");
+    query->Reset();
+    query->Bind(1, sha);
+    if (!query->Step()) return std::nullopt;
+    return static_cast<uint64_t>(query->Int(0));
+  }
+  HistoryDatabase* db;
+  std::optional<HistoryDatabase::Statement> query;
+};
+
+namespace {
+
+// The game directory opened once, so that each name is looked up in it and
+// not along the whole path again: the stat of every game file is most of a
+// scan that finds nothing changed. -1 when it cannot be opened (each name is
+// then stat'ed by its path).
+struct OpenFolder {
+  explicit OpenFolder(const fs::path& dir)
+      : fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~OpenFolder() {
+    if (fd >= 0) ::close(fd);
+  }
+  OpenFolder(const OpenFolder&) = delete;
+  OpenFolder& operator=(const OpenFolder&) = delete;
+  int fd;
+};
+
+}  // namespace
+
+void History::ScanName(Scan& scan, const std::string& name, int dirFd,
+                       const std::optional<FsMoment>& moment, StoredSizes& stored) const {
+  struct stat st {};
+  const int statted = dirFd >= 0 ? ::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW)
+                                 : ::lstat((dir_ / name).c_str(), &st);
+  if (statted != 0) {
+    if (errno == ENOENT) return;  // gone (since the listing)
+    FailFile(dir_ / name, "nicht zu lesen", errno);
+  }
+  if (!S_ISREG(st.st_mode)) return;
+  // Far larger than any game file: not the game's (a picture, a copy).
+  if (static_cast<std::uintmax_t>(st.st_size) > kLargestGameFile) return;
+  FileStamp stamp = StampOf(st);
+  const auto k = scan.known->find(name);
+  if (moment && SettledAt(stamp, *moment) && k != scan.known->end() && k->second.stamp == stamp) {
+    scan.state.insert_or_assign(name, k->second.content);
+    scan.settled.insert_or_assign(name, k->second);
+    return;
+  }
+  const fs::path path = dir_ / name;
+  const int fd = files_->Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
+  if (fd < 0) {
+    // Gone or replaced by a link since it was listed: no game file now.
+    if (errno == ENOENT || errno == ELOOP) return;
+    // Any other failure: a file the state would miss, and a restore would
+    // then remove.
+    FailFile(path, "nicht zu lesen", errno);
+  }
+  std::string bytes;
+  struct stat opened {};
+  const bool regular = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+  const bool read =
+      regular && ReadAll(*files_, fd, static_cast<std::size_t>(opened.st_size), bytes);
+  const int error = errno;
+  files_->Close(fd);
+  if (!regular) return;
+  if (!read) FailFile(path, "nicht zu lesen", error);
+  stamp = StampOf(opened);
+  const ContentKey key{Sha256Hex(bytes), bytes.size()};
+  const std::optional<uint64_t> size = stored.Of(key.sha256);
+  if (size && *size != key.size) stored.db->Damaged("Inhalt " + key.sha256 + " mit falscher Länge");
+  // Only a stamp settled before the file was read vouches for the content
+  // next time: a file changed in this clock tick may change again in it
+  // and keep its stamp.
+  if (moment && SettledAt(stamp, *moment) && bytes.size() == stamp.size)
+    scan.settled.insert_or_assign(name, Stamped{stamp, key});
+  if (!size) scan.fresh.emplace(key.sha256, std::move(bytes));
+  scan.state.insert_or_assign(name, key);
+}
+
 History::Scan History::ScanFiles() const {
   Scan scan;
   HistoryDatabase* db = Existing();
@@ -199,77 +287,42 @@ History::Scan History::ScanFiles() const {
     }
   }
   if (!scan.known) scan.known = std::make_shared<const Stamps>();
-  std::optional<HistoryDatabase::Statement> stored;
-  // The size a stored content has; nullopt when it is not stored.
-  auto storedSize = [&](const std::string& sha) -> std::optional<uint64_t> {
-    if (!db) return std::nullopt;
-    if (!stored) stored.emplace(*db, "SELECT size FROM contents WHERE sha256 = ?");
-    stored->Reset();
-    stored->Bind(1, sha);
-    if (!stored->Step()) return std::nullopt;
-    return static_cast<uint64_t>(stored->Int(0));
-  };
-
+  StoredSizes stored(db);
   std::vector<std::string> names;
   if (files_->List(dir_, names) != 0) FailFile(dir_, "nicht zu lesen", errno);
-  // Each name looked up in the directory opened once, not along the whole
-  // path again: the stat of every game file is most of a scan that finds
-  // nothing changed.
-  const int dirFd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  struct DirCloser {
-    int fd;
-    ~DirCloser() {
-      if (fd >= 0) ::close(fd);
-    }
-  } closer{dirFd};
+  const OpenFolder folder(dir_);
+  for (const std::string& name : names)
+    if (IsGameName(name)) ScanName(scan, name, folder.fd, moment, stored);
+  return scan;
+}
+
+std::optional<History::Scan> History::ScanWritten(Begun& begun) const {
+  if (!begun.mark) return std::nullopt;
+  std::vector<std::string> names;
+  if (!files_->WrittenSince(*begun.mark, dir_, names)) return std::nullopt;
+  HistoryDatabase* db = Existing();
+  if (!db) return std::nullopt;
+  // The stamps Begin's scan left are the ones to compare with, unless
+  // another connection committed since (or nothing was stamped then).
+  Follow(*db);
+  if (!begun.stamps || stamps_ != begun.stamps) return std::nullopt;
+  const std::optional<FsMoment> moment = TakeFsMoment(dir_ / kHistoryFolder / kClockFile, clockFd_);
+  if (!moment) return std::nullopt;
+  Scan scan;
+  scan.known = begun.stamps;
+  scan.stamped = true;
+  scan.state = std::move(begun.before);
+  scan.settled = *begun.stamps;
+  scan.touched.emplace();
+  StoredSizes stored(db);
+  const OpenFolder folder(dir_);
   for (const std::string& name : names) {
     if (!IsGameName(name)) continue;
-    struct stat st {};
-    const int statted = dirFd >= 0 ? ::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW)
-                                   : ::lstat((dir_ / name).c_str(), &st);
-    if (statted != 0) {
-      if (errno == ENOENT) continue;  // gone since the listing
-      FailFile(dir_ / name, "nicht zu lesen", errno);
-    }
-    if (!S_ISREG(st.st_mode)) continue;
-    // Far larger than any game file: not the game's (a picture, a copy).
-    if (static_cast<std::uintmax_t>(st.st_size) > kLargestGameFile) continue;
-    FileStamp stamp = StampOf(st);
-    const auto k = scan.known->find(name);
-    if (moment && SettledAt(stamp, *moment) && k != scan.known->end() && k->second.stamp == stamp) {
-      scan.state.emplace_hint(scan.state.end(), name, k->second.content);
-      scan.settled.emplace_hint(scan.settled.end(), name, k->second);
-      continue;
-    }
-    const fs::path path = dir_ / name;
-    const int fd = files_->Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
-    if (fd < 0) {
-      // Gone or replaced by a link since it was listed: no game file now.
-      if (errno == ENOENT || errno == ELOOP) continue;
-      // Any other failure: a file the state would miss, and a restore would
-      // then remove.
-      FailFile(path, "nicht zu lesen", errno);
-    }
-    std::string bytes;
-    struct stat opened {};
-    const bool regular = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
-    const bool read =
-        regular && ReadAll(*files_, fd, static_cast<std::size_t>(opened.st_size), bytes);
-    const int error = errno;
-    files_->Close(fd);
-    if (!regular) continue;
-    if (!read) FailFile(path, "nicht zu lesen", error);
-    stamp = StampOf(opened);
-    const ContentKey key{Sha256Hex(bytes), bytes.size()};
-    const std::optional<uint64_t> size = storedSize(key.sha256);
-    if (size && *size != key.size) db->Damaged("Inhalt " + key.sha256 + " mit falscher Länge");
-    // Only a stamp settled before the file was read vouches for the content
-    // next time: a file changed in this clock tick may change again in it
-    // and keep its stamp.
-    if (moment && SettledAt(stamp, *moment) && bytes.size() == stamp.size)
-      scan.settled[name] = {stamp, key};
-    if (!size) scan.fresh.emplace(key.sha256, std::move(bytes));
-    scan.state[name] = key;
+    // As if never seen: what the name is now decides.
+    scan.state.erase(name);
+    scan.settled.erase(name);
+    ScanName(scan, name, folder.fd, moment, stored);
+    scan.touched->push_back(name);
   }
   return scan;
 }
@@ -285,28 +338,45 @@ void History::StoreScan(HistoryDatabase& db, const Scan& scan) const {
     }
   }
   const Stamps& known = *scan.known;
-  if (scan.settled == known) return;
-  HistoryDatabase::Statement drop(db, "DELETE FROM file_stamps WHERE name = ?");
-  for (const auto& [name, s] : known) {
-    if (scan.settled.count(name)) continue;
-    drop.Reset();
-    drop.Bind(1, name).Run();
-  }
-  HistoryDatabase::Statement put(db,
-                                 "INSERT OR REPLACE INTO file_stamps(name, size, mtime_ns, "
-                                 "ctime_ns, inode, device, content) VALUES (?, ?, ?, ?, ?, ?, ?)");
-  for (const auto& [name, s] : scan.settled) {
-    const auto k = known.find(name);
-    if (k != known.end() && k->second == s) continue;
-    put.Reset();
-    put.Bind(1, name)
+  std::optional<HistoryDatabase::Statement> drop, put;
+  auto dropStamp = [&](const std::string& name) {
+    if (!drop) drop.emplace(db, "DELETE FROM file_stamps WHERE name = ?");
+    drop->Reset();
+    drop->Bind(1, name).Run();
+  };
+  auto putStamp = [&](const std::string& name, const Stamped& s) {
+    if (!put)
+      put.emplace(db,
+                  "INSERT OR REPLACE INTO file_stamps(name, size, mtime_ns, ctime_ns, inode, "
+                  "device, content) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    put->Reset();
+    put->Bind(1, name)
         .Bind(2, static_cast<int64_t>(s.stamp.size))
         .Bind(3, s.stamp.mtime.Nanoseconds())
         .Bind(4, s.stamp.ctime.Nanoseconds())
         .Bind(5, static_cast<int64_t>(s.stamp.inode))
         .Bind(6, static_cast<int64_t>(s.stamp.device))
         .Bind(7, s.content.sha256);
-    put.Run();
+    put->Run();
+  };
+  if (scan.touched) {
+    for (const std::string& name : *scan.touched) {
+      const auto k = known.find(name);
+      const auto s = scan.settled.find(name);
+      if (s == scan.settled.end()) {
+        if (k != known.end()) dropStamp(name);
+      } else if (k == known.end() || !(k->second == s->second)) {
+        putStamp(name, s->second);
+      }
+    }
+    return;
+  }
+  if (scan.settled == known) return;
+  for (const auto& [name, s] : known)
+    if (!scan.settled.count(name)) dropStamp(name);
+  for (const auto& [name, s] : scan.settled) {
+    const auto k = known.find(name);
+    if (k == known.end() || !(k->second == s)) putStamp(name, s);
   }
 }
 
@@ -378,6 +448,9 @@ FileState History::Current() const {
 
 int History::Begin(const std::string& label, int turn) {
   HistoryDatabase& db = Database();
+  // Taken before the scan: whatever the program writes after it is seen by
+  // End, even a file written while this scan reads it.
+  std::optional<WriteMark> mark = files_->MarkWrites();
   Scan scan = ScanFiles();
   CommandRow row;
   db.Transaction([&](HistoryDatabase& d) {
@@ -395,12 +468,12 @@ int History::Begin(const std::string& label, int turn) {
   });
   KeepRow(row);
   Kept(scan, *row.before);
-  begun_ = {row.number, std::move(scan.state)};
+  begun_ = Begun{row.number, std::move(scan.state), mark, stamps_};
   return row.number;
 }
 
 FileState History::StateBefore(int entry) const {
-  if (begun_ && begun_->first == entry) return begun_->second;
+  if (begun_ && begun_->number == entry) return begun_->before;
   HistoryDatabase& db = Database();
   const CommandRow row = CommandOf(db, Rows(db), entry);
   if (!row.before) db.Damaged("der Stand vor Befehl " + std::to_string(entry) + " fehlt");
@@ -408,9 +481,12 @@ FileState History::StateBefore(int entry) const {
 }
 
 void History::End(int entry) {
+  std::optional<Begun> begun = std::move(begun_);
   begun_.reset();
   HistoryDatabase& db = Database();
-  Scan scan = ScanFiles();
+  std::optional<Scan> written;
+  if (begun && begun->number == entry) written = ScanWritten(*begun);
+  Scan scan = written ? std::move(*written) : ScanFiles();
   std::string after;
   std::optional<CommandRow> ended;
   db.Transaction([&](HistoryDatabase& d) {

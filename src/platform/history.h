@@ -11,6 +11,15 @@
 // the file stamps and the last state it wrote in memory; it reads them again
 // only when another connection has committed since. The program makes one
 // per run and hands it to the menu and every command.
+// Begin lists the folder and stats every game file; End starts from the
+// state Begin recorded and looks again only at the names the storage layer's
+// write log says the program changed since (platform/write_log.h), unless
+// the log cannot tell (an outside program ran, or the file calls keep no
+// log): then it scans the folder as Begin does. What another process (an
+// editor in another terminal) writes during a command without the program's
+// file calls is thus seen by the next Begin's scan and recorded as a change
+// between commands instead of one of this command; a restore (undo,
+// recovery) compares the target with a fresh scan, so nothing is lost.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +34,8 @@
 
 #include "platform/history_database.h"
 #include "platform/history_rows.h"
+#include "platform/history_stamps.h"
+#include "platform/write_log.h"
 
 namespace vardun {
 
@@ -116,7 +127,18 @@ class History {
   struct Scan;
   struct Stamped;
   using Stamps = std::map<std::string, Stamped>;
+  struct Begun;
+  struct StoredSizes;
   Scan ScanFiles() const;
+  // The state after a command from the state before it and the names the
+  // write log has changed since Begin; nullopt when the log cannot tell
+  // (or what Begin kept in memory is gone): the caller scans instead.
+  std::optional<Scan> ScanWritten(Begun& begun) const;
+  // Stats the game file `name` in the folder opened as `dirFd` and puts its
+  // content (read and hashed unless its settled stamp vouches for it) into
+  // `scan`; a name that is no game file now stays out.
+  void ScanName(Scan& scan, const std::string& name, int dirFd,
+                const std::optional<FsMoment>& moment, StoredSizes& stored) const;
   void StoreScan(HistoryDatabase& db, const Scan& scan) const;
   std::string StoreState(HistoryDatabase& db, const FileState& state) const;
   FileState LoadState(const std::string& digest) const;
@@ -143,8 +165,15 @@ class History {
   std::filesystem::path dir_;
   FileSystem* files_;
   mutable std::unique_ptr<HistoryDatabase> db_;
-  // The command Begin recorded last, with its state before.
-  std::optional<std::pair<int, FileState>> begun_;
+  // The command Begin recorded last: its state before, the write log's mark
+  // taken before the scan, and the stamps the scan left in memory.
+  struct Begun {
+    int number = 0;
+    FileState before;
+    std::optional<WriteMark> mark;
+    std::shared_ptr<const Stamps> stamps;
+  };
+  std::optional<Begun> begun_;
   mutable int64_t seenVersion_ = -1;
   mutable std::optional<std::vector<CommandRow>> rows_;
   mutable std::shared_ptr<const Stamps> stamps_;

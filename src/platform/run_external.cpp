@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file_system.h"
+
 namespace vardun {
 
 ExternalResult RunExternal(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
@@ -27,6 +29,9 @@ ExternalResult RunExternal(const std::vector<std::string>& argv, const std::file
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   std::string dir = cwd.string();
+  // What the program changes in the game is no longer all the program's own
+  // file calls: the history reads the folder again at the command's end.
+  NoteOutsideProgram();
   pid_t pid = fork();
   if (pid < 0) {
     result.error = std::strerror(errno);

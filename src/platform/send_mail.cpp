@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "platform/file_system.h"
+
 namespace vardun {
 namespace {
 
@@ -72,6 +74,9 @@ SendResult SendMail(const std::vector<std::string>& command, std::string_view em
   for (const auto& a : command) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   NoSigpipe noSigpipe;
+  // The mail agent is an outside program: the game's files may be changed
+  // by others than the program's own file calls.
+  NoteOutsideProgram();
   const pid_t pid = fork();
   if (pid < 0) {
     result.message = std::strerror(errno);

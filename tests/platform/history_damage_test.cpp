@@ -23,6 +23,7 @@
 #include "platform/history.h"
 #include "platform/history_import.h"
 #include "platform/sha256.h"
+#include "support/command_writes.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
 
@@ -47,8 +48,9 @@ Files GameFiles(const fs::path& dir) {
   return files;
 }
 
+// Written as a command writes them.
 void Put(const fs::path& dir, const Files& files) {
-  for (const auto& [name, bytes] : files) std::ofstream(dir / name, std::ios::binary) << bytes;
+  for (const auto& [name, bytes] : files) testing::WriteAsCommand(dir / name, bytes);
 }
 
 fs::path DatabaseOf(const fs::path& dir) {
@@ -88,8 +90,8 @@ struct OneCommand {
     Put(dir, before);
     History history(dir);
     const int e = history.Begin(" (9) Startkontrolle ", 3);
-    std::ofstream(dir / "bericht.A", std::ios::app) << "neu\r\n";
-    std::ofstream(dir / "brief.A") << "Brief\r\n";
+    testing::AppendAsCommand(dir / "bericht.A", "neu\r\n");
+    testing::WriteAsCommand(dir / "brief.A", "Brief\r\n");
     history.End(e);
     after = GameFiles(dir);
   }
@@ -231,7 +233,7 @@ TEST(HistoryDamage, ATornLogLosesOnlyTheLastRecords) {
   OneCommand game;
   History open(game.dir);  // keeps the log from being folded into the database
   const int e = open.Begin(" (10) Bewegen       ", 3);
-  std::ofstream(game.dir / "zug.A", std::ios::app) << "201,2\r\n";
+  testing::AppendAsCommand(game.dir / "zug.A", "201,2\r\n");
   open.End(e);
   const Files last = GameFiles(game.dir);
   const fs::path saved = game.tmp.path() / "gesichert";

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <thread>
@@ -20,8 +21,10 @@
 #include "platform/game_lock.h"
 #include "platform/history_stamps.h"
 #include "platform/record_file.h"
+#include "platform/run_external.h"
 #include "platform/sha256.h"
 #include "platform/text_file.h"
+#include "support/command_writes.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
 #include "support/temp_game_dir.h"
@@ -270,7 +273,7 @@ TEST(History, ASmallLogIsKeptAtTheCloseAndALargeOneFoldedIn) {
     std::string big;
     for (int i = 0; big.size() < kFoldLogAbove + (100u << 10); ++i)
       big += std::to_string(i * 7919) + " Zeile eines grossen Berichts\r\n";
-    std::ofstream(t.Path("bericht.A"), std::ios::binary) << big;
+    testing::WriteAsCommand(t.Path("bericht.A"), big);
     history.End(e);
   }
   EXPECT_EQ(logSize(), 0u);
@@ -345,11 +348,11 @@ TEST(History, UndoAndTheUndoOfTheUndo) {
   History history(dir);
   const FileState s0 = history.Current();
   int e = history.Begin("(9) Startkontrolle", 3);
-  std::ofstream(dir / "bericht.A", std::ios::app) << "1\r\n";
+  testing::AppendAsCommand(dir / "bericht.A", "1\r\n");
   history.End(e);
   const FileState s1 = history.Current();
   e = history.Begin("(10) Bewegung", 3);
-  std::ofstream(dir / "brief.A") << "neu\r\n";
+  testing::WriteAsCommand(dir / "brief.A", "neu\r\n");
   history.End(e);
   const FileState s2 = history.Current();
 
@@ -388,8 +391,8 @@ TEST(History, OlderTurnsAreForgotten) {
   History history(dir);
   for (int turn = 1; turn <= 4; ++turn) {
     const int e = history.Begin(" (10) Bewegen       ", turn);
-    std::ofstream(dir / "bericht.A") << "Zug " << turn << "\r\n";
-    if (turn == 1) std::ofstream(dir / "bericht.B") << "B 1\r\n";
+    testing::WriteAsCommand(dir / "bericht.A", "Zug " + std::to_string(turn) + "\r\n");
+    if (turn == 1) testing::WriteAsCommand(dir / "bericht.B", "B 1\r\n");
     history.End(e);
     history.Prune(turn, 2);
   }
@@ -419,7 +422,7 @@ TEST(History, AMistypedTurnNumberForgetsNothingRecent) {
   History history(dir);
   auto run = [&](const char* label, int turn, int prune) {
     const int e = history.Begin(label, turn);
-    std::ofstream(dir / "bericht.A", std::ios::app) << label << "\r\n";
+    testing::AppendAsCommand(dir / "bericht.A", std::string(label) + "\r\n");
     history.End(e);
     history.Prune(prune, 2);
   };
@@ -452,7 +455,7 @@ TEST(History, TheTablesAPersonReads) {
   {
     History history(dir);
     const int e = history.Begin(" (9) Startkontrolle ", 3);
-    std::ofstream(dir / "bericht.A", std::ios::app) << "neu\r\n";
+    testing::AppendAsCommand(dir / "bericht.A", "neu\r\n");
     history.End(e);
     history.Begin(" Schatz edit. ", 3);  // left running
   }
@@ -497,7 +500,7 @@ TEST(History, AFileRewrittenWithinTheTickOfAScanIsReadAgain) {
   }
   // The same within a command.
   const int entry = history.Begin("Test", 3);
-  RewriteInPlace(t.Path("zug.A"), p);
+  t.WriteText("zug.A", p);
   WaitPastTheTick();
   history.End(entry);
   ASSERT_FALSE(history.Finished().empty());
@@ -631,6 +634,127 @@ TEST(History, AnOutsideProgramInsideACommandIsRecorded) {
   EXPECT_EQ(e.after.at("zug.A"), Key(edit));
   EXPECT_EQ(e.after.at("bericht.A"), Key("alt\r\nvom Befehl\r\n"));
   EXPECT_EQ(e.before.at("zug.A"), Key("A\r\n201,1,2\r\n"));
+}
+
+// What a command writes through the storage layer is what its end records,
+// without a listing of the folder: a record written in place, lines
+// appended, a file replaced by a new version, one removed, a new one, one
+// renamed away. The state after is the one a full scan finds.
+TEST(History, ACommandsEndRecordsWhatItWroteWithoutListingTheFolder) {
+  using Call = FaultyFileSystem::Call;
+  const struct {
+    const char* what;
+    std::function<void(const GameDir&)> write;
+    std::set<std::string> changed;
+  } cases[] = {
+      {"a record written in place",
+       [](const GameDir& dir) {
+         RecordFile land(dir, "land.dat", 36);
+         ASSERT_TRUE(land.Write(3, ByteRecord(std::vector<uint8_t>(36, 1))));
+       },
+       {"land.dat"}},
+      {"lines appended",
+       [](const GameDir& dir) { AppendTextLines(dir, "bericht.A", {"neu"}); },
+       {"bericht.A"}},
+      {"a new version renamed over the file",
+       [](const GameDir& dir) {
+         WriteTextFile(dir, "zug.A", {"A", "201,3,3"});
+       },
+       {"zug.A"}},
+      {"a file removed",
+       [](const GameDir& dir) { RemoveGameFile(dir, "bericht.A"); },
+       {"bericht.A"}},
+      {"a new file",
+       [](const GameDir& dir) { WriteTextFile(dir, "brief.A", {"Brief"}); },
+       {"brief.A"}},
+      {"a file renamed away",
+       [](const GameDir& dir) {
+         ASSERT_EQ(dir.fs().Rename(dir.root() / "zug.A", dir.root() / "zug.alt"), 0);
+       },
+       {"zug.A", "zug.alt"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempGameDir t;
+    WriteGame(t);
+    FaultyFileSystem faulty;  // fails nothing: counts the listings
+    t.UseFileSystem(faulty);
+    History history(t.dir().root(), &faulty);
+    WaitPastTheTick();
+    history.End(history.Begin("vorher", 3));
+    const int entry = history.Begin("Schreibt", 3);
+    {
+      CommandFiles files(t.dir());
+      c.write(t.dir());
+      files.Commit();
+    }
+    const int lists = faulty.Calls(Call::kList);
+    history.End(entry);
+    EXPECT_EQ(faulty.Calls(Call::kList), lists);
+    ASSERT_FALSE(history.Finished().empty());
+    const History::Entry e = history.Finished().front();
+    EXPECT_EQ(e.label, "Schreibt");
+    EXPECT_EQ(e.after, History(t.dir().root()).Current());
+    std::set<std::string> changed;
+    for (const auto& [name, key] : e.before)
+      if (!e.after.count(name) || e.after.at(name) != key) changed.insert(name);
+    for (const auto& [name, key] : e.after)
+      if (!e.before.count(name)) changed.insert(name);
+    EXPECT_EQ(changed, c.changed);
+  }
+}
+
+// An outside program run inside a command (not only the editors, whose
+// command flushes its files first) may have written anything: the end of
+// the command reads the folder, and records what the program wrote.
+TEST(History, AnOutsideProgramRunInACommandMakesItsEndReadTheFolder) {
+  TempGameDir t;
+  WriteGame(t);
+  FaultyFileSystem faulty;
+  History history(t.dir().root(), &faulty);
+  history.End(history.Begin("vorher", 3));
+  const int entry = history.Begin("Ruft auf", 3);
+  t.WriteText("bericht.A", "vom Befehl\r\n");
+  const ExternalResult r =
+      RunExternal({"sh", "-c", "printf 'B\\r\\n' > zug.B"}, t.dir().root(), ExternalIo::Null);
+  ASSERT_TRUE(r.started) << r.error;
+  const int lists = faulty.Calls(FaultyFileSystem::Call::kList);
+  history.End(entry);
+  EXPECT_GT(faulty.Calls(FaultyFileSystem::Call::kList), lists);
+  ASSERT_FALSE(history.Finished().empty());
+  const FileState after = history.Finished().front().after;
+  EXPECT_EQ(after.at("zug.B"), Key("B\r\n"));
+  EXPECT_EQ(after.at("bericht.A"), Key("vom Befehl\r\n"));
+}
+
+// Another process writes a game file while a command runs, without the
+// program knowing: the command's state after does not have it, the next
+// command's state before does, and undoing that next command keeps it.
+TEST(History, AnOutsideEditDuringACommandIsSeenByTheNextCommand) {
+  TempGameDir t;
+  WriteGame(t);
+  History history(t.dir().root());
+  WaitPastTheTick();
+  history.End(history.Begin("vorher", 3));
+  const std::string edit = "A\r\n201,8,8\r\n";
+  const int first = history.Begin("Erster", 3);
+  t.WriteText("bericht.A", "neu\r\n");
+  RewriteInPlace(t.Path("zug.A"), edit);  // another terminal's editor
+  history.End(first);
+  ASSERT_FALSE(history.Finished().empty());
+  EXPECT_EQ(history.Finished().front().after.at("bericht.A"), Key("neu\r\n"));
+  EXPECT_EQ(history.Finished().front().after.at("zug.A"), Key("A\r\n201,1,2\r\n"));
+
+  const int second = history.Begin("Zweiter", 3);
+  t.WriteText("brief.A", "Brief\r\n");
+  history.End(second);
+  const History::Entry e = history.Finished().front();
+  EXPECT_EQ(e.label, "Zweiter");
+  EXPECT_EQ(e.before.at("zug.A"), Key(edit));
+  ASSERT_TRUE(history.Undo(1));
+  EXPECT_EQ(t.ReadText("zug.A"), edit);
+  EXPECT_FALSE(t.Has("brief.A"));
+  EXPECT_EQ(t.ReadText("bericht.A"), "neu\r\n");
 }
 
 // The rows one history keeps in memory follow what another connection

@@ -11,6 +11,7 @@
 #include "shell/history_command.h"
 #include "shell/main_menu.h"
 #include "shell/menu_table.h"
+#include "support/command_writes.h"
 #include "support/headless_rig.h"
 #include "support/run_vardun.h"
 
@@ -34,7 +35,7 @@ void Ran(History& history, const std::filesystem::path& dir, const std::string& 
          bool changes = true) {
   static int n = 0;
   const int e = history.Begin(Utf8ToCp437(label), turn);
-  if (changes) std::ofstream(dir / "bericht.A", std::ios::app) << ++n << "\r\n";
+  if (changes) testing::AppendAsCommand(dir / "bericht.A", std::to_string(++n) + "\r\n");
   history.End(e);
 }
 
@@ -223,7 +224,7 @@ TEST(Checklist, TheUndoKeyOfTheMenu) {
   History history(dir);
   const FileState before = history.Current();
   const int e = history.Begin(" (10) Bewegen       ", 3);
-  std::ofstream(dir / "bericht.A") << "neu\r\n";
+  testing::WriteAsCommand(dir / "bericht.A", "neu\r\n");
   history.End(e);
   const FileState after = history.Current();
   EXPECT_FALSE(rig.Run([&] { MainMenu(rig.session()); }));

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/history.h"
+#include "support/command_writes.h"
 #include "support/run_vardun.h"
 #include "support/temp_dir.h"
 
@@ -39,11 +40,11 @@ TEST(HistoryCommand, TheFilesOfACommandFitOneLine) {
   std::ofstream(dir / "reich.A") << "alt\r\n";
   History history(dir);
   int e = history.Begin(" ( 4) autom. r\x81sten ", 3);
-  std::ofstream(dir / "reich.A") << "neu\r\n";  // same size, other bytes
+  testing::WriteAsCommand(dir / "reich.A", "neu\r\n");  // same size, other bytes
   history.End(e);
   e = history.Begin(" (19) zusammenf\x81gen ", 3);
   for (char realm = 'A'; realm <= 'Q'; ++realm)
-    std::ofstream(dir / (std::string("brief.") + realm)) << "Brief\r\n";
+    testing::WriteAsCommand(dir / (std::string("brief.") + realm), "Brief\r\n");
   history.End(e);
 
   std::ostringstream out, err;

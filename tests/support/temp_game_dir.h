@@ -9,10 +9,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_system.h"
 #include "platform/game_dir.h"
+#include "support/command_writes.h"
 
 namespace vardun::testing {
 
@@ -42,19 +44,16 @@ class TempGameDir {
   std::filesystem::path Path(const std::string& name) const { return root_ / name; }
   bool Has(const std::string& name) const { return std::filesystem::exists(Path(name)); }
 
+  // The fixture's writes are the system's file calls, as the program's are:
+  // written inside a command, the history's write log knows them.
   void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) const {
-    std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    Put(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
   std::vector<uint8_t> ReadBytes(const std::string& name) const {
     std::ifstream in(Path(name), std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
   }
-  void WriteText(const std::string& name, const std::string& text) const {
-    std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);
-    out << text;
-  }
+  void WriteText(const std::string& name, const std::string& text) const { Put(name, text); }
   std::string ReadText(const std::string& name) const {
     std::ifstream in(Path(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -63,6 +62,10 @@ class TempGameDir {
   std::vector<std::string> Files() const { return dir_.List(); }
 
  private:
+  void Put(const std::string& name, std::string_view bytes) const {
+    WriteAsCommand(Path(name), bytes);
+  }
+
   std::filesystem::path root_;
   GameDir dir_;
 };
