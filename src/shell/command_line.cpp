@@ -11,6 +11,7 @@
 #include "map/graphics_map_draw.h"
 #include "map/map_picture.h"
 #include "map/player_map.h"
+#include "platform/command_files.h"
 #include "platform/cp437.h"
 #include "platform/game_error.h"
 #include "platform/settings.h"
@@ -273,6 +274,9 @@ int RunVerb(int argc, char** argv) {
       return kExitStartFailed;
     }
     const GameDir dir(std::filesystem::absolute(gameDir, ec));
+    // The check reads many files by name and changes none: one listing of
+    // the game directory, as a command has, serves all of them.
+    CommandFiles reads(dir);
     std::optional<int> turn;
     try {
       turn = ReadTurnNumber(dir);
