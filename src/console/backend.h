@@ -59,6 +59,10 @@ class ConsoleBackend {
   // True while the backend is a person's terminal (false when headless).
   virtual bool Interactive() const = 0;
 
+  // True when no input will ever come again (a headless script used up):
+  // a read now finds nothing, and so does every read after it.
+  virtual bool InputUsedUp() const { return false; }
+
   // The graphics screen (640 x 480, 16 colours). Begin returns false when the
   // backend cannot show it (no display); Present shows the framebuffer.
   virtual bool BeginGraphics() { return false; }

@@ -28,6 +28,9 @@ class HeadlessBackend : public ConsoleBackend {
   void Suspend() override {}
   void Resume() override {}
   bool Interactive() const override { return false; }
+  bool InputUsedUp() const override {
+    return queue_.empty() && keys_.empty() && mouseChanges_.empty();
+  }
   bool BeginGraphics() override;
   void PresentGraphics(const Framebuffer& fb) override;
   void EndGraphics() override { closeRequested_ = false; }

@@ -35,9 +35,11 @@ void PauseOrKey(Console& con, double seconds) {
 // A realm's letter as it is put together: its lines, each ended by CR LF,
 // go to the open letter file in one write when the letter is complete (a
 // command that fails is taken back as a whole, so no partial letter is kept).
+// The text is gathered in a buffer the letters of all realms share, so that
+// it grows to a letter's size once and not for every realm.
 class Letter {
  public:
-  explicit Letter(TextAppender& file) : file_(file) {}
+  Letter(TextAppender& file, std::string& buffer) : file_(file), text_(buffer) { text_.clear(); }
   void WriteLine(std::string_view line) {
     text_ += line;
     text_ += "\r\n";
@@ -48,7 +50,7 @@ class Letter {
 
  private:
   TextAppender& file_;
-  std::string text_;
+  std::string& text_;
 };
 
 void WriteLines(Letter& letter, const std::vector<std::string>& lines) {
@@ -131,10 +133,11 @@ void AssembleLetters(Session& s) {
   s.con.Cls();
   // The letters write no battle log.
   const std::optional<std::vector<std::string>> battleLog = ReadTextLines(s.dir, kBattleLogFile);
+  std::string buffer;
   for (RealmLetter realm : RealmRange(s.st)) {
     s.con.PrintLine("Reich " + realm.text());
     TextAppender file(s.dir, RealmFileName(kLetterFileBase, realm));
-    Letter letter(file);
+    Letter letter(file, buffer);
     ArmyList(s.dir, realm, letter);
     Sightings(s.con, s.dir, s.tables, realm, letter);
     Report(s.dir, realm, letter);

@@ -3,8 +3,8 @@
 // shows as glyphs.
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
-#include <unordered_map>
 
 namespace vardun {
 namespace {
@@ -44,19 +44,26 @@ constexpr std::array<char16_t, 256> kTable = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // F8
 };
 
-const std::unordered_map<char32_t, uint8_t>& ReverseTable() {
-  static const auto* table = [] {
-    auto* t = new std::unordered_map<char32_t, uint8_t>();
-    for (int b = 255; b >= 1; --b) (*t)[kTable[b]] = static_cast<uint8_t>(b);
-    for (int b = 0x20; b < 0x7F; ++b) (*t)[static_cast<char32_t>(b)] = static_cast<uint8_t>(b);
-    (*t)[0] = 0;
-    (*t)[0x03B2] = 0xE1;  // Greek beta: the same glyph as sharp s
-    (*t)[0x25B6] = 0x10;  // other common forms of the two triangles
-    (*t)[0x25C0] = 0x11;
-    return t;
-  }();
-  return *table;
-}
+// Code point -> byte, sorted by code point, made by the compiler: no table
+// is built when the program starts. Where two bytes show one code point
+// (only the blank, 0x00 and 0x20), the lower byte comes first; ASCII never
+// gets here.
+struct Reverse {
+  char32_t cp;
+  uint8_t byte;
+};
+
+constexpr auto kReverse = [] {
+  std::array<Reverse, 256 + 3> r{};
+  for (int b = 0; b < 256; ++b) r[b] = {kTable[b], static_cast<uint8_t>(b)};
+  r[256] = {0x03B2, 0xE1};  // Greek beta: the same glyph as sharp s
+  r[257] = {0x25B6, 0x10};  // other common forms of the two triangles
+  r[258] = {0x25C0, 0x11};
+  std::sort(r.begin(), r.end(), [](const Reverse& a, const Reverse& b) {
+    return a.cp != b.cp ? a.cp < b.cp : a.byte < b.byte;
+  });
+  return r;
+}();
 
 }  // namespace
 
@@ -66,9 +73,9 @@ char32_t Cp437ToUnicode(uint8_t byte) {
 
 uint8_t UnicodeToCp437(char32_t cp) {
   if (cp < 0x80) return static_cast<uint8_t>(cp);
-  const auto& rev = ReverseTable();
-  auto it = rev.find(cp);
-  return it == rev.end() ? static_cast<uint8_t>('?') : it->second;
+  const auto it = std::lower_bound(kReverse.begin(), kReverse.end(), cp,
+                                   [](const Reverse& e, char32_t want) { return e.cp < want; });
+  return it != kReverse.end() && it->cp == cp ? it->byte : static_cast<uint8_t>('?');
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {

@@ -162,13 +162,18 @@ bool GameDir::Exists(std::string_view name) const {
   return fs().StatPath(*p, info) == 0 && info.regular;
 }
 
-std::optional<std::string> GameDir::FindCaseClash() const {
-  std::map<std::string, std::string> seen;
-  for (const std::string& have : NamesOrNone(*this)) {
-    auto [it, inserted] = seen.emplace(LowerAscii(have), have);
-    if (!inserted) return it->second + " und " + have;
+std::optional<std::string> FindCaseClash(const std::vector<std::string>& names) {
+  std::unordered_map<std::string, const std::string*> seen;
+  seen.reserve(names.size());
+  for (const std::string& have : names) {
+    auto [it, inserted] = seen.emplace(LowerAscii(have), &have);
+    if (!inserted) return *it->second + " und " + have;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> GameDir::FindCaseClash() const {
+  return vardun::FindCaseClash(NamesOrNone(*this));
 }
 
 }  // namespace vardun

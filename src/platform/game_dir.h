@@ -110,4 +110,7 @@ bool IsBareFileName(std::string_view name);
 // ASCII lower case, the comparison form of file names.
 std::string LowerAscii(std::string_view s);
 
+// GameDir::FindCaseClash over names listed already.
+std::optional<std::string> FindCaseClash(const std::vector<std::string>& names);
+
 }  // namespace vardun

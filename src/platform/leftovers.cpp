@@ -102,13 +102,11 @@ void InstallSignalCleanup() {
 
 namespace {
 
-// The temporary files of dead programs in one folder (through the storage
-// seam; a removal needs no sync: a leftover that comes back after a power
-// cut goes at the next start).
-int SweepFolder(const fs::path& folder) {
+// The temporary files of dead programs among the names of one folder
+// (through the storage seam; a removal needs no sync: a leftover that comes
+// back after a power cut goes at the next start).
+int SweepNames(const fs::path& folder, const std::vector<std::string>& names) {
   FileSystem& files = ProgramFileSystem();
-  std::vector<std::string> names;
-  if (files.List(folder, names) != 0) return 0;
   int removed = 0;
   for (const std::string& name : names) {
     const std::size_t mark = name.rfind(".neu.");
@@ -129,10 +127,16 @@ int SweepFolder(const fs::path& folder) {
   return removed;
 }
 
+int SweepFolder(const fs::path& folder) {
+  std::vector<std::string> names;
+  if (ProgramFileSystem().List(folder, names) != 0) return 0;
+  return SweepNames(folder, names);
+}
+
 }  // namespace
 
-int SweepGameDir(const fs::path& gameDir) {
-  int removed = SweepFolder(gameDir);
+int SweepGameDir(const fs::path& gameDir, const std::vector<std::string>& names) {
+  int removed = SweepNames(gameDir, names);
   // The history's files are written the same way in its folders.
   for (const fs::path& folder : {gameDir / ".verlauf", gameDir / ".verlauf" / "daten"}) {
     struct stat st {};

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vardun::leftovers {
 
@@ -30,7 +31,8 @@ void InstallSignalCleanup();
 // Removes the leftovers of dead programs: temporary files in the game
 // directory and the history's folders. Returns how many were removed.
 // Old-style temporary names without a process id count as leftovers once
-// they are an hour old.
-int SweepGameDir(const std::filesystem::path& gameDir);
+// they are an hour old. `names`: the game directory's names, listed by the
+// caller already (the history's folders are listed here).
+int SweepGameDir(const std::filesystem::path& gameDir, const std::vector<std::string>& names);
 
 }  // namespace vardun::leftovers

@@ -71,27 +71,25 @@ double WordValue(std::string_view word) {
     ++i;
   }
   const std::size_t start = i;
-  bool any = false;
+  // The whole part's value is gathered as it is read (its first 15 digits
+  // are used only where no more follow).
+  long long whole = 0;
   while (i < word.size() && word[i] >= '0' && word[i] <= '9') {
-    any = true;
+    if (i - start < 15) whole = whole * 10 + (word[i] - '0');
     ++i;
   }
+  bool any = i > start;
   if (i < word.size() && word[i] == '.') {
-    ++i;
-    while (i < word.size() && word[i] >= '0' && word[i] <= '9') {
-      any = true;
-      ++i;
-    }
-  }
-  if (!any) return 0;
-  // A whole number of up to 15 digits (every army number, count and field
-  // number) is exact as a double: no string is made for it.
-  if (i - start <= 15 && word.substr(start, i - start).find('.') == std::string_view::npos) {
-    long long whole = 0;
-    for (std::size_t k = start; k < i; ++k) whole = whole * 10 + (word[k] - '0');
+    const std::size_t point = i++;
+    while (i < word.size() && word[i] >= '0' && word[i] <= '9') ++i;
+    any = any || i > point + 1;
+  } else if (any && i - start <= 15) {
+    // A whole number of up to 15 digits (every army number, count and field
+    // number) is exact as a double: no string is made for it.
     const double value = static_cast<double>(whole);
     return negative ? -value : value;
   }
+  if (!any) return 0;
   // The digits found are read in one go, so that the value is the double
   // nearest to the decimal number (12.3 reads as 12.3, not as 12 + 3 x 0.1).
   std::string digits(word.substr(start, i - start));

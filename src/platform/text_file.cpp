@@ -26,10 +26,6 @@ constexpr char kDosEndOfFile = 26;
 // Far beyond any text file of a game; a larger file is no game file.
 constexpr std::size_t kMaxTextBytes = 64u << 20;
 
-bool IsLineEnd(char c) {
-  return c == '\r' || c == '\n';
-}
-
 [[noreturn]] void Fail(std::string_view name, std::string_view what, int err) {
   throw GameFileError(FileMessage(name, std::string(what) + " (" + std::strerror(err) + ")"));
 }
@@ -63,11 +59,20 @@ std::string ReadWholeFile(const GameDir& dir, const std::filesystem::path& path,
     fs.Close(fd);
     throw GameFileError(FileMessage(name, "viel zu groß für eine Spieldatei"_cp));
   }
-  std::string text;
-  text.reserve(static_cast<std::size_t>(st.size));
-  char buf[65536];
+  // The bytes are read straight into the text, its size as the file's
+  // status gives it and one byte more, so that the end of the file is seen
+  // without a copy; a file that grew meanwhile is read on in steps.
+  std::string text(static_cast<std::size_t>(st.size) + 1, '\0');
+  std::size_t have = 0;
   for (;;) {
-    long got = fs.Read(fd, buf, sizeof buf);
+    if (have == text.size()) {
+      if (text.size() > kMaxTextBytes) {
+        fs.Close(fd);
+        throw GameFileError(FileMessage(name, "viel zu groß für eine Spieldatei"_cp));
+      }
+      text.resize(text.size() + 65536);
+    }
+    long got = fs.Read(fd, text.data() + have, text.size() - have);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       int err = errno;
@@ -75,13 +80,12 @@ std::string ReadWholeFile(const GameDir& dir, const std::filesystem::path& path,
       Fail(name, "Lesefehler", err);
     }
     if (got == 0) break;
-    text.append(buf, static_cast<std::size_t>(got));
-    if (text.size() > kMaxTextBytes) {
-      fs.Close(fd);
-      throw GameFileError(FileMessage(name, "viel zu groß für eine Spieldatei"_cp));
-    }
+    have += static_cast<std::size_t>(got);
   }
   fs.Close(fd);
+  if (have > kMaxTextBytes)
+    throw GameFileError(FileMessage(name, "viel zu groß für eine Spieldatei"_cp));
+  text.resize(have);
   return text;
 }
 
@@ -594,9 +598,18 @@ bool EditWithBackup(const GameDir& dir, std::string_view name, std::string_view 
   std::string out;
   out.reserve(present->size() + 64);
   std::size_t pos = 0, number = 0;
+  // The next CR and the next LF, each found once with memchr and kept until
+  // the reading passes it.
+  const auto next = [&text](std::size_t from, char c) {
+    const void* hit = std::memchr(text.data() + from, c, text.size() - from);
+    return hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data())
+                          : text.size();
+  };
+  std::size_t nextCr = next(0, '\r'), nextLf = next(0, '\n');
   while (pos < text.size()) {
-    std::size_t end = pos;
-    while (end < text.size() && !IsLineEnd(text[end])) ++end;
+    if (nextCr < pos) nextCr = next(pos, '\r');
+    if (nextLf < pos) nextLf = next(pos, '\n');
+    const std::size_t end = std::min(nextCr, nextLf);
     edit(number++, text.substr(pos, end - pos), out);
     pos = end;
     if (pos < text.size() && text[pos] == '\r') {

@@ -11,6 +11,7 @@
 #include "map/graphics_map_draw.h"
 #include "map/map_picture.h"
 #include "map/player_map.h"
+#include "platform/command_files.h"
 #include "platform/cp437.h"
 #include "platform/game_error.h"
 #include "platform/settings.h"
@@ -55,103 +56,145 @@ int RunVerb(int argc, char** argv) {
   auto* seedOpt =
       app.add_option("--seed", seed, "fester Startwert des Zufallsgenerators")->check(notNegative);
 
+  // Only the verbs the command line names are made: making all of them is
+  // most of the parse's cost, and a word that names no verb is read the same
+  // either way (an option's value is taken whatever it says). Help and
+  // version show them all.
+  bool everyVerb = false;
+  std::set<std::string_view> words;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.starts_with("-h") || arg.starts_with("--help") || arg.starts_with("--version"))
+      everyVerb = true;
+    words.insert(arg);
+  }
+  const auto named = [&](std::string_view verb) { return everyVerb || words.contains(verb); };
+
   // map-picture: the map as a PNG, without a window.
-  auto* picture = app.add_subcommand("map-picture", "Karte als PNG-Bild schreiben, ohne Fenster");
-  picture->fallthrough();
+  CLI::App* picture = nullptr;
   std::string pictureFile;
   MapPictureRequest pictureRequest;
-  picture->add_option("DATEI", pictureFile, "PNG-Datei")->required();
-  picture->add_option("--view", pictureRequest.view,
-                      "Ansicht: " + ViewNames() + " (Vorgabe: Gelände)");
-  picture->add_option("--realm", pictureRequest.realm, "Reich für Reiche und Sichtbereich");
   bool picturePlayer = false;
   std::optional<int> pictureScaleGiven;
-  picture->add_option("--scale", pictureScaleGiven,
-                      "Vergrößerung 1 bis 16, mit --player 1 bis 8 (Vorgabe: 1, mit --player 2)");
-  picture->add_flag("--menu", pictureRequest.menu,
-                    "die Menüspalte des Kartenbildschirms mitzeichnen");
-  picture->add_flag("--player", picturePlayer,
-                    "die Karte eines Spielers: nur was das Reich (--realm) kennt, mit Legende");
+  if (named("map-picture")) {
+    picture = app.add_subcommand("map-picture", "Karte als PNG-Bild schreiben, ohne Fenster");
+    picture->fallthrough();
+    picture->add_option("DATEI", pictureFile, "PNG-Datei")->required();
+    picture->add_option("--view", pictureRequest.view,
+                        "Ansicht: " + ViewNames() + " (Vorgabe: Gelände)");
+    picture->add_option("--realm", pictureRequest.realm, "Reich für Reiche und Sichtbereich");
+    picture->add_option("--scale", pictureScaleGiven,
+                        "Vergrößerung 1 bis 16, mit --player 1 bis 8 (Vorgabe: 1, mit --player 2)");
+    picture->add_flag("--menu", pictureRequest.menu,
+                      "die Menüspalte des Kartenbildschirms mitzeichnen");
+    picture->add_flag("--player", picturePlayer,
+                      "die Karte eines Spielers: nur was das Reich (--realm) kennt, mit Legende");
+  }
+  CLI::App* show = nullptr;
   std::string showName;
   std::optional<int> showRecord;
-  auto* show = app.add_subcommand("show", "eine Spieldatei als Tabelle ausgeben");
-  show->add_option("DATEI", showName, "Dateiname im Spielverzeichnis, z. B. land.dat oder heere.A")
-      ->required();
-  show->add_option("--record", showRecord, "nur diesen Satz (bei Textdateien: diese Zeile)");
-  show->fallthrough();
+  if (named("show")) {
+    show = app.add_subcommand("show", "eine Spieldatei als Tabelle ausgeben");
+    show->add_option("DATEI", showName,
+                     "Dateiname im Spielverzeichnis, z. B. land.dat oder heere.A")
+        ->required();
+    show->add_option("--record", showRecord, "nur diesen Satz (bei Textdateien: diese Zeile)");
+    show->fallthrough();
+  }
 
   // new-game: a whole new game directory from a seed.
-  auto* newGame = app.add_subcommand(
-      "new-game", "ein neues Spiel anlegen (Karte, Reiche, Heere, erster Spielzug)");
+  CLI::App* newGame = nullptr;
+  CLI::Option* newGameSeed = nullptr;
   std::string newGameDir, newGameSize = "standard";
   NewGameOptions newGameOptions;
-  newGame->add_option("VERZEICHNIS", newGameDir, "Spielverzeichnis, wird angelegt")->required();
-  auto* newGameSeed =
-      newGame->add_option("--seed", newGameOptions.seed, "Startwert (Vorgabe: aus der Uhrzeit)")
-          ->check(notNegative);
-  newGame->add_option("--size", newGameSize, "small, standard oder large (Vorgabe: standard)")
-      ->check(OneOf({"small", "standard", "large"}));
-  newGame->add_option("--turn", newGameOptions.turn, "Nummer des ersten Spielzugs (Vorgabe: 1)")
-      ->check(WholeNumberIn(1, 999));
-  newGame->add_option("--archive", newGameOptions.archiveDir,
-                      "Archiv der Heeresdateien (Vorgabe: alt neben dem Spielverzeichnis)");
-  newGame->add_flag("--force", newGameOptions.force, "ein vorhandenes Spiel ersetzen");
+  if (named("new-game")) {
+    newGame = app.add_subcommand("new-game",
+                                 "ein neues Spiel anlegen (Karte, Reiche, Heere, erster Spielzug)");
+    newGame->add_option("VERZEICHNIS", newGameDir, "Spielverzeichnis, wird angelegt")->required();
+    newGameSeed =
+        newGame->add_option("--seed", newGameOptions.seed, "Startwert (Vorgabe: aus der Uhrzeit)")
+            ->check(notNegative);
+    newGame->add_option("--size", newGameSize, "small, standard oder large (Vorgabe: standard)")
+        ->check(OneOf({"small", "standard", "large"}));
+    newGame->add_option("--turn", newGameOptions.turn, "Nummer des ersten Spielzugs (Vorgabe: 1)")
+        ->check(WholeNumberIn(1, 999));
+    newGame->add_option("--archive", newGameOptions.archiveDir,
+                        "Archiv der Heeresdateien (Vorgabe: alt neben dem Spielverzeichnis)");
+    newGame->add_flag("--force", newGameOptions.force, "ein vorhandenes Spiel ersetzen");
+  }
 
   // letters: every realm's letter as UTF-8 text or as a ready-to-send e-mail.
-  auto* letters = app.add_subcommand(
-      "letters",
-      "die Briefe als UTF-8-Text oder, mit Adressen in vardun.toml, als E-Mail (.eml), jeder "
-      "mit der Karte seines Reiches");
+  CLI::App* letters = nullptr;
   std::string lettersDir;
-  letters->add_option("VERZEICHNIS", lettersDir, "Verzeichnis für die Briefe, wird angelegt")
-      ->required();
   bool lettersSend = false;
   std::vector<std::string> lettersAgain;
-  letters->add_flag("--send", lettersSend,
-                    "die E-Mails danach über sendmail versenden, was noch nicht gesendet ist");
-  letters->add_option("--again", lettersAgain,
-                      "den Brief dieses Reiches noch einmal senden (mit --send; mehrfach möglich)");
-  letters->fallthrough();
+  if (named("letters")) {
+    letters = app.add_subcommand(
+        "letters",
+        "die Briefe als UTF-8-Text oder, mit Adressen in vardun.toml, als E-Mail (.eml), jeder "
+        "mit der Karte seines Reiches");
+    letters->add_option("VERZEICHNIS", lettersDir, "Verzeichnis für die Briefe, wird angelegt")
+        ->required();
+    letters->add_flag("--send", lettersSend,
+                      "die E-Mails danach über sendmail versenden, was noch nicht gesendet ist");
+    letters->add_option(
+        "--again", lettersAgain,
+        "den Brief dieses Reiches noch einmal senden (mit --send; mehrfach möglich)");
+    letters->fallthrough();
+  }
 
   // check: every input file of the turn against the game, changing nothing.
-  auto* check = app.add_subcommand(
-      "check", "die Eingabedateien des Spielzugs prüfen, mit Datei und Zeile jedes Fundes");
+  CLI::App* check = nullptr;
   std::vector<std::string> checkRealms;
   bool checkJson = false;
-  check->add_option("REICH", checkRealms, "nur diese Reiche (Vorgabe: alle)");
-  check->add_flag("--json", checkJson, "jeden Fund als eine Zeile JSON ausgeben");
-  check->fallthrough();
+  if (named("check")) {
+    check = app.add_subcommand(
+        "check", "die Eingabedateien des Spielzugs prüfen, mit Datei und Zeile jedes Fundes");
+    check->add_option("REICH", checkRealms, "nur diese Reiche (Vorgabe: alle)");
+    check->add_flag("--json", checkJson, "jeden Fund als eine Zeile JSON ausgeben");
+    check->fallthrough();
+  }
 
   // orders: the players' mails into the order files, checked and answered.
-  auto* orders = app.add_subcommand(
-      "orders", "die Befehle der Spieler aus ihren Mails eintragen, prüfen und beantworten");
+  CLI::App* orders = nullptr;
+  CLI::Option* ordersTurnOpt = nullptr;
   OrdersArguments ordersArgs;
   std::string ordersReplies;
   int ordersTurn = 0;
-  orders->add_option("QUELLE", ordersArgs.sources, "Maildir, mbox-Datei oder .eml-Dateien")
-      ->required();
-  orders->add_flag("--dry-run", ordersArgs.dryRun,
-                   "nur zeigen, was eingetragen und beantwortet würde; nichts schreiben");
-  orders->add_flag("--send", ordersArgs.send,
-                   "die Antworten danach über sendmail versenden ([letters] sendmail)");
-  orders->add_option("--replies", ordersReplies,
-                     "Verzeichnis für die Antworten (Vorgabe: briefe im Spielverzeichnis)");
-  auto* ordersTurnOpt =
-      orders->add_option("--turn", ordersTurn, "Spielzug der Befehle (Vorgabe: der anstehende)")
-          ->check(CLI::Range(1, 999));
-  orders->fallthrough();
+  if (named("orders")) {
+    orders = app.add_subcommand(
+        "orders", "die Befehle der Spieler aus ihren Mails eintragen, prüfen und beantworten");
+    orders->add_option("QUELLE", ordersArgs.sources, "Maildir, mbox-Datei oder .eml-Dateien")
+        ->required();
+    orders->add_flag("--dry-run", ordersArgs.dryRun,
+                     "nur zeigen, was eingetragen und beantwortet würde; nichts schreiben");
+    orders->add_flag("--send", ordersArgs.send,
+                     "die Antworten danach über sendmail versenden ([letters] sendmail)");
+    orders->add_option("--replies", ordersReplies,
+                       "Verzeichnis für die Antworten (Vorgabe: briefe im Spielverzeichnis)");
+    ordersTurnOpt =
+        orders->add_option("--turn", ordersTurn, "Spielzug der Befehle (Vorgabe: der anstehende)")
+            ->check(CLI::Range(1, 999));
+    orders->fallthrough();
+  }
 
   // history and undo: the commands run, and going back before one of them.
-  auto* history = app.add_subcommand("history", "die ausgeführten Befehle, der neueste zuerst");
+  CLI::App* history = nullptr;
   bool historyTurn = false;
-  history->add_flag("--turn", historyTurn, "die zwanzig Schritte des Spielzugs: gelaufen, offen");
-  history->fallthrough();
-  auto* undo = app.add_subcommand(
-      "undo", "das Spiel auf den Stand vor dem letzten (oder N-letzten) Befehl zurücksetzen");
+  if (named("history")) {
+    history = app.add_subcommand("history", "die ausgeführten Befehle, der neueste zuerst");
+    history->add_flag("--turn", historyTurn, "die zwanzig Schritte des Spielzugs: gelaufen, offen");
+    history->fallthrough();
+  }
+  CLI::App* undo = nullptr;
   int undoCount = 1;
-  undo->add_option("N", undoCount, "der wievielte letzte Befehl (Vorgabe: 1)")
-      ->check(WholeNumberIn(1, 100000));
-  undo->fallthrough();
+  if (named("undo")) {
+    undo = app.add_subcommand(
+        "undo", "das Spiel auf den Stand vor dem letzten (oder N-letzten) Befehl zurücksetzen");
+    undo->add_option("N", undoCount, "der wievielte letzte Befehl (Vorgabe: 1)")
+        ->check(WholeNumberIn(1, 100000));
+    undo->fallthrough();
+  }
 
   GroupSubcommands(app);
 
@@ -168,7 +211,7 @@ int RunVerb(int argc, char** argv) {
     return kExitStartFailed;
   }
 
-  if (*picture) {
+  if (picture != nullptr && *picture) {
     std::error_code ec;
     if (!std::filesystem::is_directory(gameDir, ec)) {
       std::cerr << "vardun: Das Spielverzeichnis " << gameDir << " gibt es nicht.\n";
@@ -188,24 +231,25 @@ int RunVerb(int argc, char** argv) {
     return MapPictureCommand(dir, pictureRequest, pictureFile, pictureScaleGiven.value_or(1),
                              std::cerr);
   }
-  if (*history || *undo) {
+  const bool historyNamed = history != nullptr && *history;
+  if (historyNamed || (undo != nullptr && *undo)) {
     std::error_code ec;
     if (!std::filesystem::is_directory(gameDir, ec)) {
       std::cerr << "vardun: Das Spielverzeichnis " << gameDir << " gibt es nicht.\n";
       return kExitStartFailed;
     }
     const auto dir = std::filesystem::absolute(gameDir, ec);
-    return *history ? HistoryCommand(dir, historyTurn, std::cout, std::cerr)
-                    : UndoCommand(dir, undoCount, std::cout, std::cerr);
+    return historyNamed ? HistoryCommand(dir, historyTurn, std::cout, std::cerr)
+                        : UndoCommand(dir, undoCount, std::cout, std::cerr);
   }
-  if (*newGame) {
+  if (newGame != nullptr && *newGame) {
     if (!*newGameSeed)
       newGameOptions.seed = static_cast<uint64_t>(
           std::chrono::system_clock::now().time_since_epoch().count() % 1000000000);
     newGameOptions.size = *ParseGameSize(newGameSize);
     return NewGameCommand(newGameDir, newGameOptions, std::cout, std::cerr);
   }
-  if (*letters) {
+  if (letters != nullptr && *letters) {
     LettersArguments args;
     args.gameDir = gameDir;
     args.configFile = config;
@@ -215,7 +259,7 @@ int RunVerb(int argc, char** argv) {
     args.commandLine.assign(argv, argv + argc);
     return LettersCommand(args, std::cout, std::cerr);
   }
-  if (*orders) {
+  if (orders != nullptr && *orders) {
     ordersArgs.gameDir = gameDir;
     ordersArgs.configFile = config;
     ordersArgs.repliesDir = ordersReplies;
@@ -223,13 +267,16 @@ int RunVerb(int argc, char** argv) {
     ordersArgs.commandLine.assign(argv, argv + argc);
     return OrdersCommand(ordersArgs, std::cout, std::cerr);
   }
-  if (*check) {
+  if (check != nullptr && *check) {
     std::error_code ec;
     if (!std::filesystem::is_directory(gameDir, ec)) {
       std::cerr << "vardun: Das Spielverzeichnis " << gameDir << " gibt es nicht.\n";
       return kExitStartFailed;
     }
     const GameDir dir(std::filesystem::absolute(gameDir, ec));
+    // The check reads many files by name and changes none: one listing of
+    // the game directory, as a command has, serves all of them.
+    CommandFiles reads(dir);
     std::optional<int> turn;
     try {
       turn = ReadTurnNumber(dir);
@@ -243,7 +290,7 @@ int RunVerb(int argc, char** argv) {
     }
     return CheckCommand(dir, *turn, checkRealms, checkJson, std::cout, std::cerr);
   }
-  if (*show) {
+  if (show != nullptr && *show) {
     std::error_code ec;
     // show only reads: a path names the file's directory as the game's.
     const std::filesystem::path shown(showName);

@@ -93,6 +93,12 @@ void RunMenuItem(Session& s, int item) {
                Trim(chosen.label) + ": Kein Reich gewählt! Erst ein Reich mit \"dir\" wählen."_cp);
     return;
   }
+  // A picker only lists files and sets the realm range: no step of the turn
+  // and nothing the history could take back, so it is not recorded.
+  if (!chosen.changesFiles) {
+    run(s);
+    return;
+  }
   if (!RunAgain(s, chosen)) return;
   // The state of the game before the command goes into the history; a
   // command that fails is taken back to it.

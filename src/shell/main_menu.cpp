@@ -135,14 +135,16 @@ int MenuHit(int row, int col) {
   return hit;
 }
 
-void DrawMainMenu(Session& s, int highlighted, bool rangeChanged) {
+namespace {
+
+// One pass's screen, with the marks of the steps in `done`.
+void DrawMenu(Session& s, int highlighted, bool rangeChanged, const std::set<TurnStep>& done) {
   Console& con = s.con;
   con.MouseCursor(0);
   con.ResetTextWindow();
   con.Color(colour::kPanel);
   con.Cls();
   const auto& table = MenuTable();
-  const std::set<TurnStep> done = StepsDone(s);
   for (int i = 1; i <= kMenuItemCount; ++i) PrintItem(con, table[i], i == highlighted, done);
   con.Color(rangeChanged ? colour::kMenuHeaderChanged : colour::kMenuHeader);
   std::string range = " von Reich ";
@@ -158,19 +160,29 @@ void DrawMainMenu(Session& s, int highlighted, bool rangeChanged) {
   con.MouseCursor(1);
 }
 
+}  // namespace
+
+void DrawMainMenu(Session& s, int highlighted, bool rangeChanged) {
+  DrawMenu(s, highlighted, rangeChanged, StepsDone(s));
+}
+
 void MainMenu(Session& s) {
   Console& con = s.con;
   int highlighted = 0;
   bool rangeChanged = false;
   for (;;) {
-    DrawMainMenu(s, highlighted, rangeChanged);
-    rangeChanged = false;
+    // The history is asked once a pass: the marks drawn are the marks kept.
     const std::set<TurnStep> done = StepsDone(s);
+    DrawMenu(s, highlighted, rangeChanged, done);
+    rangeChanged = false;
     int chosen = 0;
     con.waitingInMainMenu = true;
     while (chosen == 0) {
       con.MouseWaitRelease();
       for (;;) {
+        // A script used up ends the run here at once: waiting in the menu
+        // for input that cannot come changes nothing.
+        if (con.backend().InputUsedUp()) throw InputExhausted{};
         con.MouseStatus();
         if (con.mouseButtons > 0) {
           int col = static_cast<int>(RoundHalfEven(con.mouseX / 8.0)) + 1;

@@ -100,6 +100,9 @@ constexpr TableEntry kMenu[kMenuItemCount] = {
 constexpr int kOnRealmRange[] = {6,  7,  8,  9,  14, 15, 17, 18, 21, 25,
                                  27, 30, 31, 34, 35, 36, 37, 39, 41, 42};
 
+// The items that change no game file: the four file pickers.
+constexpr int kChangeNoFiles[] = {10, 16, 19, 22};
+
 constexpr bool NumberedInOrder() {
   for (int i = 0; i < kMenuItemCount; ++i)
     if (kMenu[i].number != i + 1) return false;
@@ -118,6 +121,7 @@ const std::array<MenuItem, kMenuItemCount + 1>& MenuTable() {
       t[static_cast<std::size_t>(e.number)] = MenuItem{e.number, e.row, e.col, label, end, e.run};
     }
     for (int item : kOnRealmRange) t[static_cast<std::size_t>(item)].onRealmRange = true;
+    for (int item : kChangeNoFiles) t[static_cast<std::size_t>(item)].changesFiles = false;
     return t;
   }();
   return table;

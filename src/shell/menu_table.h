@@ -25,6 +25,10 @@ struct MenuItem {
   // The command works on the realm range (every realm of it, or its first):
   // with no realm chosen it has nothing to do.
   bool onRealmRange = false;
+  // The command may change game files: it runs as a command of the history
+  // (recorded before and after, taken back when it fails). The file pickers
+  // only list files and set the realm range.
+  bool changesFiles = true;
 };
 
 constexpr int kMenuItemCount = 42;

@@ -14,6 +14,7 @@
 #include "devices/png_writer.h"
 #include "devices/screen_dump.h"
 #include "devices/terminal_backend.h"
+#include "platform/command_files.h"
 #include "platform/cp437.h"
 #include "platform/durable_file.h"
 #include "platform/file_system.h"
@@ -115,62 +116,77 @@ int RunProgram(const ProgramOptions& options) {
       !OutputAllowed(options.graphicsOut, OutputKind::kPng, dir))
     return kExitStartFailed;
 
-  if (auto clash = dir.FindCaseClash()) {
-    Complain("Das Spielverzeichnis ist beschädigt: die Dateien " + *clash +
-             " unterscheiden sich nur in Groß- und Kleinschreibung.");
-    return kExitStartFailed;
-  }
-
-  // A killed run may have left temporary files beside the game's.
-  leftovers::InstallSignalCleanup();
-  leftovers::SweepGameDir(gameDir);
-
-  // A new game whose exchange a kill cut short is finished or undone.
-  try {
-    RecoverReplacement(gameDir, {settings.archiveDirectory}, history.Existing());
-  } catch (const std::exception& e) {
-    Complain(e.what());
-    return kExitStartFailed;
-  }
-
   std::unique_ptr<ConsoleBackend> backend;
   HeadlessBackend* headless = nullptr;
   TerminalBackend* terminal = nullptr;
-  if (options.eventsFile) {
-    // A directory opens as a stream on Linux but reads nothing: it is no
-    // events file.
-    std::ifstream in;
-    if (!std::filesystem::is_directory(*options.eventsFile, ec))
-      in.open(*options.eventsFile, std::ios::binary);
-    std::ostringstream text;
-    if (in.is_open()) text << in.rdbuf();
-    if (!in.is_open() || in.bad()) {
-      Complain("Die Ereignisdatei " + options.eventsFile->string() + " ist nicht lesbar.");
-      return kExitStartFailed;
-    }
-    try {
-      auto h = std::make_unique<HeadlessBackend>(ParseEventScript(text.str()));
-      headless = h.get();
-      backend = std::move(h);
-    } catch (const EventScriptError& e) {
-      Complain(options.eventsFile->string() + ", " + e.message);
-      return kExitStartFailed;
-    }
-  }
-
   SharedState state;
-  std::optional<int> turn;
-  try {
-    turn = ReadTurnNumber(dir);
-  } catch (const GameError& e) {
-    Complain(Cp437ToUtf8(e.what()));
-    return kExitStartFailed;
+  {
+    // The checks, sweeps and reads of the start share one listing of the
+    // game directory (a command lists it anew).
+    CommandFiles atStart(dir);
+    std::vector<std::string> names;
+    try {
+      names = dir.Names();
+    } catch (const GameError&) {
+      // Unreadable: the turn file's reader below says so.
+    }
+    if (auto clash = FindCaseClash(names)) {
+      Complain("Das Spielverzeichnis ist beschädigt: die Dateien " + *clash +
+               " unterscheiden sich nur in Groß- und Kleinschreibung.");
+      return kExitStartFailed;
+    }
+
+    // A killed run may have left temporary files beside the game's.
+    leftovers::InstallSignalCleanup();
+    leftovers::SweepGameDir(gameDir, names);
+
+    // A new game whose exchange a kill cut short is finished or undone.
+    bool exchanged = false;
+    try {
+      exchanged =
+          RecoverReplacement(gameDir, {settings.archiveDirectory}, history.Existing(), &names);
+    } catch (const std::exception& e) {
+      Complain(e.what());
+      return kExitStartFailed;
+    }
+
+    if (options.eventsFile) {
+      // A directory opens as a stream on Linux but reads nothing: it is no
+      // events file.
+      std::ifstream in;
+      if (!std::filesystem::is_directory(*options.eventsFile, ec))
+        in.open(*options.eventsFile, std::ios::binary);
+      std::ostringstream text;
+      if (in.is_open()) text << in.rdbuf();
+      if (!in.is_open() || in.bad()) {
+        Complain("Die Ereignisdatei " + options.eventsFile->string() + " ist nicht lesbar.");
+        return kExitStartFailed;
+      }
+      try {
+        auto h = std::make_unique<HeadlessBackend>(ParseEventScript(text.str()));
+        headless = h.get();
+        backend = std::move(h);
+      } catch (const EventScriptError& e) {
+        Complain(options.eventsFile->string() + ", " + e.message);
+        return kExitStartFailed;
+      }
+    }
+
+    std::optional<int> turn;
+    try {
+      // After an exchange the listing is the old game's: the new one is read
+      // as it is now.
+      turn = exchanged ? ReadTurnNumber(GameDir(gameDir)) : ReadTurnNumber(dir);
+    } catch (const GameError& e) {
+      Complain(Cp437ToUtf8(e.what()));
+      return kExitStartFailed;
+    }
+    if (!turn) {
+      Complain(MissingTurnFileMessage(gameDir));
+      return kExitStartFailed;
+    }
+    state.turnNumber = *turn;
   }
-  if (!turn) {
-    Complain(MissingTurnFileMessage(gameDir));
-    return kExitStartFailed;
-  }
-  state.turnNumber = *turn;
 
   if (!backend) {
     try {

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/file_system.h"
 #include "platform/game_error.h"
 #include "platform/game_lock.h"
 #include "platform/game_names.h"
@@ -33,7 +34,10 @@ std::string MissingTurnFileMessage(const std::filesystem::path& dir) {
 }
 
 bool HoldsNoGame(const GameDir& dir) {
-  // Anything named spielzug.dat counts: what it is, the readers say.
+  // Anything named spielzug.dat counts: what it is, the readers say. The
+  // name as the program writes it needs no listing of the directory.
+  FileInfo info;
+  if (dir.fs().StatLink(dir.root() / kTurnFile, info) == 0) return false;
   std::error_code ec;
   try {
     return dir.NamesMatching("spielzug.dat").empty() &&

@@ -305,6 +305,25 @@ bool Alive(long pid) {
   return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
+// Whether `name` in `dir` is a staging or aside directory of a dead run.
+bool IsStray(const fs::path& dir, std::string_view entry) {
+  if (entry.rfind(".vardun-", 0) != 0) return false;
+  const std::string name(entry);
+  long pid = PidOf(name, kStagingPrefix);
+  if (pid < 0) pid = PidOf(name, kAsidePrefix);
+  if (pid < 0 && name.compare(0, std::strlen(kStagingPrefix), kStagingPrefix) == 0 &&
+      name.size() == std::strlen(kStagingPrefix) + 6)
+    pid = 0;  // a staging of a program before the process id was in the name
+  if (pid < 0 || Alive(pid)) return false;
+  struct stat st {};
+  return ::lstat((dir / name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void RemoveStrays(const std::vector<fs::path>& strays) {
+  std::error_code ec;
+  for (const auto& s : strays) fs::remove_all(s, ec);
+}
+
 // Staging and aside directories of dead runs, with no journal naming them.
 // The names are read straight from the directory (every program start
 // sweeps the game directory and the archive, hundreds of files), and only
@@ -312,24 +331,19 @@ bool Alive(long pid) {
 void SweepStrays(const fs::path& dir) {
   std::vector<fs::path> strays;
   if (DIR* d = ::opendir(dir.c_str())) {
-    while (const dirent* e = ::readdir(d)) {
-      const std::string_view entry = e->d_name;
-      if (entry.rfind(".vardun-", 0) != 0) continue;
-      const std::string name(entry);
-      long pid = PidOf(name, kStagingPrefix);
-      if (pid < 0) pid = PidOf(name, kAsidePrefix);
-      if (pid < 0 && name.compare(0, std::strlen(kStagingPrefix), kStagingPrefix) == 0 &&
-          name.size() == std::strlen(kStagingPrefix) + 6)
-        pid = 0;  // a staging of a program before the process id was in the name
-      if (pid < 0 || Alive(pid)) continue;
-      const fs::path path = dir / name;
-      struct stat st {};
-      if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) strays.push_back(path);
-    }
+    while (const dirent* e = ::readdir(d))
+      if (IsStray(dir, e->d_name)) strays.push_back(dir / e->d_name);
     ::closedir(d);
   }
-  std::error_code ec;
-  for (const auto& s : strays) fs::remove_all(s, ec);
+  RemoveStrays(strays);
+}
+
+// The same among names of `dir` listed already.
+void SweepStrays(const fs::path& dir, const std::vector<std::string>& names) {
+  std::vector<fs::path> strays;
+  for (const std::string& name : names)
+    if (IsStray(dir, name)) strays.push_back(dir / name);
+  RemoveStrays(strays);
 }
 
 std::string MakeDir(const std::string& pattern) {
@@ -419,10 +433,11 @@ void RecoverReplacement(const fs::path& gameDir, const std::vector<fs::path>& al
   RecoverReplacement(gameDir, alsoSweep, db.get());
 }
 
-void RecoverReplacement(const fs::path& gameDir, const std::vector<fs::path>& alsoSweep,
-                        HistoryDatabase* history) {
+bool RecoverReplacement(const fs::path& gameDir, const std::vector<fs::path>& alsoSweep,
+                        HistoryDatabase* history, const std::vector<std::string>* gameNames) {
   Journal j;
-  if (ReadJournal(gameDir, history, j) || ReadFormerJournal(gameDir, j)) {
+  const bool cutShort = ReadJournal(gameDir, history, j) || ReadFormerJournal(gameDir, j);
+  if (cutShort) {
     CheckJournal(gameDir, alsoSweep, j);
     switch (j.phase) {
       case Phase::kAside:
@@ -445,8 +460,14 @@ void RecoverReplacement(const fs::path& gameDir, const std::vector<fs::path>& al
     Finish(gameDir, j, history);
   }
   ::unlink((gameDir / (std::string(kFormerJournal) + ".tmp")).c_str());
-  SweepStrays(gameDir);
+  // The names listed before an exchange was finished or undone are no
+  // longer the directory's.
+  if (gameNames != nullptr && !cutShort)
+    SweepStrays(gameDir, *gameNames);
+  else
+    SweepStrays(gameDir);
   for (const auto& d : alsoSweep) SweepStrays(d);
+  return cutShort;
 }
 
 }  // namespace vardun

@@ -42,9 +42,13 @@ void RecoverReplacement(const std::filesystem::path& gameDir,
                         const std::vector<std::filesystem::path>& alsoSweep);
 // The same on the game's history database the caller has open already
 // (null: the game has none, so no journal either): a program run reads the
-// journal on its history's connection instead of opening a second one.
-void RecoverReplacement(const std::filesystem::path& gameDir,
+// journal on its history's connection instead of opening a second one, and
+// hands over the game directory's names when it has listed them already
+// (`gameNames`, used unless an exchange was finished or undone). True when
+// one was: the game directory's files are others now.
+bool RecoverReplacement(const std::filesystem::path& gameDir,
                         const std::vector<std::filesystem::path>& alsoSweep,
-                        HistoryDatabase* history);
+                        HistoryDatabase* history,
+                        const std::vector<std::string>* gameNames = nullptr);
 
 }  // namespace vardun

@@ -45,6 +45,27 @@ TEST(CommandLine, ShowTakesAnyPath) {
   EXPECT_NE(r.out.find("201 K"), std::string::npos) << r.out;
 }
 
+// A verb is found after the options too; help lists every verb wherever it
+// is asked for.
+TEST(CommandLine, VerbsAreFoundWhereverTheyStand) {
+  TempDir tmp;
+  tmp.Write("spielzug.dat", " 4\r\n");
+  const std::string game = tmp.path().string();
+  for (const std::string& args :
+       {"--game-dir " + game + " show spielzug.dat", "show --game-dir " + game + " spielzug.dat"}) {
+    const auto r = RunVardun(args, tmp);
+    EXPECT_EQ(r.status, 0) << args << "\n" << r.err;
+    EXPECT_NE(r.out.find(" 4"), std::string::npos) << args << "\n" << r.out;
+  }
+  for (const std::string& help : {std::string("--help"), "--game-dir " + game + " --help"}) {
+    const auto r = RunVardun(help, tmp);
+    EXPECT_EQ(r.status, 0) << help;
+    for (const char* verb :
+         {"map-picture", "show", "new-game", "letters", "check", "orders", "history", "undo"})
+      EXPECT_NE(r.out.find("\n  " + std::string(verb) + " "), std::string::npos) << help << verb;
+  }
+}
+
 // Help, refusals and reports of the command line are German; none of the
 // parser's English texts reaches the game master.
 TEST(CommandLine, EverythingItSaysIsGerman) {

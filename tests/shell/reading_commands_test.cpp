@@ -5,9 +5,11 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/history.h"
 #include "shell/dispatch.h"
 #include "shell/menu_table.h"
 #include "support/headless_rig.h"
@@ -53,6 +55,33 @@ TEST(ReadingCommands, MakeNoFileTheyOnlyRead) {
           0)
           << made;
   }
+}
+
+// The file pickers only list files and set the realm range: they are no
+// command of the history (nothing recorded, nothing to take back), while the
+// realm they offer is chosen; a command that may change files is recorded.
+TEST(ReadingCommands, ThePickersAreNoCommandsOfTheHistory) {
+  test::TempDir tmp;
+  const auto game = tmp / "spiel";
+  ASSERT_EQ(test::RunVardun("new-game " + game.string() + " --size small --seed 2", tmp).status, 0);
+  for (const char* made : {"ruest.C", "brief.C"}) std::ofstream(game / made) << "x";
+  for (const char* picker : {"dir *.ruest", "dir *.reich", "dir *.heere", "dir brief.*"}) {
+    SCOPED_TRACE(picker);
+    test::HeadlessRig rig("key C", game);
+    rig.settings().checklist = false;
+    rig.state().turnNumber = 1;
+    rig.state().realmRange.Set('A', 'Q');
+    rig.Run([&] { RunMenuItem(rig.session(), ItemOf(picker)); });
+    EXPECT_TRUE(History(game).Ran().empty());
+    EXPECT_EQ(rig.state().realmRange.first(), 'C');
+    EXPECT_EQ(rig.state().realmRange.last(), 'C');
+  }
+  test::HeadlessRig rig("", game);
+  rig.settings().checklist = false;
+  rig.state().turnNumber = 1;
+  rig.state().realmRange.Set('A', 'Q');
+  rig.Run([&] { RunMenuItem(rig.session(), ItemOf("(12) SB sortieren")); });
+  EXPECT_EQ(History(game).Ran().size(), 1u);
 }
 
 }  // namespace

@@ -188,7 +188,8 @@ TEST(ReplaceGame, AJournalNamingDirectoriesOutsideIsRefused) {
 
 // The start sweeps the staging and aside directories of dead runs out of
 // the game directory and the archive; a running program's, the files of
-// the same names, and anything else stay.
+// the same names, and anything else stay. The same when the caller hands
+// over the game directory's names, listed already.
 TEST(ReplaceGame, TheStartSweepsOnlyTheExchangeDirectoriesOfDeadRuns) {
   const std::string dead = "99999999", alive = std::to_string(::getpid());
   const struct {
@@ -205,23 +206,59 @@ TEST(ReplaceGame, TheStartSweepsOnlyTheExchangeDirectoriesOfDeadRuns) {
       {".vardun-neu-x" + dead + "-abcdef", true, false},
       {"zauber.lst", false, false},
   };
-  TempDir tmp;
-  for (const char* where : {"spiel", "alt"}) {
-    fs::create_directories(tmp / where);
-    for (const auto& c : cases) {
-      const fs::path path = tmp / where / c.name;
-      if (c.directory) {
-        fs::create_directory(path);
-        tmp.Write(std::string(where) + "/" + c.name + "/inhalt", "x");
-      } else {
-        tmp.Write(std::string(where) + "/" + c.name, "x");
+  for (const bool listed : {false, true}) {
+    TempDir tmp;
+    for (const char* where : {"spiel", "alt"}) {
+      fs::create_directories(tmp / where);
+      for (const auto& c : cases) {
+        const fs::path path = tmp / where / c.name;
+        if (c.directory) {
+          fs::create_directory(path);
+          tmp.Write(std::string(where) + "/" + c.name + "/inhalt", "x");
+        } else {
+          tmp.Write(std::string(where) + "/" + c.name, "x");
+        }
       }
     }
+    if (listed) {
+      std::vector<std::string> names;
+      for (const auto& e : fs::directory_iterator(tmp / "spiel"))
+        names.push_back(e.path().filename().string());
+      EXPECT_FALSE(RecoverReplacement(tmp / "spiel", {tmp / "alt"}, nullptr, &names));
+    } else {
+      RecoverReplacement(tmp / "spiel", {tmp / "alt"});
+    }
+    for (const char* where : {"spiel", "alt"})
+      for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(tmp / where / c.name), !c.swept)
+            << where << "/" << c.name << (listed ? ", listed" : "");
   }
-  RecoverReplacement(tmp / "spiel", {tmp / "alt"});
-  for (const char* where : {"spiel", "alt"})
-    for (const auto& c : cases)
-      EXPECT_EQ(fs::exists(tmp / where / c.name), !c.swept) << where << "/" << c.name;
+}
+
+// A program's start that finishes an exchange reads the turn of the game
+// now in place, not what it listed before: here the new game's turn file
+// is named in capitals, the old one's in small letters.
+TEST(ReplaceGame, TheStartShowsTheTurnOfTheGameItPutInPlace) {
+  TempDir tmp;
+  const fs::path game = tmp / "spiel";
+  GenerateGame(game, Small(1, false));
+  const std::string staging = ".vardun-neu-999999-abcdef", aside = ".vardun-alt-999999-abcdef";
+  fs::create_directory(game / staging);
+  fs::create_directory(game / aside);
+  tmp.Write("spiel/" + staging + "/SPIELZUG.DAT", " 7\r\n");
+  fs::rename(game / "spielzug.dat", game / aside / "spielzug.dat");
+  PlantJournal(game, "INSERT INTO replacement VALUES (0, 'forward', '.', '" + staging + "', '" +
+                         aside + "'); INSERT INTO replacement_files VALUES (0, 'SPIELZUG.DAT');");
+  tmp.Write("ev", "screen\n");
+  const auto r =
+      test::RunVardun("--game-dir " + game.string() + " --events " + (tmp / "ev").string() +
+                          " --screen-out " + (tmp / "s").string(),
+                      tmp);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(tmp.Read("s").find(" Spielzug 7 "), std::string::npos) << tmp.Read("s");
+  EXPECT_FALSE(fs::exists(game / "spielzug.dat"));
+  EXPECT_FALSE(fs::exists(game / staging));
+  EXPECT_FALSE(fs::exists(game / aside));
 }
 
 // The journal names its directories relative to the game: a copy of a game
