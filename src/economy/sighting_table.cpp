@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -18,22 +19,23 @@ class Stored {
   explicit Stored(std::string_view line) : line_(line.substr(0, kStoredWidth)) {}
   // The character at column i (counted from 1, up to 128).
   char Col(std::size_t i) const { return i <= line_.size() ? line_[i - 1] : ' '; }
-  // Writes columns a..b over out[at...], returning the position after them.
-  std::size_t PutCols(std::string& out, std::size_t at, std::size_t a, std::size_t b) const {
-    const std::string_view have = Cols(a, b);
-    const auto to = out.begin() + static_cast<std::ptrdiff_t>(at);
-    std::fill(std::copy(have.begin(), have.end(), to), to + static_cast<std::ptrdiff_t>(b - a + 1),
-              ' ');
-    return at + (b - a + 1);
+  // Writes columns A..B at out, returning the place after them. The columns
+  // are fixed, so a line that holds them all is copied with a copy of known
+  // length.
+  template <std::size_t A, std::size_t B>
+  char* PutCols(char* out) const {
+    constexpr std::size_t n = B - A + 1;
+    if (line_.size() >= B) {
+      std::memcpy(out, line_.data() + (A - 1), n);
+    } else {
+      for (std::size_t c = 0; c < n; ++c) out[c] = Col(A + c);
+    }
+    return out + n;
   }
+  std::size_t size() const { return line_.size(); }
+  const char* data() const { return line_.data(); }
 
  private:
-  // The stored part of columns a..b (shorter where the line ends first).
-  std::string_view Cols(std::size_t a, std::size_t b) const {
-    if (a > line_.size()) return {};
-    return line_.substr(a - 1, std::min(b, line_.size()) - a + 1);
-  }
-
   std::string_view line_;
 };
 
@@ -41,6 +43,10 @@ class Stored {
 using GroupKey = std::array<char, 7>;
 
 GroupKey KeyOf(const Stored& s) {
+  if (s.size() >= 11) {
+    const char* c = s.data();
+    return {c[1], c[2], c[3], c[5], c[8], c[9], c[10]};
+  }
   return {s.Col(2), s.Col(3), s.Col(4), s.Col(6), s.Col(9), s.Col(10), s.Col(11)};
 }
 
@@ -93,7 +99,7 @@ std::vector<std::string> SightingGroupLines(std::span<const std::string_view> so
     open = true;
     key = KeyOf(s);
     own = ownStart;
-    s.PutCols(own, 10, 2, 4);
+    s.PutCols<2, 4>(own.data() + 10);
     seen = seenStart;
     seen[0] = s.Col(6);
     const std::string& name = names.RealmNameOf(s.Col(6));
@@ -105,8 +111,8 @@ std::vector<std::string> SightingGroupLines(std::span<const std::string_view> so
       const int q = WeekColumn(e);
       if (q == 0) continue;
       const std::size_t at = static_cast<std::size_t>(q) * 15 + 1;
-      e.PutCols(own, e.PutCols(own, e.PutCols(own, at, 27, 30), 15, 22), 24, 25);
-      e.PutCols(seen, e.PutCols(seen, e.PutCols(seen, at, 33, 36), 37, 44), 46, 47);
+      e.PutCols<24, 25>(e.PutCols<15, 22>(e.PutCols<27, 30>(own.data() + at)));
+      e.PutCols<46, 47>(e.PutCols<37, 44>(e.PutCols<33, 36>(seen.data() + at)));
     }
     // The lines up to j belong to the group just filled: the loop goes on
     // after them (each of them would be passed over there anyway).

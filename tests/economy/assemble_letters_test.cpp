@@ -178,12 +178,15 @@ TEST_F(AssembleLettersTest, OnlyTheTaxReport) {
 TEST(SightingGroupLines, WeeksWithoutADigitAboveZeroAndWeeksAboveFour) {
   const GameTables& st = BuiltInTables();
   // Week blank and week 0 start no group; week 5 starts one but fills no
-  // column; a line far shorter than the layout is padded.
+  // column; a line shorter than the layout is padded.
   const std::vector<std::string> lines = {
       " 101 D  220   1000K   1 0512  0513   500R   2",
       " 101 D  221 0   1000K   1 0512  0513   500R   2",
       " 101 D  222 5   1000K   1 0512  0513   500R   2",
       " 101 Z  223 4",
+      // Cut inside the seen army's field number: what it holds is copied,
+      // the rest is blank.
+      " 102 D  224 1   1000K   1 0512  051",
   };
   const std::string blank = "|              ";
   EXPECT_EQ(SightingGroupLines(lines, st),
@@ -192,6 +195,8 @@ TEST(SightingGroupLines, WeeksWithoutADigitAboveZeroAndWeeksAboveFour) {
                 "D Mihllik      " + blank + blank + blank + blank,
                 "Dein Heer 101: " + blank + blank + blank + "|              ",
                 "Z              " + blank + blank + blank + "|              ",
+                "Dein Heer 102: |0512  1000K  1" + blank + blank + blank,
+                "D Mihllik      |051           " + blank + blank + blank,
             }));
   // Many lines: no store limit.
   std::vector<std::string> many;
