@@ -103,6 +103,9 @@ struct History::Scan {
   // The only names whose stamps may differ between known and settled, when
   // the scan looked at only these.
   std::optional<std::vector<std::string>> touched;
+  // No name touched: the stamps after are `known` as they are (`settled`
+  // stays empty).
+  bool settledAsKnown = false;
 };
 
 History::History(fs::path gameDir, FileSystem* files)
@@ -171,11 +174,14 @@ std::shared_ptr<const History::Stamps> History::KnownStamps(HistoryDatabase& db)
 void History::Kept(Scan& scan, const std::string& digest) const {
   // Without the moment no stamp was compared: the table keeps its rows, the
   // memory reads them again.
-  if (scan.stamped)
-    stamps_ = std::make_shared<const Stamps>(std::move(scan.settled));
-  else
+  if (!scan.stamped)
     stamps_.reset();
-  stored_ = {scan.state, digest};
+  else if (scan.settledAsKnown)
+    stamps_ = scan.known;
+  else
+    stamps_ = std::make_shared<const Stamps>(std::move(scan.settled));
+  // The same digest is the same state: no copy of it again.
+  if (!stored_ || stored_->second != digest) stored_ = {scan.state, digest};
 }
 
 void History::KeepRow(const CommandRow& row) const {
@@ -312,17 +318,21 @@ std::optional<History::Scan> History::ScanWritten(Begun& begun) const {
   scan.known = begun.stamps;
   scan.stamped = true;
   scan.state = std::move(begun.before);
-  scan.settled = *begun.stamps;
   scan.touched.emplace();
+  for (std::string& name : names)
+    if (IsGameName(name)) scan.touched->push_back(std::move(name));
+  if (scan.touched->empty()) {
+    scan.settledAsKnown = true;
+    return scan;
+  }
+  scan.settled = *begun.stamps;
   StoredSizes stored(db);
   const OpenFolder folder(dir_);
-  for (const std::string& name : names) {
-    if (!IsGameName(name)) continue;
+  for (const std::string& name : *scan.touched) {
     // As if never seen: what the name is now decides.
     scan.state.erase(name);
     scan.settled.erase(name);
     ScanName(scan, name, folder.fd, moment, stored);
-    scan.touched->push_back(name);
   }
   return scan;
 }

@@ -26,23 +26,42 @@ std::string FolderKey(const fs::path& absolute) {
 
 }  // namespace
 
-const std::string& WriteLog::FolderOf(const fs::path& path) {
-  fs::path folder = path.parent_path();
-  if (folder.empty()) folder = ".";
-  std::error_code ec;
-  if (folder.is_relative()) folder = fs::absolute(folder, ec);
-  const auto known = folderKeys_.find(folder.native());
+const std::string& WriteLog::FolderOf(std::string_view spelling) {
+  if (spelling.empty()) spelling = ".";
+  const auto known = folderKeys_.find(spelling);
   if (known != folderKeys_.end()) return known->second;
-  return folderKeys_.emplace(folder.native(), FolderKey(folder)).first->second;
+  fs::path folder(spelling);
+  std::error_code ec;
+  // A relative spelling is looked up anew each time: it names another folder
+  // after the working directory changed.
+  if (folder.is_relative()) {
+    const fs::path absolute = fs::absolute(folder, ec);
+    const auto seen = folderKeys_.find(absolute.native());
+    if (seen != folderKeys_.end()) return seen->second;
+    return folderKeys_.emplace(absolute.native(), FolderKey(absolute)).first->second;
+  }
+  return folderKeys_.emplace(std::string(spelling), FolderKey(folder)).first->second;
 }
 
-void WriteLog::Log(const std::string& folder, const std::string& name) {
-  auto& names = changed_[folder];
-  const auto [it, added] = names.try_emplace(name, epoch_);
-  if (added)
-    ++entries_;
-  else
+std::pair<const std::string*, std::string_view> WriteLog::Split(const fs::path& path) {
+  std::string_view p = path.native();
+  // "ordner/" names the folder "ordner" itself.
+  while (p.size() > 1 && p.back() == '/') p.remove_suffix(1);
+  const std::size_t slash = p.rfind('/');
+  if (slash == std::string::npos) return {&FolderOf("."), p};
+  return {&FolderOf(slash == 0 ? std::string_view("/") : p.substr(0, slash)), p.substr(slash + 1)};
+}
+
+void WriteLog::Log(const std::string& folder, std::string_view name) {
+  auto here = changed_.find(folder);
+  if (here == changed_.end()) here = changed_.emplace(folder, ByName<uint64_t>()).first;
+  const auto it = here->second.find(name);
+  if (it != here->second.end()) {
     it->second = epoch_;
+    return;
+  }
+  here->second.emplace(std::string(name), epoch_);
+  ++entries_;
 }
 
 void WriteLog::Opened(int fd, const fs::path& path, bool changed) {
@@ -51,8 +70,9 @@ void WriteLog::Opened(int fd, const fs::path& path, bool changed) {
   if (static_cast<std::size_t>(fd) >= fds_.size()) fds_.resize(static_cast<std::size_t>(fd) + 16);
   Descriptor& d = fds_[static_cast<std::size_t>(fd)];
   d.open = true;
-  d.folder = &FolderOf(path);
-  d.name = path.filename().string();
+  const auto [folder, name] = Split(path);
+  d.folder = folder;
+  d.name.assign(name);
   d.loggedAt = 0;
   if (changed) {
     Log(*d.folder, d.name);
@@ -82,7 +102,8 @@ void WriteLog::WroteTo(int fd) {
 
 void WriteLog::Changed(const fs::path& path) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  Log(FolderOf(path), path.filename().string());
+  const auto [folder, name] = Split(path);
+  Log(*folder, name);
 }
 
 void WriteLog::Unknown() {
@@ -109,7 +130,7 @@ bool WriteLog::ChangedSince(const WriteMark& mark, const fs::path& dir,
   const std::lock_guard<std::mutex> lock(mutex_);
   names.clear();
   if (mark.epoch < floor_ || unknownAt_ > mark.epoch || mark.epoch >= epoch_) return false;
-  const auto folder = changed_.find(FolderOf(dir / "."));
+  const auto folder = changed_.find(FolderOf(dir.native()));
   if (folder == changed_.end()) return true;
   for (const auto& [name, at] : folder->second)
     if (at > mark.epoch) names.push_back(name);

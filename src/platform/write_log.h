@@ -7,9 +7,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vardun {
@@ -48,10 +51,21 @@ class WriteLog {
     std::string name;
     uint64_t loggedAt = 0;  // the epoch its last change was logged in
   };
-  // The folder of `path` as one key for every spelling of it (absolute,
-  // symbolic links resolved), kept for the process.
-  const std::string& FolderOf(const std::filesystem::path& path);
-  void Log(const std::string& folder, const std::string& name);
+  // Looks strings up without making one of a view.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  template <typename T>
+  using ByName = std::unordered_map<std::string, T, Hash, std::equal_to<>>;
+
+  // The folder spelt `spelling` (the part of a path before its last
+  // separator) as one key for every spelling of it (absolute, symbolic links
+  // resolved), kept for the process.
+  const std::string& FolderOf(std::string_view spelling);
+  // The folder key and the name of the entry `path`.
+  std::pair<const std::string*, std::string_view> Split(const std::filesystem::path& path);
+  void Log(const std::string& folder, std::string_view name);
 
   std::mutex mutex_;
   uint64_t epoch_ = 1;
@@ -59,9 +73,9 @@ class WriteLog {
   uint64_t floor_ = 0;      // marks before it are no longer answered
   std::size_t entries_ = 0;
   std::vector<Descriptor> fds_;
-  std::unordered_map<std::string, std::string> folderKeys_;  // spelling -> key
+  ByName<std::string> folderKeys_;  // spelling -> key
   // key -> name -> the epoch of its last change
-  std::unordered_map<std::string, std::unordered_map<std::string, uint64_t>> changed_;
+  ByName<ByName<uint64_t>> changed_;
 };
 
 }  // namespace vardun
