@@ -62,7 +62,8 @@ void ByteRecord::SetInt16(std::size_t offset, int16_t value) {
 void ByteRecord::SetInt32(std::size_t offset, int32_t value) {
   assert(offset + 4 <= size_);
   auto u = static_cast<uint32_t>(value);
-  for (std::size_t i = 0; i < 4; ++i) data()[offset + i] = static_cast<uint8_t>(u >> (8 * i));
+  uint8_t* const b = data() + offset;
+  for (std::size_t i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(u >> (8 * i));
 }
 
 void ByteRecord::SetSingle(std::size_t offset, float value) {
@@ -72,13 +73,16 @@ void ByteRecord::SetSingle(std::size_t offset, float value) {
 void ByteRecord::SetDouble(std::size_t offset, double value) {
   assert(offset + 8 <= size_);
   auto u = std::bit_cast<uint64_t>(value);
-  for (std::size_t i = 0; i < 8; ++i) data()[offset + i] = static_cast<uint8_t>(u >> (8 * i));
+  uint8_t* const b = data() + offset;
+  for (std::size_t i = 0; i < 8; ++i) b[i] = static_cast<uint8_t>(u >> (8 * i));
 }
 
 void ByteRecord::SetText(std::size_t offset, std::size_t width, std::string_view text) {
   assert(offset + width <= size_);
-  for (std::size_t i = 0; i < width; ++i)
-    data()[offset + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : uint8_t{' '};
+  uint8_t* const b = data() + offset;
+  const std::size_t n = std::min(width, text.size());
+  std::copy_n(text.begin(), n, b);
+  std::fill(b + n, b + width, uint8_t{' '});
 }
 
 void ByteRecord::SetRaw(std::size_t offset, const std::vector<uint8_t>& raw) {
