@@ -46,6 +46,8 @@ class Letter {
   }
   // The rest of a text file, as its lines ended by CR LF.
   void CopyRest(TextReader& reader) { reader.AppendRestAsCrLfLines(text_); }
+  // The text so far, for lines appended to it in place (each ended by CR LF).
+  std::string& text() { return text_; }
   void Finish() { file_.Write(text_); }
 
  private:
@@ -97,9 +99,17 @@ void Sightings(Console& con, const GameDir& dir, const GameTables& tables, Realm
     letter.WriteLine(line);
     con.PrintLine(line);
   }
-  const std::vector<std::string> groups = SightingGroupLines(lines, tables);
-  WriteLines(letter, groups);
-  con.PrintLines(groups);
+  // The group lines go into the letter, and to the screen from there.
+  std::string& text = letter.text();
+  const std::size_t from = text.size();
+  AppendSightingGroupLines(lines, tables, text);
+  std::vector<std::string_view> shown;
+  for (std::size_t at = from; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    shown.push_back(std::string_view(text).substr(at, end - at));
+    at = end + 2;
+  }
+  con.PrintLines(shown);
   WriteEmpty(letter, 2);
 }
 

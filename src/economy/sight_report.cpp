@@ -94,10 +94,21 @@ std::optional<std::string> BuildingLine(OwnersBuildings& owners, const FieldHead
   auto b = buildings->Read(k);
   if (!b) return std::nullopt;
   const BuildingKind* kind = FindBuildingKind(b->kind);
-  std::string line = FieldNo4(field.fieldNumber.value()) + ": hier steht die " +
-                     (kind != nullptr ? std::string(kind->name) : std::string()) + " \"" +
-                     TrimBlank(b->name) + "\"";
-  if (!b->buildMonths.finished) line += " (im Bau:" + NumText(b->buildMonths.months) + ". Monat)";
+  // Built in one string: the field, the kind's name, the building's name
+  // and, while it is built, its month.
+  std::string line;
+  line.reserve(96);
+  AppendFieldNo4(line, field.fieldNumber.value());
+  line += ": hier steht die ";
+  if (kind != nullptr) line += kind->name;
+  line += " \"";
+  line += TrimBlank(b->name);
+  line += '"';
+  if (!b->buildMonths.finished) {
+    line += " (im Bau:";
+    AppendNumText(line, b->buildMonths.months);
+    line += ". Monat)";
+  }
   return line;
 }
 

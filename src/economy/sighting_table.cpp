@@ -76,15 +76,20 @@ std::vector<std::string> SightingGroupLines(const std::vector<std::string>& sort
   return SightingGroupLines(views, names);
 }
 
-std::vector<std::string> SightingGroupLines(std::span<const std::string_view> sortedLines,
-                                            const GameTables& names) {
+namespace {
+
+// Gives every group line, in order, to emit(std::string_view). The two
+// lines of a group are filled in buffers that are reused from group to
+// group.
+template <class Emit>
+void ForEachGroupLine(std::span<const std::string_view> sortedLines, const GameTables& names,
+                      Emit emit) {
   // Both lines of a group start as these and are filled in place: the
   // watching army in columns 11-13 of the first, the seen realm's letter and
   // name (cut or padded to 13) at the start of the second.
   const std::string slots = WeekSlots();
   const std::string ownStart = "Dein Heer    : " + slots;
   const std::string seenStart = std::string(15, ' ') + slots;
-  std::vector<std::string> out;
   GroupKey key{};
   std::string own, seen;
   bool open = false;
@@ -93,8 +98,8 @@ std::vector<std::string> SightingGroupLines(std::span<const std::string_view> so
     if (static_cast<unsigned char>(s.Col(13)) <= '0') continue;
     if (open && KeyOf(s) == key) continue;  // filled when the group began
     if (open) {
-      out.push_back(std::move(own));
-      out.push_back(std::move(seen));
+      emit(std::string_view(own));
+      emit(std::string_view(seen));
     }
     open = true;
     key = KeyOf(s);
@@ -119,10 +124,26 @@ std::vector<std::string> SightingGroupLines(std::span<const std::string_view> so
     i = j - 1;
   }
   if (open) {
-    out.push_back(std::move(own));
-    out.push_back(std::move(seen));
+    emit(std::string_view(own));
+    emit(std::string_view(seen));
   }
+}
+
+}  // namespace
+
+std::vector<std::string> SightingGroupLines(std::span<const std::string_view> sortedLines,
+                                            const GameTables& names) {
+  std::vector<std::string> out;
+  ForEachGroupLine(sortedLines, names, [&out](std::string_view line) { out.emplace_back(line); });
   return out;
+}
+
+void AppendSightingGroupLines(std::span<const std::string_view> sortedLines,
+                              const GameTables& names, std::string& text) {
+  ForEachGroupLine(sortedLines, names, [&text](std::string_view line) {
+    text += line;
+    text += "\r\n";
+  });
 }
 
 }  // namespace vardun

@@ -25,5 +25,8 @@ std::vector<std::string> SightingGroupLines(std::span<const std::string_view> so
                                             const GameTables& names);
 std::vector<std::string> SightingGroupLines(const std::vector<std::string>& sortedLines,
                                             const GameTables& names);
+// The same lines appended to `text`, each ended by CR LF.
+void AppendSightingGroupLines(std::span<const std::string_view> sortedLines,
+                              const GameTables& names, std::string& text);
 
 }  // namespace vardun

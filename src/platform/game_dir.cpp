@@ -35,19 +35,26 @@ std::vector<std::string> ListOrThrow(const GameDir& dir) {
 
 }  // namespace
 
-std::vector<std::string> GameDir::Names() const {
+void GameDir::KeepListing() const {
   CommandState& st = *state_;
-  if (!st.active()) return ListOrThrow(*this);
-  if (!st.listed) {
-    st.names = ListOrThrow(*this);
-    // The command's pending text files count as made or removed already.
+  if (st.listed) return;
+  st.names = ListOrThrow(*this);
+  // The command's pending text files count as made or removed already.
+  if (!st.texts.empty()) {
     std::erase_if(st.names, [&](const std::string& n) { return st.texts.contains(LowerAscii(n)); });
     for (const auto& [lower, text] : st.texts)
       if (!text.removed) st.names.push_back(text.name);
-    st.lowerNames.clear();
-    for (const std::string& n : st.names) st.lowerNames[LowerAscii(n)].push_back(n);
-    st.listed = true;
   }
+  st.lowerNames.clear();
+  st.lowerNames.reserve(st.names.size());
+  for (const std::string& n : st.names) st.lowerNames[LowerAscii(n)].push_back(n);
+  st.listed = true;
+}
+
+std::vector<std::string> GameDir::Names() const {
+  CommandState& st = *state_;
+  if (!st.active()) return ListOrThrow(*this);
+  KeepListing();
   return st.names;
 }
 
@@ -63,7 +70,7 @@ std::vector<std::string> GameDir::NamesMatching(std::string_view name) const {
   std::vector<std::string> matches;
   CommandState& st = *state_;
   if (st.active()) {
-    if (!st.listed) Names();
+    KeepListing();
     if (auto it = st.lowerNames.find(want); it != st.lowerNames.end()) matches = it->second;
     return matches;
   }
@@ -125,6 +132,17 @@ std::vector<std::string> NamesOrNone(const GameDir& dir) {
   }
 }
 
+// The first name that differs from an earlier one only in case, with it.
+std::optional<std::string> ClashIn(const std::vector<std::string>& names) {
+  std::unordered_map<std::string, const std::string*> seen;
+  seen.reserve(names.size());
+  for (const std::string& have : names) {
+    auto [it, inserted] = seen.emplace(LowerAscii(have), &have);
+    if (!inserted) return *it->second + " und " + have;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::string> GameDir::List() const {
@@ -162,18 +180,21 @@ bool GameDir::Exists(std::string_view name) const {
   return fs().StatPath(*p, info) == 0 && info.regular;
 }
 
-std::optional<std::string> FindCaseClash(const std::vector<std::string>& names) {
-  std::unordered_map<std::string, const std::string*> seen;
-  seen.reserve(names.size());
-  for (const std::string& have : names) {
-    auto [it, inserted] = seen.emplace(LowerAscii(have), &have);
-    if (!inserted) return *it->second + " und " + have;
-  }
-  return std::nullopt;
-}
-
 std::optional<std::string> GameDir::FindCaseClash() const {
-  return vardun::FindCaseClash(NamesOrNone(*this));
+  const CommandState& st = *state_;
+  if (st.active()) {
+    // The command's listing is kept by lower-case name: without a name held
+    // twice there is no clash.
+    try {
+      KeepListing();
+    } catch (const GameError&) {
+      return std::nullopt;
+    }
+    if (std::none_of(st.lowerNames.begin(), st.lowerNames.end(),
+                     [](const auto& entry) { return entry.second.size() > 1; }))
+      return std::nullopt;
+  }
+  return ClashIn(NamesOrNone(*this));
 }
 
 }  // namespace vardun

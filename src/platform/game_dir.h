@@ -99,6 +99,9 @@ class GameDir {
   std::optional<std::string> FindCaseClash() const;
 
  private:
+  // Lists the directory into the command's state unless it is listed.
+  void KeepListing() const;
+
   std::filesystem::path root_;
   std::shared_ptr<CommandState> state_;
 };
@@ -109,8 +112,5 @@ bool IsBareFileName(std::string_view name);
 
 // ASCII lower case, the comparison form of file names.
 std::string LowerAscii(std::string_view s);
-
-// GameDir::FindCaseClash over names listed already.
-std::optional<std::string> FindCaseClash(const std::vector<std::string>& names);
 
 }  // namespace vardun

@@ -43,11 +43,12 @@ struct Keyed : KeyedView {
   std::size_t at;
 };
 
-bool KeyedBefore(const KeyedView& a, const KeyedView& b) {
+// A function object, so that the sort inlines the comparison.
+constexpr auto KeyedBefore = [](const KeyedView& a, const KeyedView& b) {
   if (a.first != b.first) return a.first < b.first;
   if (a.second != b.second) return a.second < b.second;
   return LineBefore(a.line, b.line);
-}
+};
 
 // The lines' places in sorted order. Equal lines are the same bytes, so
 // which of them comes first changes nothing.

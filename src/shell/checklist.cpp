@@ -77,8 +77,8 @@ std::vector<TurnStep> StepsOfLabel(const std::string& label) {
         n = n * 10 + (label[j++] - '0');
       if (j > digits && j < label.size() && label[j] == ')' && n >= 1 && n <= 20)
         steps.push_back(OfNumber(n));
-    } else if (label.compare(i, 3, "12a") == 0 && (i == 0 || label[i - 1] == ' ') &&
-               (i + 3 == label.size() || label[i + 3] == ' ')) {
+    } else if (label[i] == '1' && label.compare(i, 3, "12a") == 0 &&
+               (i == 0 || label[i - 1] == ' ') && (i + 3 == label.size() || label[i + 3] == ' ')) {
       steps.push_back(12);
     }
   }

@@ -32,16 +32,20 @@ std::string ClockOf(const std::string& time) {
 // Before a step runs a second time in the turn: says when it ran last and
 // asks. True to run it (also when the history cannot be read: the command
 // itself then says what is wrong). Step (1) is not asked about: running it
-// is how a new turn begins.
-bool RunAgain(Session& s, const MenuItem& item) {
+// is how a new turn begins. `read`: the checklist the menu read just
+// before, or null.
+bool RunAgain(Session& s, const MenuItem& item, const TurnChecklist* read) {
   if (!s.settings.checklist) return true;
-  std::optional<TurnChecklist> checklist;
-  try {
-    std::optional<History> own;
-    checklist = ReadTurnChecklist(HistoryOf(s, own), s.st.turnNumber);
-  } catch (const GameError&) {
-    return true;
+  std::optional<TurnChecklist> readHere;
+  if (read == nullptr) {
+    try {
+      std::optional<History> own;
+      readHere = ReadTurnChecklist(HistoryOf(s, own), s.st.turnNumber);
+    } catch (const GameError&) {
+      return true;
+    }
   }
+  const TurnChecklist* checklist = read != nullptr ? read : &*readHere;
   const std::optional<TurnStep> step = checklist->StepOfRun(item.label);
   if (!step || *step == kStepSpielzug) return true;
   const std::optional<StepRun> last = checklist->LastRun(*step);
@@ -78,7 +82,7 @@ void NotBuiltNotice(Session& s, int item) {
   MenuNotice(s.con, Trim(MenuTable()[item].label) + ": dieser Befehl ist noch nicht eingebaut."_cp);
 }
 
-void RunMenuItem(Session& s, int item) {
+void RunMenuItem(Session& s, int item, const TurnChecklist* checklist) {
   if (item < 1 || item > kMenuItemCount || IsMenuHeading(item)) return;
   const MenuItem& chosen = MenuTable()[static_cast<std::size_t>(item)];
   MenuCommand run = chosen.run;
@@ -99,7 +103,7 @@ void RunMenuItem(Session& s, int item) {
     run(s);
     return;
   }
-  if (!RunAgain(s, chosen)) return;
+  if (!RunAgain(s, chosen, checklist)) return;
   // The state of the game before the command goes into the history; a
   // command that fails is taken back to it.
   std::optional<History> own;

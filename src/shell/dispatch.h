@@ -6,6 +6,7 @@
 
 #include "console/session.h"
 #include "platform/history.h"
+#include "shell/checklist.h"
 
 namespace vardun {
 
@@ -13,7 +14,9 @@ namespace vardun {
 // for this use.
 History& HistoryOf(Session& s, std::optional<History>& own);
 
-void RunMenuItem(Session& s, int item);
+// `checklist`: the turn's checklist as the menu read it just before, when
+// it did (a step run again is asked about by it); else it is read here.
+void RunMenuItem(Session& s, int item, const TurnChecklist* checklist = nullptr);
 
 // The notice for an item whose command is not in the program yet.
 void NotBuiltNotice(Session& s, int item);

@@ -16,19 +16,24 @@
 namespace vardun {
 namespace {
 
-// The steps of the turn run so far, for the checklist marks; none when the
-// marks are off (`checklist = false`, the original screen).
-std::set<TurnStep> StepsDone(Session& s) {
-  if (!s.settings.checklist) return {};
+// The turn's checklist; none when the marks are off (`checklist = false`,
+// the original screen) or the history cannot be read.
+std::optional<TurnChecklist> ReadChecklist(Session& s) {
+  if (!s.settings.checklist) return std::nullopt;
   try {
     std::optional<History> own;
-    const TurnChecklist checklist = ReadTurnChecklist(HistoryOf(s, own), s.st.turnNumber);
-    std::set<TurnStep> done;
-    for (const StepRun& run : checklist.runs()) done.insert(run.step);
-    return done;
+    return ReadTurnChecklist(HistoryOf(s, own), s.st.turnNumber);
   } catch (const GameError&) {
-    return {};
+    return std::nullopt;
   }
+}
+
+// The steps of the turn run so far, for the checklist marks.
+std::set<TurnStep> StepsDone(const std::optional<TurnChecklist>& checklist) {
+  std::set<TurnStep> done;
+  if (checklist)
+    for (const StepRun& run : checklist->runs()) done.insert(run.step);
+  return done;
 }
 
 // A label whose steps have all run this turn carries a check mark in its
@@ -163,7 +168,7 @@ void DrawMenu(Session& s, int highlighted, bool rangeChanged, const std::set<Tur
 }  // namespace
 
 void DrawMainMenu(Session& s, int highlighted, bool rangeChanged) {
-  DrawMenu(s, highlighted, rangeChanged, StepsDone(s));
+  DrawMenu(s, highlighted, rangeChanged, StepsDone(ReadChecklist(s)));
 }
 
 void MainMenu(Session& s) {
@@ -171,8 +176,10 @@ void MainMenu(Session& s) {
   int highlighted = 0;
   bool rangeChanged = false;
   for (;;) {
-    // The history is asked once a pass: the marks drawn are the marks kept.
-    const std::set<TurnStep> done = StepsDone(s);
+    // The history is asked once a pass: the marks drawn, the marks kept and
+    // the question before a step runs again come from one reading.
+    const std::optional<TurnChecklist> checklist = ReadChecklist(s);
+    const std::set<TurnStep> done = StepsDone(checklist);
     DrawMenu(s, highlighted, rangeChanged, done);
     rangeChanged = false;
     int chosen = 0;
@@ -221,7 +228,7 @@ void MainMenu(Session& s) {
       continue;
     }
     const RealmBounds before = s.st.realmRange;
-    RunMenuItem(s, chosen);
+    RunMenuItem(s, chosen, checklist ? &*checklist : nullptr);
     rangeChanged = s.st.realmRange != before;
   }
 }

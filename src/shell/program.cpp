@@ -130,7 +130,7 @@ int RunProgram(const ProgramOptions& options) {
     } catch (const GameError&) {
       // Unreadable: the turn file's reader below says so.
     }
-    if (auto clash = FindCaseClash(names)) {
+    if (auto clash = dir.FindCaseClash()) {
       Complain("Das Spielverzeichnis ist beschädigt: die Dateien " + *clash +
                " unterscheiden sich nur in Groß- und Kleinschreibung.");
       return kExitStartFailed;

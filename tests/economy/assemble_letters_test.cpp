@@ -198,6 +198,14 @@ TEST(SightingGroupLines, WeeksWithoutADigitAboveZeroAndWeeksAboveFour) {
                 "Dein Heer 102: |0512  1000K  1" + blank + blank + blank,
                 "D Mihllik      |051           " + blank + blank + blank,
             }));
+  // Appended to a text, the same lines, each ended by CR LF, after what the
+  // text held.
+  const std::vector<std::string_view> views(lines.begin(), lines.end());
+  std::string text = "vorher\r\n";
+  AppendSightingGroupLines(views, st, text);
+  std::string want = "vorher\r\n";
+  for (const std::string& line : SightingGroupLines(lines, st)) want += line + "\r\n";
+  EXPECT_EQ(text, want);
   // Many lines: no store limit.
   std::vector<std::string> many;
   for (int i = 0; i < 1500; ++i) {
