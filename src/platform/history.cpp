@@ -73,11 +73,16 @@ bool ReadAll(FileSystem& files, int fd, std::size_t expected, std::string& bytes
   bytes.resize(expected);
   std::size_t got = 0;
   for (;;) {
-    if (got == bytes.size()) bytes.resize(bytes.size() + 4096);
-    const long r = files.Read(fd, bytes.data() + got, bytes.size() - got);
+    const bool inPlace = got < bytes.size();
+    char more[4096];
+    // Once the expected size is read, what a file grown since gives is
+    // added: a read that finds the end moves nothing already read.
+    const long r = inPlace ? files.Read(fd, bytes.data() + got, bytes.size() - got)
+                           : files.Read(fd, more, sizeof more);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) return false;
     if (r == 0) break;
+    if (!inPlace) bytes.append(more, static_cast<std::size_t>(r));
     got += static_cast<std::size_t>(r);
   }
   bytes.resize(got);
