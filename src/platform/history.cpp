@@ -250,8 +250,8 @@ void History::ScanName(Scan& scan, const std::string& name, int dirFd,
   FileStamp stamp = StampOf(st);
   const auto k = scan.known->find(name);
   if (moment && SettledAt(stamp, *moment) && k != scan.known->end() && k->second.stamp == stamp) {
-    scan.state.insert_or_assign(name, k->second.content);
-    scan.settled.insert_or_assign(name, k->second);
+    scan.state.emplace_hint(scan.state.end(), name, k->second.content);
+    scan.settled.emplace_hint(scan.settled.end(), name, k->second);
     return;
   }
   const fs::path path = dir_ / name;
@@ -280,9 +280,9 @@ void History::ScanName(Scan& scan, const std::string& name, int dirFd,
   // next time: a file changed in this clock tick may change again in it
   // and keep its stamp.
   if (moment && SettledAt(stamp, *moment) && bytes.size() == stamp.size)
-    scan.settled.insert_or_assign(name, Stamped{stamp, key});
+    scan.settled.emplace(name, Stamped{stamp, key});
   if (!size) scan.fresh.emplace(key.sha256, std::move(bytes));
-  scan.state.insert_or_assign(name, key);
+  scan.state.emplace(name, key);
 }
 
 History::Scan History::ScanFiles() const {
