@@ -73,11 +73,16 @@ bool ReadAll(FileSystem& files, int fd, std::size_t expected, std::string& bytes
   bytes.resize(expected);
   std::size_t got = 0;
   for (;;) {
-    if (got == bytes.size()) bytes.resize(bytes.size() + 4096);
-    const long r = files.Read(fd, bytes.data() + got, bytes.size() - got);
+    const bool inPlace = got < bytes.size();
+    char more[4096];
+    // Once the expected size is read, what a file grown since gives is
+    // added: a read that finds the end moves nothing already read.
+    const long r = inPlace ? files.Read(fd, bytes.data() + got, bytes.size() - got)
+                           : files.Read(fd, more, sizeof more);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) return false;
     if (r == 0) break;
+    if (!inPlace) bytes.append(more, static_cast<std::size_t>(r));
     got += static_cast<std::size_t>(r);
   }
   bytes.resize(got);
@@ -245,8 +250,8 @@ void History::ScanName(Scan& scan, const std::string& name, int dirFd,
   FileStamp stamp = StampOf(st);
   const auto k = scan.known->find(name);
   if (moment && SettledAt(stamp, *moment) && k != scan.known->end() && k->second.stamp == stamp) {
-    scan.state.insert_or_assign(name, k->second.content);
-    scan.settled.insert_or_assign(name, k->second);
+    scan.state.emplace_hint(scan.state.end(), name, k->second.content);
+    scan.settled.emplace_hint(scan.settled.end(), name, k->second);
     return;
   }
   const fs::path path = dir_ / name;
@@ -275,9 +280,9 @@ void History::ScanName(Scan& scan, const std::string& name, int dirFd,
   // next time: a file changed in this clock tick may change again in it
   // and keep its stamp.
   if (moment && SettledAt(stamp, *moment) && bytes.size() == stamp.size)
-    scan.settled.insert_or_assign(name, Stamped{stamp, key});
+    scan.settled.emplace(name, Stamped{stamp, key});
   if (!size) scan.fresh.emplace(key.sha256, std::move(bytes));
-  scan.state.insert_or_assign(name, key);
+  scan.state.emplace(name, key);
 }
 
 History::Scan History::ScanFiles() const {

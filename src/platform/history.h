@@ -136,7 +136,8 @@ class History {
   std::optional<Scan> ScanWritten(Begun& begun) const;
   // Stats the game file `name` in the folder opened as `dirFd` and puts its
   // content (read and hashed unless its settled stamp vouches for it) into
-  // `scan`; a name that is no game file now stays out.
+  // `scan` (in whose state and stamps it is not yet); a name that is no game
+  // file now stays out.
   void ScanName(Scan& scan, const std::string& name, int dirFd,
                 const std::optional<FsMoment>& moment, StoredSizes& stored) const;
   void StoreScan(HistoryDatabase& db, const Scan& scan) const;

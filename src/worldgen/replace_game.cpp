@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -160,8 +161,11 @@ bool ReadJournal(const fs::path& gameDir, HistoryDatabase* db, Journal& j) {
     if (!db) return false;
     HistoryDatabase::Statement dirs(
         *db, "SELECT part, phase, target, staging, aside FROM replacement ORDER BY part");
-    HistoryDatabase::Statement files(*db, "SELECT name FROM replacement_files WHERE part = ?");
+    // Made only for a journal that holds something: every start reads it,
+    // and it is almost always empty.
+    std::optional<HistoryDatabase::Statement> files;
     while (dirs.Step()) {
+      if (!files) files.emplace(*db, "SELECT name FROM replacement_files WHERE part = ?");
       const std::string phase = dirs.Text(1);
       if (phase == "aside")
         j.phase = Phase::kAside;
@@ -176,9 +180,9 @@ bool ReadJournal(const fs::path& gameDir, HistoryDatabase* db, Journal& j) {
       if (p.target.filename().empty()) p.target = p.target.parent_path();
       p.staging = p.target / dirs.Text(3);
       p.aside = p.target / dirs.Text(4);
-      files.Reset();
-      files.Bind(1, dirs.Int(0));
-      while (files.Step()) p.fresh.push_back(files.Text(0));
+      files->Reset();
+      files->Bind(1, dirs.Int(0));
+      while (files->Step()) p.fresh.push_back(files->Text(0));
       j.parts.push_back(std::move(p));
     }
   } catch (const GameError& e) {
