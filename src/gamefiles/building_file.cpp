@@ -51,7 +51,7 @@ ByteRecord BuildingFileHeader::ToBytes() const {
   return b;
 }
 
-BuildingRecord BuildingRecord::FromBytes(const ByteRecord& b) {
+BuildingRecord BuildingRecord::FromBytes(RecordView b) {
   BuildingRecord r;
   r.mapRecord = MapRecordNo(b.Int16(0));
   r.kind = b.Char(2);

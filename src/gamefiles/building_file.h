@@ -75,7 +75,7 @@ struct BuildingRecord {
   // 32-79: slot m-1 holds the armament booked in calendar month m.
   std::array<float, 12> armamentByMonth{};
 
-  static BuildingRecord FromBytes(const ByteRecord& bytes);
+  static BuildingRecord FromBytes(RecordView bytes);
   ByteRecord ToBytes() const;
   // The slot of calendar month m (1..12); nullptr for any other m.
   float* Slot(int month);
