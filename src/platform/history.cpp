@@ -201,8 +201,10 @@ void History::KeepRow(const CommandRow& row) const {
 }
 
 // The sizes of stored contents, looked up with one statement.
+// With `storeNow`, a new content is stored at once (the scan runs inside a
+// transaction) and the files are read into one buffer in turn.
 struct History::StoredSizes {
-  explicit StoredSizes(HistoryDatabase* db) : db(db) {}
+  StoredSizes(HistoryDatabase* db, bool storeNow) : db(db), storeNow(storeNow && db) {}
   // The size a stored content has; nullopt when it is not stored.
   std::optional<uint64_t> Of(const std::string& sha) {
     if (!db) return std::nullopt;
@@ -212,8 +214,17 @@ struct History::StoredSizes {
     if (!query->Step()) return std::nullopt;
     return static_cast<uint64_t>(query->Int(0));
   }
+  void Put(const std::string& sha, std::string_view bytes) {
+    if (!put)
+      put.emplace(*db, "INSERT OR IGNORE INTO contents(sha256, size, bytes) VALUES (?, ?, ?)");
+    put->Reset();
+    put->Bind(1, sha).Bind(2, static_cast<int64_t>(bytes.size())).BindBlob(3, bytes);
+    put->Run();
+  }
   HistoryDatabase* db;
-  std::optional<HistoryDatabase::Statement> query;
+  bool storeNow;
+  std::string buffer;  // the file read last, with storeNow
+  std::optional<HistoryDatabase::Statement> query, put;
 };
 
 namespace {
@@ -263,7 +274,8 @@ void History::ScanName(Scan& scan, const std::string& name, int dirFd,
     // then remove.
     FailFile(path, "nicht zu lesen", errno);
   }
-  std::string bytes;
+  std::string own;
+  std::string& bytes = stored.storeNow ? stored.buffer : own;
   struct stat opened {};
   const bool regular = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
   const bool read =
@@ -281,11 +293,14 @@ void History::ScanName(Scan& scan, const std::string& name, int dirFd,
   // and keep its stamp.
   if (moment && SettledAt(stamp, *moment) && bytes.size() == stamp.size)
     scan.settled.emplace(name, Stamped{stamp, key});
-  if (!size) scan.fresh.emplace(key.sha256, std::move(bytes));
+  if (!size && stored.storeNow)
+    stored.Put(key.sha256, bytes);
+  else if (!size)
+    scan.fresh.emplace(key.sha256, std::move(bytes));
   scan.state.emplace(name, key);
 }
 
-History::Scan History::ScanFiles() const {
+History::Scan History::ScanFiles(bool storeNow) const {
   Scan scan;
   HistoryDatabase* db = Existing();
   std::optional<FsMoment> moment;
@@ -298,7 +313,7 @@ History::Scan History::ScanFiles() const {
     }
   }
   if (!scan.known) scan.known = std::make_shared<const Stamps>();
-  StoredSizes stored(db);
+  StoredSizes stored(db, storeNow);
   std::vector<std::string> names;
   if (files_->List(dir_, names) != 0) FailFile(dir_, "nicht zu lesen", errno);
   const OpenFolder folder(dir_);
@@ -307,7 +322,7 @@ History::Scan History::ScanFiles() const {
   return scan;
 }
 
-std::optional<History::Scan> History::ScanWritten(Begun& begun) const {
+std::optional<History::Scan> History::ScanWritten(Begun& begun, bool storeNow) const {
   if (!begun.mark) return std::nullopt;
   std::vector<std::string> names;
   if (!files_->WrittenSince(*begun.mark, dir_, names)) return std::nullopt;
@@ -331,7 +346,7 @@ std::optional<History::Scan> History::ScanWritten(Begun& begun) const {
     return scan;
   }
   scan.settled = *begun.stamps;
-  StoredSizes stored(db);
+  StoredSizes stored(db, storeNow);
   const OpenFolder folder(dir_);
   for (const std::string& name : *scan.touched) {
     // As if never seen: what the name is now decides.
@@ -499,12 +514,16 @@ void History::End(int entry) {
   std::optional<Begun> begun = std::move(begun_);
   begun_.reset();
   HistoryDatabase& db = Database();
-  std::optional<Scan> written;
-  if (begun && begun->number == entry) written = ScanWritten(*begun);
-  Scan scan = written ? std::move(*written) : ScanFiles();
+  Scan scan;
   std::string after;
   std::optional<CommandRow> ended;
   db.Transaction([&](HistoryDatabase& d) {
+    // The files are read inside the record: each new content goes into the
+    // database as soon as it is read and hashed, so that a command that
+    // changed megabytes does not hold them all at once.
+    std::optional<Scan> written;
+    if (begun && begun->number == entry) written = ScanWritten(*begun, true);
+    scan = written ? std::move(*written) : ScanFiles(true);
     CommandRow row = CommandOf(d, Rows(d), entry);
     StoreScan(d, scan);
     after = StoreState(d, scan.state);

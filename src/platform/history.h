@@ -129,11 +129,15 @@ class History {
   using Stamps = std::map<std::string, Stamped>;
   struct Begun;
   struct StoredSizes;
-  Scan ScanFiles() const;
+  // The game files now. `storeNow` (inside a transaction of the history):
+  // each new content is stored as soon as it is read and hashed, so that
+  // the scan holds one file's bytes at a time, not every changed file's;
+  // otherwise the new contents are kept in the scan for StoreScan.
+  Scan ScanFiles(bool storeNow = false) const;
   // The state after a command from the state before it and the names the
   // write log has changed since Begin; nullopt when the log cannot tell
   // (or what Begin kept in memory is gone): the caller scans instead.
-  std::optional<Scan> ScanWritten(Begun& begun) const;
+  std::optional<Scan> ScanWritten(Begun& begun, bool storeNow) const;
   // Stats the game file `name` in the folder opened as `dirFd` and puts its
   // content (read and hashed unless its settled stamp vouches for it) into
   // `scan` (in whose state and stamps it is not yet); a name that is no game
