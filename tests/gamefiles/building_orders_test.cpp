@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/command_files.h"
 #include "support/temp_game_dir.h"
 
 namespace vardun {
@@ -70,6 +74,61 @@ TEST(BuildingOrders, RemovingTheOrdersOfAFieldKeepsTheOldFileAsBackup) {
   t.WriteText("bau.dat", notes);
   EXPECT_EQ(RemoveBuildingOrdersForField(t.dir(), 0), 0);
   EXPECT_EQ(t.ReadText("bau.dat"), notes);
+}
+
+// Removal after removal in one command, as the battles of a turn remove
+// the orders of each battle field: whatever a removal changes, bau.bak ends
+// as the version before the last removal and bau.dat as the last one.
+TEST(BuildingOrders, RemovalsInOneCommandLeaveTheLastVersionAndTheOneBefore) {
+  const std::string crlf = "Kopf\r\nA\r\nW 0512 1\r\nS 0513 4\r\n";
+  const std::string after512 = "Kopf\r\nA\r\nS 0513 4\r\n";
+  struct Case {
+    const char* what;
+    std::string before;
+    std::vector<int> fields;  // removed one after another
+    std::string orders, backup;
+  };
+  const Case cases[] = {
+      {"one field, then fields without orders", crlf, {512, 700, 701, 702}, after512, after512},
+      {"fields without orders only", crlf, {700, 701, 702}, crlf, crlf},
+      {"the last removal takes an order", crlf, {700, 701, 513}, "Kopf\r\nA\r\nW 0512 1\r\n", crlf},
+      // Line ends other than CR LF and the end-of-file mark are written as
+      // CR LF by the first rewrite: the backup takes that form after the
+      // second.
+      {"LF line ends",
+       "Kopf\nA\nW 0512 1\n",
+       {700},
+       "Kopf\r\nA\r\nW 0512 1\r\n",
+       "Kopf\nA\nW 0512 1\n"},
+      {"LF line ends, twice",
+       "Kopf\nA\nW 0512 1\n",
+       {700, 701},
+       "Kopf\r\nA\r\nW 0512 1\r\n",
+       "Kopf\r\nA\r\nW 0512 1\r\n"},
+      {"end-of-file mark, three times",
+       "Kopf\r\nW 0512 1\r\n\x1a",
+       {700, 701, 702},
+       "Kopf\r\nW 0512 1\r\n",
+       "Kopf\r\nW 0512 1\r\n"},
+      {"a last line without its end",
+       "Kopf\r\nW 0512 1",
+       {700, 701, 702},
+       "Kopf\r\nW 0512 1\r\n",
+       "Kopf\r\nW 0512 1\r\n"},
+      {"an empty file", "", {700, 701, 702}, "", ""},
+  };
+  for (const Case& c : cases) {
+    TempGameDir t;
+    t.WriteText("bau.dat", c.before);
+    t.WriteText("bau.bak", "aelter\r\n");
+    {
+      CommandFiles command(t.dir());
+      for (int field : c.fields) RemoveBuildingOrdersForField(t.dir(), field);
+      command.Commit();
+    }
+    EXPECT_EQ(t.ReadText("bau.dat"), c.orders) << c.what;
+    EXPECT_EQ(t.ReadText("bau.bak"), c.backup) << c.what;
+  }
 }
 
 TEST(BuildingOrders, AMissingOrderFileStaysMissing) {
