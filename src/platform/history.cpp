@@ -200,9 +200,9 @@ void History::KeepRow(const CommandRow& row) const {
   rows_->insert(rows_->begin(), row);
 }
 
-// The sizes of stored contents, looked up with one statement.
-// With `storeNow`, a new content is stored at once (the scan runs inside a
-// transaction) and the files are read into one buffer in turn.
+// The stored contents: their sizes looked up and new ones put, each with one
+// statement. With `storeNow`, a scan stores a new content at once (it runs
+// inside a transaction) and reads the files into one buffer in turn.
 struct History::StoredSizes {
   StoredSizes(HistoryDatabase* db, bool storeNow) : db(db), storeNow(storeNow && db) {}
   // The size a stored content has; nullopt when it is not stored.
@@ -359,13 +359,8 @@ std::optional<History::Scan> History::ScanWritten(Begun& begun, bool storeNow) c
 
 void History::StoreScan(HistoryDatabase& db, const Scan& scan) const {
   if (!scan.fresh.empty()) {
-    HistoryDatabase::Statement put(
-        db, "INSERT OR IGNORE INTO contents(sha256, size, bytes) VALUES (?, ?, ?)");
-    for (const auto& [sha, bytes] : scan.fresh) {
-      put.Reset();
-      put.Bind(1, sha).Bind(2, static_cast<int64_t>(bytes.size())).BindBlob(3, bytes);
-      put.Run();
-    }
+    StoredSizes contents(&db, true);
+    for (const auto& [sha, bytes] : scan.fresh) contents.Put(sha, bytes);
   }
   const Stamps& known = *scan.known;
   std::optional<HistoryDatabase::Statement> drop, put;

@@ -43,6 +43,16 @@ void RewriteInPlace(const std::filesystem::path& path, const std::string& text) 
   ::close(fd);
 }
 
+// An edit that hides itself from a stamp: the same size, written in place,
+// and the file's former access and modification times put back.
+void RewriteKeepingTimes(const std::filesystem::path& path, const std::string& text) {
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  RewriteInPlace(path, text);
+  const timespec times[2] = {st.st_atim, st.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
 // Longer than a tick of the file system's clock: a file changed before is
 // settled for the next scan.
 void WaitPastTheTick() {
@@ -562,11 +572,7 @@ TEST(History, AnOutsideEditBetweenCommandsIsSeen) {
     History history(t.dir().root());
     history.End(history.Begin("Test", 3));
   }
-  struct stat st {};
-  ASSERT_EQ(::stat(t.Path("zug.A").c_str(), &st), 0);
-  RewriteInPlace(t.Path("zug.A"), "A\r\n201,7,7\r\n");
-  const timespec times[2] = {st.st_atim, st.st_mtim};
-  ASSERT_EQ(::utimensat(AT_FDCWD, t.Path("zug.A").c_str(), times, 0), 0);
+  RewriteKeepingTimes(t.Path("zug.A"), "A\r\n201,7,7\r\n");
   WaitPastTheTick();
   History next(t.dir().root());
   const int entry = next.Begin("Test", 3);
@@ -587,12 +593,8 @@ TEST(History, OneHistoryForTheRunSeesAnOutsideEditBetweenCommands) {
   history.End(history.Begin("Test", 3));
   WaitPastTheTick();
   history.End(history.Begin("Test", 3));  // zug.A settled: taken from its stamp now
-  struct stat st {};
-  ASSERT_EQ(::stat(t.Path("zug.A").c_str(), &st), 0);
   const std::string edit = "A\r\n201,7,7\r\n";
-  RewriteInPlace(t.Path("zug.A"), edit);
-  const timespec times[2] = {st.st_atim, st.st_mtim};
-  ASSERT_EQ(::utimensat(AT_FDCWD, t.Path("zug.A").c_str(), times, 0), 0);
+  RewriteKeepingTimes(t.Path("zug.A"), edit);
   WaitPastTheTick();
   const int entry = history.Begin("Schreibt", 3);
   t.WriteText("zug.A", "A\r\n");
@@ -620,11 +622,7 @@ TEST(History, AnOutsideProgramInsideACommandIsRecorded) {
     CommandFiles files(t.dir());
     AppendTextLines(t.dir(), "bericht.A", {"vom Befehl"});
     FlushGameFiles(t.dir());
-    struct stat st {};
-    ASSERT_EQ(::stat(t.Path("zug.A").c_str(), &st), 0);
-    RewriteInPlace(t.Path("zug.A"), edit);
-    const timespec times[2] = {st.st_atim, st.st_mtim};
-    ASSERT_EQ(::utimensat(AT_FDCWD, t.Path("zug.A").c_str(), times, 0), 0);
+    RewriteKeepingTimes(t.Path("zug.A"), edit);
     files.Commit();
   }
   history.End(entry);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -140,6 +141,23 @@ void PlantJournal(const fs::path& game, const std::string& sql) {
   db->Exec(sql.c_str());
 }
 
+constexpr const char* kStaging = ".vardun-neu-999999-abcdef";
+constexpr const char* kAside = ".vardun-alt-999999-abcdef";
+
+// An exchange cut short after its journal said "forward": the new game's
+// `newName` (with `text`) waits in the staging folder, the old game's `oldName`
+// is set aside.
+void PlantHalfExchange(const fs::path& game, const std::string& oldName, const std::string& newName,
+                       const std::string& text) {
+  fs::create_directory(game / kStaging);
+  fs::create_directory(game / kAside);
+  std::ofstream(game / kStaging / newName, std::ios::binary) << text;
+  fs::rename(game / oldName, game / kAside / oldName);
+  PlantJournal(game, std::string("INSERT INTO replacement VALUES (0, 'forward', '.', '") +
+                         kStaging + "', '" + kAside +
+                         "'); INSERT INTO replacement_files VALUES (0, '" + newName + "');");
+}
+
 // A journal that names directories outside the game (a planted or damaged
 // one, or the whole paths of an earlier version's journal file pointing
 // elsewhere) is refused: nothing is moved or removed.
@@ -242,13 +260,7 @@ TEST(ReplaceGame, TheStartShowsTheTurnOfTheGameItPutInPlace) {
   TempDir tmp;
   const fs::path game = tmp / "spiel";
   GenerateGame(game, Small(1, false));
-  const std::string staging = ".vardun-neu-999999-abcdef", aside = ".vardun-alt-999999-abcdef";
-  fs::create_directory(game / staging);
-  fs::create_directory(game / aside);
-  tmp.Write("spiel/" + staging + "/SPIELZUG.DAT", " 7\r\n");
-  fs::rename(game / "spielzug.dat", game / aside / "spielzug.dat");
-  PlantJournal(game, "INSERT INTO replacement VALUES (0, 'forward', '.', '" + staging + "', '" +
-                         aside + "'); INSERT INTO replacement_files VALUES (0, 'SPIELZUG.DAT');");
+  PlantHalfExchange(game, "spielzug.dat", "SPIELZUG.DAT", " 7\r\n");
   tmp.Write("ev", "screen\n");
   const auto r =
       test::RunVardun("--game-dir " + game.string() + " --events " + (tmp / "ev").string() +
@@ -257,8 +269,8 @@ TEST(ReplaceGame, TheStartShowsTheTurnOfTheGameItPutInPlace) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(tmp.Read("s").find(" Spielzug 7 "), std::string::npos) << tmp.Read("s");
   EXPECT_FALSE(fs::exists(game / "spielzug.dat"));
-  EXPECT_FALSE(fs::exists(game / staging));
-  EXPECT_FALSE(fs::exists(game / aside));
+  EXPECT_FALSE(fs::exists(game / kStaging));
+  EXPECT_FALSE(fs::exists(game / kAside));
 }
 
 // The journal names its directories relative to the game: a copy of a game
@@ -268,22 +280,16 @@ TEST(ReplaceGame, ACopyOfAHalfReplacedGameIsFinishedOnItsOwn) {
   TempDir tmp;
   const fs::path a = tmp / "a" / "spiel";
   GenerateGame(a, Small(1, false));
-  const std::string staging = ".vardun-neu-999999-abcdef", aside = ".vardun-alt-999999-abcdef";
-  fs::create_directory(a / staging);
-  fs::create_directory(a / aside);
-  tmp.Write("a/spiel/" + staging + "/zauber.lst", "neu\r\n");
-  fs::rename(a / "zauber.lst", a / aside / "zauber.lst");
-  PlantJournal(a, "INSERT INTO replacement VALUES (0, 'forward', '.', '" + staging + "', '" +
-                      aside + "'); INSERT INTO replacement_files VALUES (0, 'zauber.lst');");
+  PlantHalfExchange(a, "zauber.lst", "zauber.lst", "neu\r\n");
   const Snapshot original = Take(a);
   fs::copy(tmp / "a", tmp / "b", fs::copy_options::recursive);
   const fs::path b = tmp / "b" / "spiel";
   RecoverReplacement(b, {tmp / "b" / "alt"});
   EXPECT_EQ(tmp.Read("b/spiel/zauber.lst"), "neu\r\n");
-  EXPECT_FALSE(fs::exists(b / staging));
-  EXPECT_FALSE(fs::exists(b / aside));
+  EXPECT_FALSE(fs::exists(b / kStaging));
+  EXPECT_FALSE(fs::exists(b / kAside));
   EXPECT_EQ(Take(a), original);
-  EXPECT_EQ(tmp.Read("a/spiel/" + staging + "/zauber.lst"), "neu\r\n");
+  EXPECT_EQ(tmp.Read(std::string("a/spiel/") + kStaging + "/zauber.lst"), "neu\r\n");
 }
 
 }  // namespace
